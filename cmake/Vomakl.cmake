@@ -1,0 +1,115 @@
+# Shared build settings and the layering rule of the project.
+
+add_library(vomakl_options INTERFACE)
+target_compile_options(vomakl_options INTERFACE
+    -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wcast-align -Wunused
+    -Woverloaded-virtual -Wnull-dereference -Wformat=2 -Wimplicit-fallthrough)
+if(VOMAKL_WERROR)
+    target_compile_options(vomakl_options INTERFACE -Werror)
+endif()
+target_include_directories(vomakl_options INTERFACE ${PROJECT_SOURCE_DIR})
+
+if(VOMAKL_SANITIZE)
+    add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer
+                        -fno-sanitize-recover=undefined)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
+# Headers that code outside platform/ must never include: the toolkit, the synthesizer
+# and the operating system. Plain parts of platform/ may use the operating system but
+# never the toolkit.
+set(VOMAKL_FORBID_TOOLKIT
+    "#[ \t]*include[ \t]*[<\"](Q[A-Za-z]|qt|fluidsynth|X11/|gtk|windows\\.h)")
+set(VOMAKL_FORBID_SYSTEM
+    "#[ \t]*include[ \t]*[<\"](Q[A-Za-z]|qt|fluidsynth|X11/|gtk|windows\\.h|sys/|unistd\\.h|fcntl\\.h|pthread\\.h|dlfcn\\.h|iconv\\.h|poll\\.h|signal\\.h)")
+
+# vomakl_plain_library(NAME <target> [PLATFORM] SOURCES ... [LINK ...])
+# A library that must build without any toolkit header. The include check runs before
+# the library compiles, so a forbidden include fails the build with a clear message.
+function(vomakl_plain_library)
+    cmake_parse_arguments(ARG "PLATFORM" "NAME" "SOURCES;LINK" ${ARGN})
+    if(ARG_PLATFORM)
+        set(forbid "${VOMAKL_FORBID_TOOLKIT}")
+    else()
+        set(forbid "${VOMAKL_FORBID_SYSTEM}")
+    endif()
+    set(files "")
+    foreach(src IN LISTS ARG_SOURCES)
+        get_filename_component(abs ${src} ABSOLUTE)
+        list(APPEND files ${abs})
+    endforeach()
+    set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${ARG_NAME}.layering)
+    string(REPLACE ";" "|" files_arg "${files}")
+    add_custom_command(OUTPUT ${stamp}
+        COMMAND ${CMAKE_COMMAND} "-DFILES=${files_arg}" "-DFORBID=${forbid}"
+                "-DSTAMP=${stamp}" -P ${PROJECT_SOURCE_DIR}/cmake/CheckIncludes.cmake
+        DEPENDS ${files} ${PROJECT_SOURCE_DIR}/cmake/CheckIncludes.cmake
+        COMMENT "Checking that ${ARG_NAME} includes no toolkit header" VERBATIM)
+    add_custom_target(${ARG_NAME}_layering DEPENDS ${stamp})
+    add_library(${ARG_NAME} STATIC ${ARG_SOURCES})
+    add_dependencies(${ARG_NAME} ${ARG_NAME}_layering)
+    target_link_libraries(${ARG_NAME} PUBLIC vomakl_options ${ARG_LINK})
+endfunction()
+
+# vomakl_gui_library(NAME <target> SOURCES ... [LINK ...]): a library that may use Qt
+# through platform/ only (the layering hook checks the rest).
+function(vomakl_gui_library)
+    cmake_parse_arguments(ARG "" "NAME" "SOURCES;LINK" ${ARGN})
+    add_library(${ARG_NAME} STATIC ${ARG_SOURCES})
+    target_link_libraries(${ARG_NAME} PUBLIC vomakl_options ${ARG_LINK})
+endfunction()
+
+# vomakl_test(NAME <target> SOURCES ... LINK ... [LABELS ...])
+function(vomakl_test)
+    cmake_parse_arguments(ARG "" "NAME;TIMEOUT" "SOURCES;LINK;LABELS;ENV" ${ARGN})
+    add_executable(${ARG_NAME} ${ARG_SOURCES})
+    target_link_libraries(${ARG_NAME} PRIVATE vomakl_options ${ARG_LINK} GTest::gtest
+                          GTest::gtest_main)
+    if(NOT ARG_TIMEOUT)
+        set(ARG_TIMEOUT 300)
+    endif()
+    set(props TIMEOUT ${ARG_TIMEOUT})
+    if(ARG_LABELS)
+        list(APPEND props LABELS "${ARG_LABELS}")
+    endif()
+    if(ARG_ENV)
+        list(APPEND props ENVIRONMENT "${ARG_ENV}")
+    endif()
+    gtest_discover_tests(${ARG_NAME} DISCOVERY_TIMEOUT 60 PROPERTIES ${props})
+endfunction()
+
+# vomakl_bench(NAME <target> SOURCES ... LINK ...)
+function(vomakl_bench)
+    cmake_parse_arguments(ARG "" "NAME" "SOURCES;LINK" ${ARGN})
+    add_executable(${ARG_NAME} ${ARG_SOURCES})
+    target_link_libraries(${ARG_NAME} PRIVATE vomakl_options ${ARG_LINK} benchmark::benchmark
+                          benchmark::benchmark_main)
+    # Run briefly with the suite so that every figure is reported; nothing is asserted.
+    add_test(NAME bench.${ARG_NAME} COMMAND ${ARG_NAME} --benchmark_min_time=0.05)
+    set_tests_properties(bench.${ARG_NAME} PROPERTIES LABELS bench TIMEOUT 600 RUN_SERIAL TRUE)
+endfunction()
+
+# vomakl_fuzz(NAME <target> SOURCES ... LINK ...): a libFuzzer target under clang, else a
+# plain driver that feeds random and corpus inputs to the same entry point. Both are run
+# briefly by CTest.
+function(vomakl_fuzz)
+    cmake_parse_arguments(ARG "" "NAME;CORPUS" "SOURCES;LINK" ${ARGN})
+    add_executable(${ARG_NAME} ${ARG_SOURCES})
+    target_link_libraries(${ARG_NAME} PRIVATE vomakl_options ${ARG_LINK})
+    if(VOMAKL_FUZZ AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+        target_compile_options(${ARG_NAME} PRIVATE -fsanitize=fuzzer)
+        target_link_options(${ARG_NAME} PRIVATE -fsanitize=fuzzer)
+        set(run_args -max_total_time=20 -rss_limit_mb=1024)
+        if(ARG_CORPUS)
+            list(APPEND run_args ${ARG_CORPUS})
+        endif()
+    else()
+        target_sources(${ARG_NAME} PRIVATE ${PROJECT_SOURCE_DIR}/tests/fuzz/random_driver.cpp)
+        set(run_args --iterations 20000)
+        if(ARG_CORPUS)
+            list(APPEND run_args ${ARG_CORPUS})
+        endif()
+    endif()
+    add_test(NAME fuzz.${ARG_NAME} COMMAND ${ARG_NAME} ${run_args})
+    set_tests_properties(fuzz.${ARG_NAME} PROPERTIES LABELS fuzz TIMEOUT 240)
+endfunction()

@@ -1,0 +1,152 @@
+#pragma once
+// The rules of a match and the state of one player's run. Plain data: one Game object per
+// player, so that one process can hold two players sharing a folder.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "board/geometry.h"
+
+namespace vomakl {
+
+enum ShipType : int { Battleship = 0, Cruiser = 1, Destroyer = 2 };
+inline constexpr int SHIP_TYPES = 3;
+inline constexpr std::array<int, SHIP_TYPES> shipLength{4, 3, 2};
+
+enum Orientation : int { HORIZONTAL = 0, VERTICAL = 1 };
+
+inline constexpr int GRID_SIZE = 10;     // grids are always 10 x 10
+inline constexpr int MAX_SHIPS = 9;      // 3 types x at most 3 ships
+inline constexpr int MAX_ROUNDS = 30;
+inline constexpr int REVEAL_RECORD = 9;  // fleetRecords[9] draws the opponent's ships
+
+// Rule ranges offered by the rule dialog; readRules keeps the stored rules inside them.
+inline constexpr int MIN_BOARD = 5, MAX_BOARD = 10;
+inline constexpr int MIN_SHIPS_OF_TYPE = 1, MAX_SHIPS_OF_TYPE = 3;
+inline constexpr int MIN_POWER = 1, MAX_POWER = 3;
+inline constexpr int MIN_ROUNDS = 6;
+
+struct RuleSet {
+    int boardSize = 10;                             // N
+    std::array<int, SHIP_TYPES> shipCount{1, 1, 2};
+    std::array<int, SHIP_TYPES> attackPower{3, 2, 2};
+    int roundLimit = 21;                            // K
+    bool damageRule = false;
+    bool operator==(const RuleSet&) const = default;
+};
+
+// A 10 x 10 grid addressed [column][row]: cell (c, r) is element c * 10 + r. Only cells
+// with c, r < N belong to the board; the others hold -1 for the whole match.
+struct Grid {
+    std::array<std::int32_t, GRID_SIZE * GRID_SIZE> cells{};
+
+    std::int32_t& at(int c, int r) { return cells[static_cast<std::size_t>(c * GRID_SIZE + r)]; }
+    std::int32_t at(int c, int r) const {
+        return cells[static_cast<std::size_t>(c * GRID_SIZE + r)];
+    }
+    void fill(std::int32_t v) { cells.fill(v); }
+    static constexpr bool inGrid(int c, int r) {
+        return c >= 0 && c < GRID_SIZE && r >= 0 && r < GRID_SIZE;
+    }
+};
+
+// One own ship as a sprite. The saved background of the sprite belongs to the screen side,
+// which keeps it beside the record by index.
+struct ShipRecord {
+    int type = -1;                // ShipType, or -1 for an empty entry
+    int attackPower = 0;
+    int orientation = HORIZONTAL; // any value other than 0 reads as vertical
+    int posX = 0, posY = 0;       // top-left corner of the sprite, main window client pixels
+    int homeX = 0, homeY = 0;     // home position in the dock
+};
+
+// One ship as a position on the grid; also the form of the fleet file.
+struct ShipPlacement {
+    int type = -1;
+    int orientation = HORIZONTAL;
+    int column = 0;
+    int row = 0;
+    bool operator==(const ShipPlacement&) const = default;
+};
+
+enum MatchResult : int { RESULT_LOST = 0, RESULT_WON = 1, RESULT_DRAW = 2 };
+
+enum GamePhase : int {
+    PHASE_OPENING = 10,
+    PHASE_TITLE = 20,
+    PHASE_SETUP = 40,
+    PHASE_PLACEMENT = 50,
+    PHASE_WAIT_FLEET = 55,
+    PHASE_WAIT_VOLLEY = 60,
+    PHASE_AIMING = 70,
+    PHASE_GAME_OVER = 80,
+    PHASE_CLOSING = 90,
+};
+
+// The game's one pseudo-random generator: state x 214013 + 2531011 modulo 2^32, value
+// (state >> 16) & 32767, initial state 1.
+class Rand15 {
+public:
+    int next() {
+        state_ = state_ * 214013u + 2531011u;
+        return static_cast<int>((state_ >> 16) & 32767u);
+    }
+    void seed(std::uint32_t s) { state_ = s; }
+    std::uint32_t state() const { return state_; }
+
+private:
+    std::uint32_t state_ = 1;
+};
+
+enum BalloonMode : int { BALLOON_TEXT = 0, BALLOON_NOTICE = 1, BALLOON_HITS = 2, BALLOON_WAV = 3 };
+
+struct BalloonState {
+    int mode = BALLOON_TEXT;
+    std::array<std::string, 3> lines;  // CP932, used in the notice and hit modes
+    int lineCount = 1;                 // 1 to 3
+};
+
+inline constexpr std::size_t MESSAGE_TEXT_MAX = 255;  // bytes of text in the 256-byte buffer
+
+struct Game {
+    RuleSet rules;
+    BoardGeometry geometry;  // geometry.boardSize follows rules.boardSize
+
+    Grid myFleet, foeFleet, myShots, foeShots;
+    std::array<ShipRecord, 10> fleetRecords{};  // 0..8 own ships, 9 the reveal record
+    std::array<ShipPlacement, MAX_SHIPS> foePlacements{};
+
+    int currentRound = 0;
+    int marksPlaced = 0;
+    int volleySize = 0;
+    int foeVolleySize = 0;
+    int matchResult = RESULT_LOST;
+
+    // Indexed by round 1..30; element 0 is never used.
+    std::array<std::array<std::int32_t, MAX_ROUNDS + 1>, SHIP_TYPES> roundHits{};
+    std::array<std::int32_t, MAX_ROUNDS + 1> myVolleyHit{};
+    std::array<std::int32_t, MAX_ROUNDS + 1> foeVolleyHit{};
+
+    Rand15 rand;
+    bool testMode = false;
+    int targetingStyle = 0;
+    int placementStyle = 0;
+    int phase = PHASE_OPENING;
+
+    BalloonState balloon;
+    std::string messageText;  // CP932, at most MESSAGE_TEXT_MAX bytes
+
+    int boardSize() const { return rules.boardSize; }
+    // Sets the rules and keeps the geometry's board size in step.
+    void setRules(const RuleSet& r) {
+        rules = r;
+        geometry.boardSize = r.boardSize;
+    }
+};
+
+// Match start: per-round tables 0, the nine foePlacements and the own records emptied, all
+// four grids -1, round 0. (The dock layout fills the own records afterwards.)
+void resetMatchState(Game& game);
+
+}  // namespace vomakl

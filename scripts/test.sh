@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Sets up a fresh Debian 12 machine, builds VomakL and runs the whole test suite:
+# a build with warnings as errors (with the benchmarks, which report and assert nothing),
+# the same suite under the address and undefined-behaviour sanitizers, and the fuzz targets
+# under libFuzzer.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh
+
+jobs=$(nproc)
+root=$(pwd)
+
+# A private runtime folder and sound server, so the tests never touch a desktop session.
+runtime=$(mktemp -d /tmp/vomakl-ci.XXXXXX)
+chmod 700 "$runtime"
+export XDG_RUNTIME_DIR="$runtime"
+cleanup() {
+    pulseaudio --kill >/dev/null 2>&1 || true
+    rm -rf "$runtime"
+}
+trap cleanup EXIT
+if command -v pulseaudio >/dev/null; then
+    pulseaudio --daemonize=yes --exit-idle-time=-1 -n \
+        --load="module-null-sink sink_name=test" --load=module-native-protocol-unix \
+        >/dev/null 2>&1 || echo "note: no sound server could be started"
+fi
+
+echo "== build (warnings as errors)"
+cmake -S . -B build/ci -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVOMAKL_WERROR=ON
+cmake --build build/ci -j"$jobs"
+ctest --test-dir build/ci --output-on-failure -j"$jobs" -LE bench
+ctest --test-dir build/ci --output-on-failure -L bench
+
+echo "== build (sanitizers)"
+cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVOMAKL_SANITIZE=ON \
+    -DVOMAKL_BENCH=OFF
+cmake --build build/asan -j"$jobs"
+ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    ctest --test-dir build/asan --output-on-failure -j"$jobs" -LE 'fuzz|perf'
+
+echo "== fuzz (libFuzzer)"
+CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DVOMAKL_SANITIZE=ON -DVOMAKL_FUZZ=ON -DVOMAKL_GUI=OFF -DVOMAKL_TESTS=OFF -DVOMAKL_BENCH=OFF
+cmake --build build/fuzz -j"$jobs"
+ctest --test-dir build/fuzz --output-on-failure -L fuzz
+
+echo "== all tests passed"

@@ -1,0 +1,4 @@
+#pragma once
+#include <queue>
+#include <string>
+#include "game/state.h"
