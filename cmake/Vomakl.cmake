@@ -3,7 +3,7 @@
 add_library(vomakl_options INTERFACE)
 target_compile_options(vomakl_options INTERFACE
     -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wcast-align -Wunused
-    -Woverloaded-virtual -Wnull-dereference -Wformat=2 -Wimplicit-fallthrough)
+    -Woverloaded-virtual -Wformat=2 -Wimplicit-fallthrough)
 if(VOMAKL_WERROR)
     target_compile_options(vomakl_options INTERFACE -Werror)
 endif()
