@@ -137,7 +137,13 @@ struct Game {
     BalloonState balloon;
     std::string messageText;  // CP932, at most MESSAGE_TEXT_MAX bytes
 
-    int boardSize() const { return rules.boardSize; }
+    // N as every scan uses it: rules from readRules are always 5..10; a RuleSet built by
+    // hand outside that range is held to it here, so no scan leaves the 10 x 10 grids.
+    int boardSize() const {
+        return rules.boardSize < MIN_BOARD   ? MIN_BOARD
+               : rules.boardSize > MAX_BOARD ? MAX_BOARD
+                                             : rules.boardSize;
+    }
     // Sets the rules and keeps the geometry's board size in step.
     void setRules(const RuleSet& r) {
         rules = r;

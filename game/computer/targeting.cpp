@@ -1,0 +1,229 @@
+#include "game/computer/targeting.h"
+
+#include "game/ships.h"
+
+namespace vomakl {
+namespace {
+
+constexpr int MAIN_TRIES = 10000;
+constexpr int FALLBACK_TRIES = 5000;
+constexpr int KNIGHT_WALK = 1;
+
+constexpr int knightMoves[8][2] = {{2, 1},   {1, 2},   {-1, 2}, {-2, 1},
+                                   {-2, -1}, {-1, -2}, {1, -2}, {2, -1}};
+
+int roundLimit(const Game& game) { return game.rules.roundLimit > 0 ? game.rules.roundLimit : 1; }
+
+// The script of test mode: the round in which each cell is fired (0: never).
+int scriptedRound(int c, int r) {
+    if (c <= 7) {
+        return c + 1;
+    }
+    if (c == 8) {
+        constexpr int top[3] = {19, 29, 15};
+        return r < 3 ? top[r] : 9;
+    }
+    return 0;
+}
+
+void writeTestScript(Game& game) {
+    const int n = game.boardSize();
+    for (int c = 0; c < n; ++c) {
+        for (int r = 0; r < n; ++r) {
+            game.foeShots.at(c, r) = scriptedRound(c, r);
+        }
+    }
+    for (int t = 0; t < SHIP_TYPES; ++t) {
+        const ShipPlacement p{t, HORIZONTAL, 0, t};
+        game.foePlacements[static_cast<std::size_t>(t)] = p;
+        forEachShipCell(t, p.orientation, p.column, p.row,
+                        [&](int x, int y) { game.foeFleet.at(x, y) = t; });
+    }
+}
+
+bool shot(const Grid& myFleet, int c, int r) { return myFleet.at(c, r) == -2; }
+
+// Passes A to E. Each roll is drawn even when nothing is due, and drawn again after every
+// shot a pass fires.
+void patternPasses(Game& game, int& due) {
+    const int n = game.boardSize();
+    const Grid& fleet = game.myFleet;
+    const auto fire = [&](int c, int r, int& roll, int (*redraw)(Game&)) {
+        if (fireAt(game, c, r, due)) {
+            roll = redraw(game);
+        }
+    };
+
+    int roll = fillRoll(game);
+    for (int r = 0; r < n && due > 0; ++r) {  // A: gaps across
+        for (int c = 0; c <= n - 3; ++c) {
+            if (shot(fleet, c, r) && shot(fleet, c + 2, r) && roll > 50) {
+                fire(c + 1, r, roll, fillRoll);
+            }
+        }
+    }
+    for (int c = 0; c < n && due > 0; ++c) {  // B: gaps down
+        for (int r = 0; r <= n - 3; ++r) {
+            if (shot(fleet, c, r) && shot(fleet, c, r + 2) && roll > 50) {
+                fire(c, r + 1, roll, fillRoll);
+            }
+        }
+    }
+
+    roll = fillRoll(game);
+    for (int r = 0; r < n && due > 0; ++r) {  // C: pairs across
+        for (int c = 1; c <= n - 2; ++c) {
+            if (shot(fleet, c, r) && shot(fleet, c + 1, r)) {
+                if (c + 2 < n && roll > 50) {
+                    fire(c + 2, r, roll, fillRoll);
+                }
+                if (roll > 50) {
+                    fire(c - 1, r, roll, fillRoll);
+                }
+            }
+        }
+    }
+    for (int c = 0; c < n && due > 0; ++c) {  // D: pairs down
+        for (int r = 1; r <= n - 2; ++r) {
+            if (shot(fleet, c, r) && shot(fleet, c, r + 1)) {
+                if (r + 2 < n && roll > 50) {
+                    fire(c, r + 2, roll, fillRoll);
+                }
+                if (roll > 50) {
+                    fire(c, r - 1, roll, fillRoll);
+                }
+            }
+        }
+    }
+
+    roll = spreadRoll(game);
+    for (int c = 1; c <= n - 2 && due > 0; ++c) {  // E: neighbours
+        for (int r = 1; r <= n - 2; ++r) {
+            if (!shot(fleet, c, r)) {
+                continue;
+            }
+            constexpr int around[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+            for (const auto& d : around) {
+                if (roll > 60) {
+                    fire(c + d[0], r + d[1], roll, spreadRoll);
+                }
+            }
+        }
+    }
+}
+
+// Returns the tries left.
+int knightWalk(Game& game, int& due) {
+    const int n = game.boardSize();
+    int c = game.rand.next() % n;
+    int r = game.rand.next() % n;
+    if (due == 0) {
+        return MAIN_TRIES;
+    }
+    for (int tries = MAIN_TRIES; tries > 0;) {
+        fireAt(game, c, r, due);
+        const auto& move = knightMoves[game.rand.next() % 8];
+        c += move[0];
+        r += move[1];
+        if (c < 0 || c >= n || r < 0 || r >= n) {
+            return 0;  // the walk ends; its remaining tries count as used
+        }
+        --tries;
+        if (due == 0) {
+            return tries;
+        }
+    }
+    return 0;
+}
+
+int randomScatter(Game& game, int& due) {
+    const int n = game.boardSize();
+    if (due == 0) {
+        return MAIN_TRIES;
+    }
+    for (int tries = MAIN_TRIES; tries > 0;) {
+        const int c = game.rand.next() % n;
+        const int r = game.rand.next() % n;
+        fireAt(game, c, r, due);
+        --tries;
+        if (due == 0) {
+            return tries;
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
+int fillRoll(Game& game) {
+    return game.rand.next() % 100 + (10 * game.currentRound) / roundLimit(game);
+}
+
+int spreadRoll(Game& game) {
+    return game.rand.next() % 100 + game.currentRound + (40 * game.currentRound) / roundLimit(game);
+}
+
+bool fireAt(Game& game, int c, int r, int& shotsDue) {
+    const int n = game.boardSize();
+    if (shotsDue <= 0 || c < 0 || c >= n || r < 0 || r >= n) {
+        return false;
+    }
+    std::int32_t& cell = game.foeShots.at(c, r);
+    if (cell != -1) {
+        return false;
+    }
+    cell = game.currentRound;
+    --shotsDue;
+    return true;
+}
+
+void chooseComputerVolley(Game& game) {
+    const int round = game.currentRound;
+    int due = game.foeVolleySize;
+    if (game.testMode && round == 1) {
+        writeTestScript(game);
+    }
+    if (round >= 2) {
+        patternPasses(game, due);
+    }
+    // From half the match on, only the random scatter is used.
+    if ((10 * round) / roundLimit(game) > 4) {
+        game.targetingStyle = 0;
+    }
+    const int triesLeft =
+        game.targetingStyle == KNIGHT_WALK ? knightWalk(game, due) : randomScatter(game, due);
+    if (triesLeft == 0 && due > 0) {
+        fallbackTargeting(game, due);
+    }
+}
+
+void fallbackTargeting(Game& game, int& shotsDue) {
+    const int n = game.boardSize();
+    const Grid& shots = game.foeShots;
+    // Isolated interior cells: at least three of the four neighbours not fired at.
+    for (int tries = 0; tries < FALLBACK_TRIES && shotsDue > 0; ++tries) {
+        const int c = game.rand.next() % (n - 2) + 1;
+        const int r = game.rand.next() % (n - 2) + 1;
+        const int free = (shots.at(c - 1, r) == -1) + (shots.at(c, r - 1) == -1) +
+                         (shots.at(c, r + 1) == -1) + (shots.at(c + 1, r) == -1);
+        if (free >= 3) {
+            fireAt(game, c, r, shotsDue);
+        }
+    }
+    for (int tries = 0; tries < FALLBACK_TRIES && shotsDue > 0; ++tries) {
+        const int c = game.rand.next() % n;
+        const int r = game.rand.next() % n;
+        fireAt(game, c, r, shotsDue);
+    }
+    const int order = game.rand.next() % 4;
+    const bool columnsDown = order == 1 || order == 2;
+    const bool rowsUp = order == 2 || order == 3;
+    for (int i = 0; i < n && shotsDue > 0; ++i) {
+        const int c = columnsDown ? n - 1 - i : i;
+        for (int j = 0; j < n && shotsDue > 0; ++j) {
+            fireAt(game, c, rowsUp ? n - 1 - j : j, shotsDue);
+        }
+    }
+}
+
+}  // namespace vomakl
