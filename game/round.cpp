@@ -43,9 +43,13 @@ std::string fireButtonText(int round) {
     return "第"_sj + padded(round, 2) + "ラウンド開戦"_sj;
 }
 
-std::string hitReportLine(int type, int hits) { return padded(hits, 2) + hitSuffix(type); }
+std::string hitReportLine(int type, int hits) {
+    return padded(hits, 2) + hitSuffix(type);
+}
 
-const std::string& noHitLine() { return "命中した弾はありません。"_sj; }
+const std::string& noHitLine() {
+    return "命中した弾はありません。"_sj;
+}
 
 void startRound(Game& game, RoundScreen& screen) {
     ++game.currentRound;

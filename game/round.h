@@ -10,7 +10,7 @@ namespace vomakl {
 // What the screen does while a round starts or is resolved, called in the game's order.
 // Every text is CP932. The default does nothing, for headless players and tests.
 class RoundScreen {
-public:
+  public:
     virtual ~RoundScreen() = default;
     // startRound: the caption "VomakL【%3d回戦】" (also the new titleText).
     virtual void setTitle(const std::string& /*caption*/) {}

@@ -6,7 +6,9 @@
 
 namespace vomakl {
 
-constexpr bool isShipType(int t) { return t >= 0 && t < SHIP_TYPES; }
+constexpr bool isShipType(int t) {
+    return t >= 0 && t < SHIP_TYPES;
+}
 
 // How many ships of type t a side has, held to 0..3 so that a fleet never needs more than
 // the nine entries of foePlacements or fleetRecords.

@@ -12,7 +12,9 @@ constexpr int KNIGHT_WALK = 1;
 constexpr int knightMoves[8][2] = {{2, 1},   {1, 2},   {-1, 2}, {-2, 1},
                                    {-2, -1}, {-1, -2}, {1, -2}, {2, -1}};
 
-int roundLimit(const Game& game) { return game.rules.roundLimit > 0 ? game.rules.roundLimit : 1; }
+int roundLimit(const Game& game) {
+    return game.rules.roundLimit > 0 ? game.rules.roundLimit : 1;
+}
 
 // The script of test mode: the round in which each cell is fired (0: never).
 int scriptedRound(int c, int r) {
@@ -41,15 +43,54 @@ void writeTestScript(Game& game) {
     }
 }
 
-bool shot(const Grid& myFleet, int c, int r) { return myFleet.at(c, r) == -2; }
+bool shot(const Grid& myFleet, int c, int r) {
+    return myFleet.at(c, r) == -2;
+}
+
+int freeCells(const Game& game) {
+    const int n = game.boardSize();
+    int free = 0;
+    for (int c = 0; c < n; ++c) {
+        for (int r = 0; r < n; ++r) {
+            free += game.foeShots.at(c, r) == -1 ? 1 : 0;
+        }
+    }
+    return free;
+}
+
+// The shots still due and the free board cells left. Once none is free, a loop of random
+// tries can fire nothing more, and its draws are skipped at once (same sequence).
+struct Volley {
+    Game& game;
+    int& due;
+    int free;
+
+    bool fire(int c, int r) {
+        if (!fireAt(game, c, r, due)) {
+            return false;
+        }
+        --free;
+        return true;
+    }
+    // True (and the draws of the remaining tries taken) when no try can fire any more.
+    bool futile(int triesLeft, int drawsPerTry) {
+        if (free > 0) {
+            return false;
+        }
+        game.rand.discard(static_cast<std::uint64_t>(triesLeft) * drawsPerTry);
+        return true;
+    }
+};
 
 // Passes A to E. Each roll is drawn even when nothing is due, and drawn again after every
 // shot a pass fires.
-void patternPasses(Game& game, int& due) {
+void patternPasses(Volley& v) {
+    Game& game = v.game;
+    const int& due = v.due;
     const int n = game.boardSize();
     const Grid& fleet = game.myFleet;
     const auto fire = [&](int c, int r, int& roll, int (*redraw)(Game&)) {
-        if (fireAt(game, c, r, due)) {
+        if (v.fire(c, r)) {
             roll = redraw(game);
         }
     };
@@ -113,7 +154,9 @@ void patternPasses(Game& game, int& due) {
 }
 
 // Returns the tries left.
-int knightWalk(Game& game, int& due) {
+int knightWalk(Volley& v) {
+    Game& game = v.game;
+    const int& due = v.due;
     const int n = game.boardSize();
     int c = game.rand.next() % n;
     int r = game.rand.next() % n;
@@ -121,7 +164,7 @@ int knightWalk(Game& game, int& due) {
         return MAIN_TRIES;
     }
     for (int tries = MAIN_TRIES; tries > 0;) {
-        fireAt(game, c, r, due);
+        v.fire(c, r);
         const auto& move = knightMoves[game.rand.next() % 8];
         c += move[0];
         r += move[1];
@@ -136,15 +179,20 @@ int knightWalk(Game& game, int& due) {
     return 0;
 }
 
-int randomScatter(Game& game, int& due) {
+int randomScatter(Volley& v) {
+    Game& game = v.game;
+    const int& due = v.due;
     const int n = game.boardSize();
     if (due == 0) {
         return MAIN_TRIES;
     }
     for (int tries = MAIN_TRIES; tries > 0;) {
+        if (v.futile(tries, 2)) {
+            return 0;
+        }
         const int c = game.rand.next() % n;
         const int r = game.rand.next() % n;
-        fireAt(game, c, r, due);
+        v.fire(c, r);
         --tries;
         if (due == 0) {
             return tries;
@@ -183,15 +231,16 @@ void chooseComputerVolley(Game& game) {
     if (game.testMode && round == 1) {
         writeTestScript(game);
     }
+    Volley volley{game, due, freeCells(game)};
     if (round >= 2) {
-        patternPasses(game, due);
+        patternPasses(volley);
     }
     // From half the match on, only the random scatter is used.
     if ((10 * round) / roundLimit(game) > 4) {
         game.targetingStyle = 0;
     }
     const int triesLeft =
-        game.targetingStyle == KNIGHT_WALK ? knightWalk(game, due) : randomScatter(game, due);
+        game.targetingStyle == KNIGHT_WALK ? knightWalk(volley) : randomScatter(volley);
     if (triesLeft == 0 && due > 0) {
         fallbackTargeting(game, due);
     }
@@ -200,28 +249,35 @@ void chooseComputerVolley(Game& game) {
 void fallbackTargeting(Game& game, int& shotsDue) {
     const int n = game.boardSize();
     const Grid& shots = game.foeShots;
+    Volley v{game, shotsDue, freeCells(game)};
     // Isolated interior cells: at least three of the four neighbours not fired at.
     for (int tries = 0; tries < FALLBACK_TRIES && shotsDue > 0; ++tries) {
+        if (v.futile(FALLBACK_TRIES - tries, 2)) {
+            break;
+        }
         const int c = game.rand.next() % (n - 2) + 1;
         const int r = game.rand.next() % (n - 2) + 1;
         const int free = (shots.at(c - 1, r) == -1) + (shots.at(c, r - 1) == -1) +
                          (shots.at(c, r + 1) == -1) + (shots.at(c + 1, r) == -1);
         if (free >= 3) {
-            fireAt(game, c, r, shotsDue);
+            v.fire(c, r);
         }
     }
     for (int tries = 0; tries < FALLBACK_TRIES && shotsDue > 0; ++tries) {
+        if (v.futile(FALLBACK_TRIES - tries, 2)) {
+            break;
+        }
         const int c = game.rand.next() % n;
         const int r = game.rand.next() % n;
-        fireAt(game, c, r, shotsDue);
+        v.fire(c, r);
     }
     const int order = game.rand.next() % 4;
     const bool columnsDown = order == 1 || order == 2;
     const bool rowsUp = order == 2 || order == 3;
-    for (int i = 0; i < n && shotsDue > 0; ++i) {
+    for (int i = 0; i < n && shotsDue > 0 && v.free > 0; ++i) {
         const int c = columnsDown ? n - 1 - i : i;
         for (int j = 0; j < n && shotsDue > 0; ++j) {
-            fireAt(game, c, rowsUp ? n - 1 - j : j, shotsDue);
+            v.fire(c, rowsUp ? n - 1 - j : j);
         }
     }
 }
