@@ -6,33 +6,22 @@
 #include "game/computer/targeting.h"
 #include "game/round.h"
 #include "game/volley.h"
+#include "tests/game/game_fixture.h"
 
 namespace {
 
 using namespace vomakl;
-
-void placeOwn(Game& g, int index, int type, int orientation, int c, int r) {
-    ShipRecord& rec = g.fleetRecords[static_cast<std::size_t>(index)];
-    rec = {type, g.rules.attackPower[static_cast<std::size_t>(type)], orientation, 0, 0, 0, 0};
-    const PixelPos at = g.geometry.cellOrigin(BoardSide::Fleet, c, r);
-    rec.posX = at.x;
-    rec.posY = at.y;
-    for (int k = 0; k < shipLength[static_cast<std::size_t>(type)]; ++k) {
-        g.myFleet.at(orientation == HORIZONTAL ? c + k : c, orientation == HORIZONTAL ? r : r + k) =
-            type;
-    }
-}
+using vomakl::testing::placeOwnShip;
 
 // A match against the computer with the default rules, played up to the start of `round`:
 // the player fires its volley across the rows, the computer its own.
 Game matchAtRound(int round, std::uint32_t seed) {
-    Game g;
-    resetMatchState(g);
+    Game g = testing::freshGame();
     g.rand.seed(seed);
-    placeOwn(g, 0, Battleship, HORIZONTAL, 1, 1);
-    placeOwn(g, 1, Cruiser, VERTICAL, 8, 2);
-    placeOwn(g, 2, Destroyer, HORIZONTAL, 3, 6);
-    placeOwn(g, 3, Destroyer, VERTICAL, 5, 8);
+    placeOwnShip(g, 0, Battleship, HORIZONTAL, 1, 1);
+    placeOwnShip(g, 1, Cruiser, VERTICAL, 8, 2);
+    placeOwnShip(g, 2, Destroyer, HORIZONTAL, 3, 6);
+    placeOwnShip(g, 3, Destroyer, VERTICAL, 5, 8);
     initialVolleySizes(g);
     drawComputerStyles(g);
     RecordingNotices notices;
