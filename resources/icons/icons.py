@@ -68,12 +68,15 @@ def icon_paint(size):
             for tu, tr in ((0.28, 0.05), (0.40, 0.052), (0.68, 0.052), (0.79, 0.05)):
                 d = math.hypot(u - tu, hv)
                 if d < tr:
-                    colour = (0, 0, 0) if d > tr - line else ((150, 158, 172) if hv > -0.02 else (196, 204, 214))
+                    lit = (196, 204, 214) if hv <= -0.02 else (150, 158, 172)
+                    colour = (0, 0, 0) if d > tr - line else lit
                 barrel_dir = 1 if tu > 0.5 else -1
-                if detail and d >= tr and 0 < (u - tu) * barrel_dir < tr + 0.07 and abs(hv) < line * 0.7:
+                ahead = (u - tu) * barrel_dir
+                if detail and d >= tr and 0 < ahead < tr + 0.07 and abs(hv) < line * 0.7:
                     colour = (40, 44, 54)
             if 0.47 < u < 0.6 and abs(hv) < 0.065:
-                colour = (0, 0, 0) if (abs(hv) > 0.065 - line or u < 0.47 + line or u > 0.6 - line) else (150, 158, 172)
+                rim = abs(hv) > 0.065 - line or u < 0.47 + line or u > 0.6 - line
+                colour = (0, 0, 0) if rim else (150, 158, 172)
                 if math.hypot((u - 0.52) / 0.035, hv / 0.03) < 1:
                     colour = (40, 44, 54)
             return colour + (OPAQUE,)

@@ -74,7 +74,8 @@ def letter_k(x):
 
 def letter_l(x):
     w = 32.0
-    return pa.union(pa.rect(x, CAP, x + STROKE + 1, BASE), pa.rect(x, BASE - STROKE, x + w, BASE)), w
+    stem = pa.rect(x, CAP, x + STROKE + 1, BASE)
+    return pa.union(stem, pa.rect(x, BASE - STROKE, x + w, BASE)), w
 
 
 def slanted(shape):

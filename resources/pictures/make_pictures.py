@@ -85,7 +85,8 @@ def preview(out_dir, sheet_l, sheet_m, title, sign):
             w, h, img = sheets.board_preview(c, board=board, background=BACKGROUND)
             rows = [[img[y // scale][x // scale] + (255,) for x in range(w * scale)]
                     for y in range(h * scale)]
-            write(os.path.join(out_dir, "board%d-%s.png" % (c, name)), pa.png_bytes(w * scale, h * scale, rows))
+            write(os.path.join(out_dir, "board%d-%s.png" % (c, name)),
+                  pa.png_bytes(w * scale, h * scale, rows))
     screen = pa.Canvas(300, 140, 1)
     left = (300 - 264) // 2
     screen.blit(title, left, 76 - 36)
@@ -95,7 +96,8 @@ def preview(out_dir, sheet_l, sheet_m, title, sign):
 
 
 def main():
-    ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    ap = argparse.ArgumentParser(description=__doc__,
+                                 formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument("--out", help="write under this folder instead of the source tree")
     ap.add_argument("--preview", help="also write enlarged previews into this folder")
     args = ap.parse_args()

@@ -9,7 +9,7 @@ the marker in white with a black rim, so it reads on every marker and every boar
 import math
 
 import pixelart as pa
-from ships import BLACK, FOAM, ORANGE, RED, RED_DARK, SPRAY, STEEL_LIGHT, YELLOW
+from ships import BLACK, FOAM, ORANGE, RED, RED_DARK, SPRAY, YELLOW
 
 # Digit shapes, 4 x 7: drawn with 1-pixel strokes on the small sheet and doubled into
 # 2-pixel strokes on the large one.
@@ -55,7 +55,8 @@ def number_cell(c, value):
 
 def ring(c, outer, inner):
     m = c / 2.0
-    return pa.mask_from(c, c, pa.minus(pa.ellipse(m, m, outer, outer), pa.ellipse(m, m, inner, inner)))
+    band = pa.minus(pa.ellipse(m, m, outer, outer), pa.ellipse(m, m, inner, inner))
+    return pa.mask_from(c, c, band)
 
 
 def star(c, r_out, r_in, points=8, turn=0.0):
@@ -141,7 +142,8 @@ def foe_miss(c):
     big = c >= 40
     r_out, r_in = (17.5, 10.5) if big else (10.6, 6.6)
     outer = pa.mask_from(c, c, star(c, r_out, r_in, turn=math.pi / 8))
-    hole = pa.mask_from(c, c, star(c, r_out - (6.0 if big else 4.6), r_in - (4.0 if big else 3.2), turn=math.pi / 8))
+    shrink_out, shrink_in = (6.0, 4.0) if big else (4.6, 3.2)
+    hole = pa.mask_from(c, c, star(c, r_out - shrink_out, r_in - shrink_in, turn=math.pi / 8))
     band = outer - hole
     banded(cv, band, SPRAY)
     return cv

@@ -4,7 +4,6 @@ bevelled painting, and writers for BMP (1 and 4 bits per pixel) and PNG (RGBA).
 Standard library only, and deterministic: the same script always writes the same bytes.
 """
 
-import math
 import struct
 import zlib
 
@@ -125,7 +124,9 @@ NEIGHBOURS4 = ((1, 0), (-1, 0), (0, 1), (0, -1))
 
 def edge(mask):
     """Pixels of the mask that touch the outside."""
-    return {(x, y) for (x, y) in mask if any((x + dx, y + dy) not in mask for dx, dy in NEIGHBOURS4)}
+    return {
+        (x, y) for (x, y) in mask if any((x + dx, y + dy) not in mask for dx, dy in NEIGHBOURS4)
+    }
 
 
 def depth(mask):
@@ -264,7 +265,3 @@ def supersample(width, height, paint, n=4):
                 )
         rows.append(row)
     return rows
-
-
-def hypot(x, y):
-    return math.sqrt(x * x + y * y)

@@ -44,7 +44,7 @@ def board_preview(c, board=(0, 128, 255), background=(128, 255, 128)):
                 img[top + t][left + i * c + o] = (0, 0, 0)
                 img[top + i * c + o][left + t] = (0, 0, 0)
 
-    def draw(src, col, row, dx, dy):
+    def draw(src, dx, dy):
         for y in range(src.height):
             for x in range(src.width):
                 v = src.px[y][x]
@@ -54,19 +54,19 @@ def board_preview(c, board=(0, 128, 255), background=(128, 255, 128)):
     def at(cx, cy):
         return left + cx * c, top + cy * c
 
-    draw(cell(sh, c, 0, 0, 4, 1), 0, 0, *at(1, 1))
-    draw(cell(sh, c, 0, 1, 3, 1), 0, 0, *at(1, 3))
-    draw(cell(sh, c, 0, 2, 2, 1), 0, 0, *at(5, 3))
-    draw(cell(sh, c, 4, 0, 1, 4), 0, 0, *at(8, 1))
-    draw(cell(sh, c, 5, 0, 1, 3), 0, 0, *at(1, 5))
-    draw(cell(sh, c, 6, 0, 1, 2), 0, 0, *at(3, 6))
+    draw(cell(sh, c, 0, 0, 4, 1), *at(1, 1))
+    draw(cell(sh, c, 0, 1, 3, 1), *at(1, 3))
+    draw(cell(sh, c, 0, 2, 2, 1), *at(5, 3))
+    draw(cell(sh, c, 4, 0, 1, 4), *at(8, 1))
+    draw(cell(sh, c, 5, 0, 1, 3), *at(1, 5))
+    draw(cell(sh, c, 6, 0, 1, 2), *at(3, 6))
     marks = [(0, 5, 8, 7), (2, 6, 8, 12), (1, 4, 5, 3), (3, 3, 1, 25), (3, 6, 4, 18),
              (0, 7, 8, 30), (1, 6, 9, 9), (2, 5, 9, 21), (3, 2, 3, 14)]
     for m, cx, cy, r in marks:
-        draw(cell(sh, c, m, 3), 0, 0, *at(cx, cy))
+        draw(cell(sh, c, m, 3), *at(cx, cy))
         rn = r - 1
-        draw(cell(sh, c, rn % 10, 4 + rn // 10), 0, 0, *at(cx, cy))
-    # The dock beside the board: the whole sheet on the background.
+        draw(cell(sh, c, rn % 10, 4 + rn // 10), *at(cx, cy))
+    # The sheet's first seven columns beside the board, on the background.
     for y in range(sh.height):
         for x in range(sh.width // 10 * 7):
             v = sh.px[y][x]

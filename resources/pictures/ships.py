@@ -110,7 +110,8 @@ class Ship:
 
     def hull(self, half, bow, stern, wooden):
         n = self.cv.width // self.c
-        paint_hull(self.cv, hull_mask(n, self.c, self.p(half), self.p(bow), self.p(stern)), self.c, wooden)
+        shape = hull_mask(n, self.c, self.p(half), self.p(bow), self.p(stern))
+        paint_hull(self.cv, shape, self.c, wooden)
 
     def barrels(self, x_from, x_to, offsets):
         """Gun barrels from x_from to the muzzle at x_to: two pixels thick on the large
@@ -168,8 +169,12 @@ class Ship:
                 self.cv.set(xx, ridge_y, STEEL_LIGHT)
 
     def block(self, x0, y0, x1, y1, r=1.5, light=False):
-        m = self.mask(pa.rounded_rect(self.p(x0), self.cy + self.p(y0), self.p(x1), self.cy + self.p(y1), self.p(r)))
-        if light:
+        cy, p = self.cy, self.p
+        m = self.mask(pa.rounded_rect(p(x0), cy + p(y0), p(x1), cy + p(y1), p(r)))
+        if len(m) == len(pa.edge(m)):
+            # Too small for a rim: one flat, lit patch reads better than a black blot.
+            pa.fill(self.cv, m, FOAM if light else STEEL_LIGHT)
+        elif light:
             pa.bevel(self.cv, m, STEEL_LIGHT, FOAM, STEEL, BLACK)
         else:
             steel(self.cv, m)
@@ -178,13 +183,15 @@ class Ship:
         cx = self.p(x)
         m = self.mask(pa.ellipse(cx, self.cy, self.p(rx), self.p(ry)))
         pa.bevel(self.cv, m, STEEL, STEEL_LIGHT, STEEL_DARK, BLACK)
-        mouth = self.mask(pa.ellipse(cx - self.p(rx) * 0.2, self.cy, self.p(rx) * 0.55, self.p(ry) * 0.5))
+        rx, ry = self.p(rx), self.p(ry)
+        mouth = self.mask(pa.ellipse(cx - rx * 0.2, self.cy, rx * 0.55, ry * 0.5))
         pa.fill(self.cv, mouth, GUN)
         if self.big:
             pa.fill(self.cv, pa.edge(mouth), BLACK)
 
     def boat(self, x, y, length):
-        m = self.mask(pa.ellipse(self.p(x), self.cy + self.p(y), self.p(length), max(1.1, self.p(1.8))))
+        half_beam = max(1.1, self.p(1.8))
+        m = self.mask(pa.ellipse(self.p(x), self.cy + self.p(y), self.p(length), half_beam))
         pa.bevel(self.cv, m, FOAM, FOAM, STEEL_LIGHT, STEEL_DARK)
 
     def mount(self, x, y, r):
@@ -193,8 +200,9 @@ class Ship:
         steel(self.cv, m)
 
     def line(self, x0, y0, x1, y1, colour=GUN):
+        cy, p = self.cy, self.p
         for x, y in pa.line_mask(
-            round(self.p(x0)), math.floor(self.cy + self.p(y0)), round(self.p(x1)), math.floor(self.cy + self.p(y1))
+            round(p(x0)), math.floor(cy + p(y0)), round(p(x1)), math.floor(cy + p(y1))
         ):
             self.cv.set(x, y, colour)
 
@@ -272,7 +280,8 @@ def destroyer(c):
     sh.funnel(37, 3.8, 3.0)
     sh.funnel(45, 4.2, 3.2)
     sh.block(50, -4.6, 58, 4.6, 1.5)
-    sh.block(52, -3.0, 57, 3.0, 1.0, light=True)
+    if sh.big:
+        sh.block(52, -3.0, 57, 3.0, 1.0, light=True)
     sh.turret(65, 4.6, 4.4, 1, 1, 9, ears=False)
     return sh.cv
 
