@@ -116,15 +116,7 @@ def own_hit(c):
         if p not in rim:
             cv.set(p[0], p[1], ORANGE)
     core = pa.mask_from(c, c, pa.ellipse(m, m, inner, inner))
-    d = pa.depth(core)
-    for (x, y), k in d.items():
-        if k == 0:
-            col = BLACK
-        elif k <= (2 if big else 1):
-            col = RED_DARK
-        else:
-            col = RED
-        cv.set(x, y, col)
+    pa.by_depth(cv, core, [(0, BLACK), (2 if big else 1, RED_DARK), (None, RED)])
     for x, y in pa.edge(band):
         if cv.get(x, y) != BLACK:
             cv.set(x, y, BLACK)
@@ -136,13 +128,17 @@ def own_hit(c):
     return cv
 
 
+def burst(c):
+    """The eight-pointed outline shared by the opponent's two markers."""
+    r_out, r_in = (17.5, 10.5) if c >= 40 else (10.6, 6.6)
+    return r_out, r_in, pa.mask_from(c, c, star(c, r_out, r_in, turn=math.pi / 8))
+
+
 def foe_miss(c):
     """A splash: the opponent's shot of a volley that found nothing."""
     cv = pa.Canvas(c, c)
-    big = c >= 40
-    r_out, r_in = (17.5, 10.5) if big else (10.6, 6.6)
-    outer = pa.mask_from(c, c, star(c, r_out, r_in, turn=math.pi / 8))
-    shrink_out, shrink_in = (6.0, 4.0) if big else (4.6, 3.2)
+    r_out, r_in, outer = burst(c)
+    shrink_out, shrink_in = (6.0, 4.0) if c >= 40 else (4.6, 3.2)
     hole = pa.mask_from(c, c, star(c, r_out - shrink_out, r_in - shrink_in, turn=math.pi / 8))
     band = outer - hole
     banded(cv, band, SPRAY)
@@ -152,20 +148,9 @@ def foe_miss(c):
 def foe_hit(c):
     """A fire burst: the opponent's shot of a volley that hit."""
     cv = pa.Canvas(c, c)
-    big = c >= 40
-    r_out, r_in = (17.5, 10.5) if big else (10.6, 6.6)
-    outer = pa.mask_from(c, c, star(c, r_out, r_in, turn=math.pi / 8))
-    d = pa.depth(outer)
-    for (x, y), k in d.items():
-        if k == 0:
-            col = BLACK
-        elif k <= (3 if big else 2):
-            col = ORANGE
-        elif k <= (5 if big else 3):
-            col = RED
-        else:
-            col = RED_DARK
-        cv.set(x, y, col)
+    outer = burst(c)[2]
+    flame, core = (3, 5) if c >= 40 else (2, 3)
+    pa.by_depth(cv, outer, [(0, BLACK), (flame, ORANGE), (core, RED), (None, RED_DARK)])
     return cv
 
 

@@ -145,6 +145,16 @@ def depth(mask):
     return dist
 
 
+def by_depth(canvas, mask, steps):
+    """Paints a mask in bands inwards from its edge: steps is a list of (depth, colour),
+    each colour used up to and including its depth, the last one (depth None) for the rest."""
+    for (x, y), k in depth(mask).items():
+        for limit, colour in steps:
+            if limit is None or k <= limit:
+                canvas.set(x, y, colour)
+                break
+
+
 def fill(canvas, mask, colour):
     for x, y in mask:
         canvas.set(x, y, colour)
