@@ -116,6 +116,8 @@ private:
             return MIDI_ERROR;
         }
         fluid_settings_setstr(settings_, "audio.pulseaudio.media-role", "game");
+        // The library's default gain leaves a General MIDI tune far below an effect's level.
+        fluid_settings_setnum(settings_, "synth.gain", 0.5);
         synth_ = new_fluid_synth(settings_);
         if (synth_ == nullptr) {
             return MIDI_ERROR;
