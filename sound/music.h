@@ -16,7 +16,7 @@
 namespace vomakl {
 
 class MusicPlayer {
-public:
+  public:
     // The sequencer must outlive the player.
     MusicPlayer(audio::MidiSequencer& sequencer, std::filesystem::path programFolder);
 
@@ -27,7 +27,7 @@ public:
     // True while a tune has been opened and started (also once it has ended, silent).
     bool musicOpen() const { return musicOpen_; }
 
-private:
+  private:
     audio::MidiSequencer& sequencer_;
     const std::filesystem::path programFolder_;
     bool musicOpen_ = false;

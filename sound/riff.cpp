@@ -23,14 +23,18 @@ constexpr std::uint32_t ID_DATA = fourCc("data");
 // A PCM format block: tag, channels, rate, bytes per second, block, bits.
 constexpr std::uint32_t PCM_FORMAT_BYTES = 16;
 
-std::uint16_t le16(const std::uint8_t* p) { return std::uint16_t(p[0] | p[1] << 8); }
+std::uint16_t le16(const std::uint8_t* p) {
+    return std::uint16_t(p[0] | p[1] << 8);
+}
 std::uint32_t le32(const std::uint8_t* p) {
     return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 |
            std::uint32_t(p[3]) << 24;
 }
 
 // A chunk's body and its pad byte, which keeps the next chunk at an even offset.
-std::uint64_t paddedSize(std::uint32_t size) { return std::uint64_t(size) + (size & 1u); }
+std::uint64_t paddedSize(std::uint32_t size) {
+    return std::uint64_t(size) + (size & 1u);
+}
 
 }  // namespace
 
@@ -71,8 +75,7 @@ bool FileSource::readAt(std::uint64_t offset, std::span<std::uint8_t> dst) {
     return in_.gcount() == static_cast<std::streamsize>(dst.size());
 }
 
-bool WaveReader::findChunk(std::uint64_t from, std::uint64_t end, std::uint32_t id,
-                           Chunk& found) {
+bool WaveReader::findChunk(std::uint64_t from, std::uint64_t end, std::uint32_t id, Chunk& found) {
     end = std::min(end, source_.size());
     std::uint64_t at = from;
     std::array<std::uint8_t, 8> header{};

@@ -19,7 +19,7 @@ namespace vomakl {
 
 // Bytes read by position.
 class ByteSource {
-public:
+  public:
     virtual ~ByteSource() = default;
     virtual std::uint64_t size() const = 0;
     // Fills dst from offset; false unless every byte was there.
@@ -27,24 +27,24 @@ public:
 };
 
 class MemorySource final : public ByteSource {
-public:
+  public:
     explicit MemorySource(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
     std::uint64_t size() const override { return bytes_.size(); }
     bool readAt(std::uint64_t offset, std::span<std::uint8_t> dst) override;
 
-private:
+  private:
     std::span<const std::uint8_t> bytes_;
 };
 
 // A regular file, read through the standard library's buffered stream. Anything that is
 // not a regular file (a folder, a pipe, a device) does not open.
 class FileSource final : public ByteSource {
-public:
+  public:
     bool open(const std::filesystem::path& path);
     std::uint64_t size() const override { return size_; }
     bool readAt(std::uint64_t offset, std::span<std::uint8_t> dst) override;
 
-private:
+  private:
     std::ifstream in_;
     std::uint64_t size_ = 0;
 };
@@ -59,7 +59,7 @@ struct WaveData {
 // The steps of reading one file, called in this order; each returns NONE or the fault of
 // its step.
 class WaveReader {
-public:
+  public:
     explicit WaveReader(ByteSource& source) : source_(source) {}
 
     WaveFault findWave();                       // NOT_WAVE
@@ -67,7 +67,7 @@ public:
     WaveFault findData(std::uint32_t& size);    // NO_DATA, EMPTY_DATA
     WaveFault readData(WaveData& data);         // DATA_MEMORY, DATA_SHORT
 
-private:
+  private:
     struct Chunk {
         std::uint32_t id = 0;
         std::uint32_t size = 0;

@@ -28,16 +28,16 @@
 namespace vomakl {
 
 class SoundSystem {
-public:
-    SoundSystem(const std::filesystem::path& programFolder, bool reportWaveErrors,
-                WaitPump& pump, WaveWarnings& warnings, audio::WaveDoneSink postDone);
+  public:
+    SoundSystem(const std::filesystem::path& programFolder, bool reportWaveErrors, WaitPump& pump,
+                WaveWarnings& warnings, audio::WaveDoneSink postDone);
     SoundSystem(const SoundSystem&) = delete;
     SoundSystem& operator=(const SoundSystem&) = delete;
 
     WavePlayer& effects() { return effects_; }
     MusicPlayer& music() { return music_; }
 
-private:
+  private:
     // Declared in this order so that the players go before the devices they use.
     std::unique_ptr<audio::WaveOutput> output_;
     std::unique_ptr<audio::MidiSequencer> sequencer_;
@@ -48,7 +48,7 @@ private:
 // A wait pump on the toolkit's event loop: blocks until an event comes, then dispatches
 // every waiting one. It knows no quit message and never gives up the wait.
 class EventWaitPump final : public WaitPump {
-public:
+  public:
     bool dispatchWaiting() override;
 };
 

@@ -6,7 +6,9 @@ namespace vomakl {
 
 using namespace vomakl::literals;
 
-const std::string& waveWarningCaption() { return "ＷＡＶＥ出力警告"_sj; }
+const std::string& waveWarningCaption() {
+    return "ＷＡＶＥ出力警告"_sj;
+}
 
 WavePlayer::WavePlayer(audio::WaveOutput& output, WaitPump& pump, WaveWarnings& warnings,
                        std::filesystem::path programFolder, bool reportWaveErrors)
@@ -16,7 +18,9 @@ WavePlayer::WavePlayer(audio::WaveOutput& output, WaitPump& pump, WaveWarnings& 
       programFolder_(std::move(programFolder)),
       reportWaveErrors_(reportWaveErrors) {}
 
-WavePlayer::~WavePlayer() { close(); }
+WavePlayer::~WavePlayer() {
+    close();
+}
 
 void WavePlayer::setWavName(std::string_view cp932) {
     wavName_ = text::cutBytes(cp932.substr(0, cp932.find('\0')), WAV_NAME_MAX);

@@ -30,7 +30,7 @@ namespace vomakl {
 
 // The message pump of the wait for a sound that still plays.
 class WaitPump {
-public:
+  public:
     virtual ~WaitPump() = default;
     // Takes and dispatches the thread's waiting messages (translate, then dispatch),
     // blocking until at least one is there: the end of the playing sound always comes as
@@ -43,7 +43,7 @@ public:
 // The /T report box: caption "ＷＡＶＥ出力警告", a warning icon and OK, owned by the window
 // that has the input focus. The box runs a nested message loop like every message box.
 class WaveWarnings {
-public:
+  public:
     virtual ~WaveWarnings() = default;
     virtual void showWaveWarning(std::string_view cp932) = 0;
 };
@@ -53,16 +53,16 @@ const std::string& waveWarningCaption();
 
 // Keeps every report, for tests and headless players.
 class RecordingWaveWarnings final : public WaveWarnings {
-public:
+  public:
     void showWaveWarning(std::string_view cp932) override { shown.emplace_back(cp932); }
     std::vector<std::string> shown;
 };
 
-inline constexpr int EFFECT_WAV_NAME = -2;  // playEffect(-2) plays the file named in wavName
+inline constexpr int EFFECT_WAV_NAME = -2;        // playEffect(-2) plays the file named in wavName
 inline constexpr std::size_t WAV_NAME_MAX = 255;  // bytes of the 256-byte name buffer
 
 class WavePlayer {
-public:
+  public:
     // reportWaveErrors is the command line's /T. The output, pump and warnings must outlive
     // the player.
     WavePlayer(audio::WaveOutput& output, WaitPump& pump, WaveWarnings& warnings,
@@ -96,7 +96,7 @@ public:
     bool waveEnabled() const { return waveEnabled_; }
     bool wavePlaying() const { return wavePlaying_; }
 
-private:
+  private:
     std::filesystem::path pathOf(int n) const;
     WaveFault start(const std::filesystem::path& path);
     void report(WaveFault f);

@@ -27,13 +27,13 @@ std::unique_ptr<MidiSequencer> makeMidiSequencer(
 // Creates the toolkit's application object when none exists yet (tests and tools; the
 // game's window layer creates its own first) and destroys it with itself.
 class EventHost {
-public:
+  public:
     EventHost();
     ~EventHost();
     EventHost(const EventHost&) = delete;
     EventHost& operator=(const EventHost&) = delete;
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

@@ -22,8 +22,7 @@ EventHost::EventHost() : impl_(std::make_unique<Impl>()) {
 EventHost::~EventHost() = default;
 
 void dispatchEvents(bool wait) {
-    QCoreApplication::processEvents(wait ? QEventLoop::WaitForMoreEvents
-                                         : QEventLoop::AllEvents);
+    QCoreApplication::processEvents(wait ? QEventLoop::WaitForMoreEvents : QEventLoop::AllEvents);
 }
 
 void dispatchEventsFor(int ms) {

@@ -23,7 +23,7 @@ constexpr std::uintmax_t MAX_TUNE_BYTES = 8u << 20;
 constexpr std::array<const char*, 2> DRIVERS{"pulseaudio", "alsa"};
 
 class FluidSequencer final : public MidiSequencer {
-public:
+  public:
     explicit FluidSequencer(std::vector<std::filesystem::path> soundfonts)
         : soundfonts_(std::move(soundfonts)) {
         // The library reports to the terminal by default; the game's music fails silently.
@@ -106,7 +106,7 @@ public:
         return MIDI_OK;
     }
 
-private:
+  private:
     int ensureSynth() {
         if (synth_ != nullptr) {
             return MIDI_OK;
@@ -118,6 +118,10 @@ private:
         fluid_settings_setstr(settings_, "audio.pulseaudio.media-role", "game");
         // The library's default gain leaves a General MIDI tune far below an effect's level.
         fluid_settings_setnum(settings_, "synth.gain", 0.5);
+        // A tune needs no low latency; long periods cut the synthesizer's wake-ups, and with
+        // them most of the processor time it takes.
+        fluid_settings_setint(settings_, "audio.period-size", 1024);
+        fluid_settings_setint(settings_, "audio.periods", 4);
         synth_ = new_fluid_synth(settings_);
         if (synth_ == nullptr) {
             return MIDI_ERROR;

@@ -22,7 +22,7 @@ enum MidiResult : int {
 };
 
 class MidiSequencer {
-public:
+  public:
     virtual ~MidiSequencer() = default;
     // Opens the sequencer with a file; on MIDI_OK, device holds its number (never 0).
     virtual int open(const std::filesystem::path& file, std::uint32_t& device) = 0;

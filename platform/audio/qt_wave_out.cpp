@@ -51,7 +51,7 @@ QAudioFormat toQt(const PcmFormat& f) {
 }
 
 class QtWaveDevice final : public WaveDevice {
-public:
+  public:
     QtWaveDevice(std::uint32_t id, const QAudioDevice& device, const PcmFormat& format,
                  QObject* postbox, const WaveDoneSink* sink)
         : id_(id),
@@ -77,7 +77,8 @@ public:
         started_ = true;
         const std::size_t block = format_.blockAlign;
         const std::size_t length = buffer.size() - buffer.size() % block;
-        const qint64 bytesPerMs = std::max<qint64>(1, qint64(format_.samplesPerSec) * qint64(block) / 1000);
+        const qint64 bytesPerMs =
+            std::max<qint64>(1, qint64(format_.samplesPerSec) * qint64(block) / 1000);
         durationUs_ = qint64(length / block) * 1000000 / qint64(format_.samplesPerSec);
         if (length == 0) {
             finish();  // nothing to hear: the end comes at once
@@ -97,8 +98,7 @@ public:
                          [this](QAudio::State s) { stateChanged(s); });
         clock_.start();
         audioSink_->start(source_.get());
-        if (audioSink_->error() != QAudio::NoError ||
-            audioSink_->state() == QAudio::StoppedState) {
+        if (audioSink_->error() != QAudio::NoError || audioSink_->state() == QAudio::StoppedState) {
             stop();
             return WAVE_ERROR;
         }
@@ -111,7 +111,7 @@ public:
         stop();
     }
 
-private:
+  private:
     void stateChanged(QAudio::State s) {
         if (finished_ || !audioSink_) {
             return;
@@ -187,7 +187,7 @@ private:
 };
 
 class QtWaveOutput final : public WaveOutput {
-public:
+  public:
     explicit QtWaveOutput(WaveDoneSink sink) : sink_(std::move(sink)) {}
 
     WaveResult query(const PcmFormat& f) override {
@@ -213,7 +213,7 @@ public:
         return WAVE_OK;
     }
 
-private:
+  private:
     const WaveDoneSink sink_;
     QObject postbox_;  // declared after sink_, so it goes first and drops pending ends
     std::uint32_t nextId_ = 1;

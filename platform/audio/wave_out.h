@@ -53,7 +53,7 @@ struct WaveDone {
 using WaveDoneSink = std::function<void(const WaveDone&)>;
 
 class WaveDevice {
-public:
+  public:
     virtual ~WaveDevice() = default;  // closes the device; a playing buffer stops at once
     virtual std::uint32_t id() const = 0;
     // Starts playing one buffer in the format the device was opened with. The bytes must
@@ -65,7 +65,7 @@ public:
 };
 
 class WaveOutput {
-public:
+  public:
     virtual ~WaveOutput() = default;
     // WAVE_OK when the default output can play f, WAVE_BAD_FORMAT when it cannot, another
     // code when there is no output to ask.

@@ -16,20 +16,20 @@ namespace vomakl::testing_fakes {
 class FakeWaveOutput;
 
 class FakeWaveDevice final : public audio::WaveDevice {
-public:
+  public:
     FakeWaveDevice(std::uint32_t id, FakeWaveOutput& output) : id_(id), output_(output) {}
     ~FakeWaveDevice() override;
     std::uint32_t id() const override { return id_; }
     audio::WaveResult play(std::span<const std::uint8_t> buffer) override;
     void reset() override;
 
-private:
+  private:
     std::uint32_t id_;
     FakeWaveOutput& output_;
 };
 
 class FakeWaveOutput final : public audio::WaveOutput {
-public:
+  public:
     audio::WaveResult query(const audio::PcmFormat& f) override {
         log.push_back("query");
         lastFormat = f;
@@ -67,11 +67,13 @@ inline audio::WaveResult FakeWaveDevice::play(std::span<const std::uint8_t> buff
     return output_.playResult;
 }
 
-inline void FakeWaveDevice::reset() { output_.log.push_back("reset " + std::to_string(id_)); }
+inline void FakeWaveDevice::reset() {
+    output_.log.push_back("reset " + std::to_string(id_));
+}
 
 // A pump whose every dispatch runs the test's script; without one it reports a quit.
 class ScriptedPump final : public WaitPump {
-public:
+  public:
     bool dispatchWaiting() override {
         ++calls;
         return script ? script(calls) : false;
@@ -81,7 +83,7 @@ public:
 };
 
 class FakeSequencer final : public audio::MidiSequencer {
-public:
+  public:
     int open(const std::filesystem::path& file, std::uint32_t& device) override {
         log.push_back("open " + file.filename().string());
         opened.push_back(file);

@@ -18,8 +18,8 @@ TEST(MusicPlayer, PlaysTheTuneOfTheResultFromTheProgramFolder) {
     EXPECT_EQ(music.playMusic(1), 0);
     EXPECT_TRUE(music.musicOpen());
     EXPECT_EQ(music.playMusic(0), 0);
-    EXPECT_EQ(sequencer.log, (Log{"open SOUND_1.mid", "play 1", "close 1", "open SOUND_0.mid",
-                                  "play 2"}));
+    EXPECT_EQ(sequencer.log,
+              (Log{"open SOUND_1.mid", "play 1", "close 1", "open SOUND_0.mid", "play 2"}));
     EXPECT_EQ(sequencer.opened.back(), std::filesystem::path("/games/vomakl/SOUND_0.mid"));
     EXPECT_EQ(music.playMusic(-1), 0);
     EXPECT_FALSE(music.musicOpen());
@@ -37,8 +37,11 @@ TEST(MusicPlayer, AFailedStepReturnsItsCodeAndLeavesNothingOpen) {
     // Each case: a tune is open already (device 1), then playMusic(1) meets the failure.
     const MusicFailure cases[] = {
         {MIDI_FILE_NOT_FOUND, MIDI_OK, MIDI_OK, {"close 1", "open SOUND_1.mid"}, false},
-        {MIDI_OK, MIDI_NO_OUTPUT, MIDI_OK,
-         {"close 1", "open SOUND_1.mid", "play 2", "close 2"}, false},
+        {MIDI_OK,
+         MIDI_NO_OUTPUT,
+         MIDI_OK,
+         {"close 1", "open SOUND_1.mid", "play 2", "close 2"},
+         false},
         // The open tune will not close: nothing new is opened and it stays open.
         {MIDI_OK, MIDI_OK, MIDI_ERROR, {"close 1"}, true},
     };

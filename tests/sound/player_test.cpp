@@ -18,7 +18,7 @@ namespace {
 const std::filesystem::path fixtures = VOMAKL_SOUND_FIXTURES;
 
 class WavePlayerTest : public ::testing::Test {
-protected:
+  protected:
     WavePlayer& makePlayer(bool reportWaveErrors) {
         player.emplace(output, pump, warnings, folder.path(), reportWaveErrors);
         return *player;
@@ -85,13 +85,16 @@ TEST_F(WavePlayerTest, EachFailureReportedWithTheTextOfItsStep) {
         {"no_data.wav", WAVE_OK, WAVE_OK, WAVE_OK, "WAVEファイルにデータチャンクがありません"},
         // The data chunk is looked for before the output is opened.
         {"empty_data.wav", WAVE_OK, WAVE_NO_DRIVER, WAVE_OK, "データチャンクにデータがありません"},
-        {"pcm8_mono.wav", WAVE_OK, WAVE_BAD_DEVICE_ID, WAVE_OK, "ウェーブ出力デバイスＩＤが不正です"},
+        {"pcm8_mono.wav", WAVE_OK, WAVE_BAD_DEVICE_ID, WAVE_OK,
+         "ウェーブ出力デバイスＩＤが不正です"},
         {"pcm8_mono.wav", WAVE_OK, WAVE_ALLOCATED, WAVE_OK,
          "指定リソースは既に割り付けられています。"},
         {"pcm8_mono.wav", WAVE_OK, WAVE_NO_MEMORY, WAVE_OK,
          "メモリの割り当てまたはロックができません。"},
-        {"pcm8_mono.wav", WAVE_OK, WAVE_NO_DRIVER, WAVE_OK, "ウェーブフォーム出力デバイスを開けません。"},
-        {"pcm8_mono.wav", WAVE_OK, WAVE_ERROR, WAVE_OK, "ウェーブフォーム出力デバイスを開けません。"},
+        {"pcm8_mono.wav", WAVE_OK, WAVE_NO_DRIVER, WAVE_OK,
+         "ウェーブフォーム出力デバイスを開けません。"},
+        {"pcm8_mono.wav", WAVE_OK, WAVE_ERROR, WAVE_OK,
+         "ウェーブフォーム出力デバイスを開けません。"},
         // No output to ask: the request goes on, and its open fails.
         {"pcm8_mono.wav", WAVE_NO_DRIVER, WAVE_NO_DRIVER, WAVE_OK,
          "ウェーブフォーム出力デバイスを開けません。"},
@@ -160,8 +163,8 @@ TEST_F(WavePlayerTest, ARequestWhileOnePlaysWaitsForItsEnd) {
     };
     p.playEffect(0, true);
     p.playEffect(1, true);
-    EXPECT_EQ(output.log, (Log{"query", "open", "play 1 200", "dispatch 1", "dispatch 2",
-                               "close 1", "query", "open", "play 2 400"}));
+    EXPECT_EQ(output.log, (Log{"query", "open", "play 1 200", "dispatch 1", "dispatch 2", "close 1",
+                               "query", "open", "play 2 400"}));
 }
 
 TEST_F(WavePlayerTest, AHandlerDispatchedDuringTheWaitMayRequestASoundItself) {
@@ -232,7 +235,7 @@ TEST_F(WavePlayerTest, AnEndForAnotherDeviceIsIgnored) {
 }
 
 class RequestingWarnings final : public WaveWarnings {
-public:
+  public:
     void showWaveWarning(std::string_view cp932) override {
         shown.emplace_back(cp932);
         if (player != nullptr) {

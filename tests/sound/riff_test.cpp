@@ -81,10 +81,8 @@ TEST(WaveReader, AcceptsPcmFiles) {
         // First frame: left -15000 (0xC568), right 15000 (0x3A98); last byte is the high
         // byte of the last right sample, 15000 - 99 * 300 = -14700 (0xC694).
         {"pcm16_stereo.wav", {1, 2, 22050, 88200, 4, 16}, 400, 0x68, 0xC5, 0xC6},
-        {"odd_chunk_before_data.wav", {1, 1, 11025, 11025, 1, 8}, 200, 0, 7,
-         std::uint8_t(199 * 7)},
-        {"riff_larger_than_file.wav", {1, 1, 11025, 11025, 1, 8}, 200, 0, 7,
-         std::uint8_t(199 * 7)},
+        {"odd_chunk_before_data.wav", {1, 1, 11025, 11025, 1, 8}, 200, 0, 7, std::uint8_t(199 * 7)},
+        {"riff_larger_than_file.wav", {1, 1, 11025, 11025, 1, 8}, 200, 0, 7, std::uint8_t(199 * 7)},
     };
     for (const auto& c : cases) {
         FileSource file;

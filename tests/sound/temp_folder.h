@@ -10,7 +10,7 @@
 namespace vomakl::testing_fakes {
 
 class TempFolder {
-public:
+  public:
     TempFolder() {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         std::string name = std::string("vomakl-") + info->test_suite_name() + "-" + info->name();
@@ -37,7 +37,7 @@ public:
         std::ofstream(path_ / as, std::ios::binary) << bytes;
     }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 
