@@ -5,10 +5,11 @@
 // Wiring, for the main window (all on the user-interface thread):
 //   SoundSystem sound(programFolder, reportWaveErrors, pump, warnings,
 //                     [&](const audio::WaveDone& d) { post(MM_WOM_DONE, d.device); });
-//   - pump: a WaitPump on the window layer's message loop (EventWaitPump below will do
-//     until that loop knows a quit message of its own).
+//   - pump: a WaitPump on the window layer's message loop that also knows its quit
+//     message (EventWaitPump below dispatches the toolkit's events but knows no quit).
 //   - warnings: WaveWarnings showing the box "ＷＡＶＥ出力警告" (waveWarningCaption()).
-//   - drop, left press while aiming: sound.effects().playEffect(rand15() >= 15000, soundOn)
+//   - drop, left press while aiming:
+//     sound.effects().playEffect(game.rand.next() >= 15000 ? 1 : 0, soundOn)
 //   - received WAV message: sound.effects().setPeerWavName(messageText), then
 //     playEffect(EFFECT_WAV_NAME, soundOn); test button: setWavName(field), then the same.
 //   - MM_WOM_DONE handler: sound.effects().soundDone(audio::WaveDone{deviceParameter}).

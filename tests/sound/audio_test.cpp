@@ -55,6 +55,7 @@ TEST(RealSound, AnEffectPlaysOnTheServerAndItsEndArrivesAsAMessage) {
     TempFolder folder;
     folder.copyIn(resources / "koma0.wav", "koma0.wav");
     RealEffects fx(folder.path());
+    MonitorRecording recording(folder.path(), 4);
     const auto start = Clock::now();
     fx.player.playEffect(0, true);
     ASSERT_TRUE(fx.warnings.shown.empty()) << firstWarning(fx.warnings);
@@ -66,6 +67,8 @@ TEST(RealSound, AnEffectPlaysOnTheServerAndItsEndArrivesAsAMessage) {
     EXPECT_EQ(fx.ends[0].device, 1u);
     EXPECT_GE(fx.ends[0].at - start, KOMA0_LENGTH) << "the end came before the sound was heard";
     EXPECT_TRUE(runUntil([&] { return serverStreams(folder.path()) == 0; }, 2000));
+    ASSERT_TRUE(recording.finish(6000));
+    EXPECT_GT(recording.peak(), 4000) << "the effect did not reach the sink";
 }
 
 TEST(RealSound, TwoEffectsAskedInQuickSuccessionPlayOneAfterTheOther) {
