@@ -75,6 +75,28 @@ void BM_ReadEffectFile(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadEffectFile)->Unit(benchmark::kMicrosecond);
 
+// The first tune of a run: the soundfont is loaded then, and the end-of-match notice waits
+// for it.
+void BM_FirstTuneStart(benchmark::State& state) {
+    if (!serverRunning()) {
+        state.SkipWithError("no sound server");
+        return;
+    }
+    for (auto _ : state) {
+        auto sequencer = audio::makeMidiSequencer();
+        MusicPlayer music(*sequencer, resources);
+        if (music.playMusic(1) != 0) {
+            state.SkipWithError("the tune does not play");
+            break;
+        }
+        state.PauseTiming();
+        music.playMusic(-1);
+        sequencer.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_FirstTuneStart)->Iterations(3)->Unit(benchmark::kMillisecond);
+
 // The processor time the whole process spends, as a share of one core, while the won-match
 // tune plays for three seconds (the soundfont is loaded beforehand).
 void BM_TuneCpuWhilePlaying(benchmark::State& state) {
