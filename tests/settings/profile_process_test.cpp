@@ -18,8 +18,12 @@ namespace {
 
 const std::string writer = PROFILE_WRITER;
 
-std::string key(long i) { return "K" + std::to_string(i); }
-std::string value(long i) { return "V" + std::to_string(i); }
+std::string key(long i) {
+    return "K" + std::to_string(i);
+}
+std::string value(long i) {
+    return "V" + std::to_string(i);
+}
 
 TEST(ProfileProcesses, TwoWritersOfDifferentSectionsLoseNothing) {
     test::TempFolder dir;
