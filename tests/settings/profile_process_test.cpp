@@ -25,18 +25,17 @@ std::string value(long i) {
     return "V" + std::to_string(i);
 }
 
-TEST(ProfileProcesses, TwoWritersOfDifferentSectionsLoseNothing) {
+// Runs two writers of keys K0.. into the sections Taro and Hanako of one file at once and
+// counts the keys that are not there afterwards.
+long lostByTwoWriters(long keys, const std::vector<std::string>& env) {
     test::TempFolder dir;
     const std::string path = dir.file("S_USER.INF");
     test::writeFile(path, "[COMMON]\r\nMASUME=10\r\n");
-    constexpr long keys = 1000;
-    test::Child a(writer, {"settings", path, "Taro", "0", std::to_string(keys)});
-    test::Child b(writer, {"settings", path, "Hanako", "0", std::to_string(keys)});
+    test::Child a(writer, {"settings", path, "Taro", "0", std::to_string(keys)}, env);
+    test::Child b(writer, {"settings", path, "Hanako", "0", std::to_string(keys)}, env);
     EXPECT_EQ(a.wait(), 0);
     EXPECT_EQ(b.wait(), 0);
-
-    const std::string content = test::readFile(path);
-    long lost = 0;
+    long lost = readString(path, "COMMON", "MASUME", "", 16) == "10" ? 0 : 1;
     for (long i = 0; i < keys; ++i) {
         for (const char* section : {"Taro", "Hanako"}) {
             if (readString(path, section, key(i), "", 128) != value(i)) {
@@ -44,8 +43,17 @@ TEST(ProfileProcesses, TwoWritersOfDifferentSectionsLoseNothing) {
             }
         }
     }
-    EXPECT_EQ(lost, 0);
-    EXPECT_EQ(readString(path, "COMMON", "MASUME", "", 16), "10");
+    return lost;
+}
+
+TEST(ProfileProcesses, TwoWritersOfDifferentSectionsLoseNothing) {
+    EXPECT_EQ(lostByTwoWriters(1000, {}), 0);
+}
+
+// A writer that opened the file just before the other renamed its new file over it, and
+// locks afterwards, holds the lock of a file nobody reads any more: it must start over.
+TEST(ProfileProcesses, AWriterLockingAReplacedFileStartsOver) {
+    EXPECT_EQ(lostByTwoWriters(300, {"PROFILE_WRITER_LOCK_DELAY_US=2000"}), 0);
 }
 
 // Every line the writer produces is a header or a key line ending in CRLF.
