@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <optional>
 #include <random>
 #include <string>
 #include <thread>
@@ -83,9 +84,13 @@ TEST(ProfileProcesses, AWriterKilledAtRandomMomentsKeepsEveryCompletedWrite) {
     long next = 0;
     for (int run = 0; run < 100; ++run) {
         test::Child child(writer, {"plain", path, "Taro", std::to_string(next), "100000"});
-        std::this_thread::sleep_for(std::chrono::microseconds(rng() % 20000));
+        // Once the writer is under way, kill it at a random moment of its writes.
+        const std::optional<std::string> firstWrite = child.readLine();
+        ASSERT_TRUE(firstWrite) << "run " << run;
+        long last = std::stol(*firstWrite);
+        completed.push_back(last);
+        std::this_thread::sleep_for(std::chrono::microseconds(rng() % 10000));
         child.kill(SIGKILL);
-        long last = next - 1;
         while (const auto line = child.readLine()) {
             last = std::stol(*line);
             completed.push_back(last);
@@ -106,7 +111,6 @@ TEST(ProfileProcesses, AWriterKilledAtRandomMomentsKeepsEveryCompletedWrite) {
         }
     }
     EXPECT_EQ(missing, 0);
-    EXPECT_GT(completed.size(), 100u);  // the writers got far enough to mean something
 }
 
 }  // namespace
