@@ -26,14 +26,16 @@ std::string value(long i) {
     return "V" + std::to_string(i);
 }
 
-// Runs two writers of keys K0.. into the sections Taro and Hanako of one file at once and
-// counts the keys that are not there afterwards.
+// Runs two writers of keys K0.. into the sections Taro and Hanako of one file at once, each
+// write retried until the writer is told it succeeded, and counts the keys that are not
+// there afterwards. (Whether the game's own 100 attempts suffice depends on how busy the
+// other writer keeps the file; what must never happen is a completed write going missing.)
 long lostByTwoWriters(long keys, const std::vector<std::string>& env) {
     test::TempFolder dir;
     const std::string path = dir.file("S_USER.INF");
     test::writeFile(path, "[COMMON]\r\nMASUME=10\r\n");
-    test::Child a(writer, {"settings", path, "Taro", "0", std::to_string(keys)}, env);
-    test::Child b(writer, {"settings", path, "Hanako", "0", std::to_string(keys)}, env);
+    test::Child a(writer, {"plain", path, "Taro", "0", std::to_string(keys)}, env);
+    test::Child b(writer, {"plain", path, "Hanako", "0", std::to_string(keys)}, env);
     EXPECT_EQ(a.wait(), 0);
     EXPECT_EQ(b.wait(), 0);
     long lost = readString(path, "COMMON", "MASUME", "", 16) == "10" ? 0 : 1;
