@@ -82,6 +82,9 @@ RobotArgs parseRobotArgs(const std::vector<std::string>& args) {
         } else if (a.size() > 1 && a[0] == '-') {
             r.error = "unknown option " + a;
             return r;
+        } else if (a.empty()) {
+            r.error = "FOLDER is empty";
+            return r;
         } else if (haveFolder) {
             r.error = "only one FOLDER";
             return r;

@@ -148,27 +148,24 @@ void RobotPlayer::chooseVolley() {
     }
 }
 
-void RobotPlayer::fireWhenDue() {
+bool RobotPlayer::fireWhenDue() {
     if (game_.phase != PHASE_AIMING) {
-        return;
+        return false;
     }
     // A player aiming by hand is always slower than the peer's poll; the robot is not, so
     // it waits until the peer has taken its last volley before it announces the next one
     // (a second FLAG_READY on an untaken flag would be lost).
     if (session_.slots.readSlot(volleySlot(session_.ownRole)) == FLAG_READY) {
-        return;
+        return false;
     }
     chooseVolley();
     sendVolley(game_, session_);
+    return true;
 }
 
-bool RobotPlayer::tick(std::uint64_t nowMs) {
-    if (decided() || !joined_) {
-        return false;
-    }
+bool RobotPlayer::step(bool& fired) {
     Screen screen;
     const int phaseBefore = game_.phase;
-    const bool wasWaitingToFire = game_.phase == PHASE_AIMING;
     networkPoll(game_, session_, screen);
     bool progress =
         screen.received > 0 || (phaseBefore == PHASE_WAIT_FLEET && game_.phase == PHASE_AIMING);
@@ -187,9 +184,23 @@ bool RobotPlayer::tick(std::uint64_t nowMs) {
                 break;
         }
     }
-    fireWhenDue();
-    if (wasWaitingToFire && game_.phase == PHASE_WAIT_VOLLEY) {
-        progress = true;  // the peer took the volley we were holding back
+    const bool wasHeld = phaseBefore == PHASE_AIMING;
+    fired = fireWhenDue();
+    // A volley held back until now means the peer has taken the last one.
+    return progress || (wasHeld && fired);
+}
+
+bool RobotPlayer::tick(std::uint64_t nowMs) {
+    if (decided() || !joined_) {
+        return false;
+    }
+    bool fired = false;
+    bool progress = step(fired);
+    if (fired) {
+        // The peer may have flagged its volley while we were holding ours back: look once
+        // more now rather than a whole period later. (Lockstep at the poll's floor: every
+        // flag waits for the peer's next tick and no longer.)
+        progress = step(fired) || progress;
     }
     if (progress) {
         lastProgressMs_ = nowMs;

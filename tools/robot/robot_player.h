@@ -65,7 +65,8 @@ class RobotPlayer {
   private:
     class Screen;
     void chooseVolley();
-    void fireWhenDue();
+    bool fireWhenDue();
+    bool step(bool& fired);
 
     RobotSettings settings_;
     Notices& notices_;
