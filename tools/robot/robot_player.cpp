@@ -49,9 +49,8 @@ JoinOutcome RobotPlayer::join() {
     joined_ = true;
     const EntryDecision d = enterMatch(session_);
     if (d.result != 1) {
-        const bool readable = session_.slots.tryReadSlot(SLOT_ENTRY).has_value();
         leave();
-        return readable ? JoinOutcome::Full : JoinOutcome::Unusable;
+        return d.unreadable ? JoinOutcome::Unusable : JoinOutcome::Full;
     }
     chooseNetworkMatch(session_);
     return JoinOutcome::Joined;
