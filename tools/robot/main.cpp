@@ -1,6 +1,7 @@
 // vomakl-robot: a headless second player for a shared-folder match.
 
 #include <cstdio>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -54,8 +55,12 @@ int play(const RobotOptions& o) {
     Clock clock;
     robot.placeFleet(clock.read());
     // Ticks on fixed deadlines, so that the time a tick takes never delays the next one.
+    // The first comes at a random point of the first period: two robots started together
+    // would otherwise tick at the same moment, and a flag set just after the peer's look
+    // waits a whole period instead of half of one on average.
     const auto period = static_cast<std::uint64_t>(o.pollMs);
-    std::uint64_t next = clock.read() + period;
+    std::random_device entropy;
+    std::uint64_t next = clock.read() + entropy() % period;
     for (;;) {
         std::uint64_t now = clock.read();
         if (now < next) {
