@@ -49,9 +49,21 @@ void sendFleet(Game& game, NetSession& s) {
 }
 
 void sendVolley(Game& game, NetSession& s) {
+    game.phase = PHASE_WAIT_VOLLEY;
+    s.volleyHeld = true;
+    releaseHeldVolley(game, s);
+}
+
+bool releaseHeldVolley(const Game& game, NetSession& s) {
+    if (!s.volleyHeld || s.slots.readSlot(volleySlot(s.ownRole)) == FLAG_READY) {
+        return false;
+    }
+    // The marks cannot change while the volley waits, so the file is written only now: the
+    // peer never finds this round's shots in the file before it is told of them.
     writeVolleyFile(game, s, s.ownRole);
     s.slots.writeSlot(volleySlot(s.ownRole), FLAG_READY);
-    game.phase = PHASE_WAIT_VOLLEY;
+    s.volleyHeld = false;
+    return true;
 }
 
 void sendMessage(const Game& game, NetSession& s) {

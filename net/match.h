@@ -35,9 +35,13 @@ void chooseComputerMatch(NetSession& session);
 // menu, the balloon, the panel and startRound.
 void sendFleet(Game& game, NetSession& session);
 
-// Volley confirmed in a network match: the own volley file, the own volley flag, then
-// PHASE_WAIT_VOLLEY (the caller hides the fire button).
+// Volley confirmed in a network match: PHASE_WAIT_VOLLEY (the caller hides the fire
+// button), then the own volley file and the own volley flag — at once when the peer has
+// taken the previous volley, else on the first poll that finds it taken.
 void sendVolley(Game& game, NetSession& session);
+// Writes a held volley's file and flag once the peer has taken the previous one; true
+// when it did. networkPoll calls it on every tick.
+bool releaseHeldVolley(const Game& game, NetSession& session);
 
 // Message 1029: the peer's volley into foeShots, the round resolved, the volley-waiting
 // notice armed again.

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "net/exchange.h"
+#include "net/match.h"
 
 namespace vomakl {
 
@@ -18,6 +19,7 @@ void networkPoll(Game& game, NetSession& s, NetScreen& screen) {
             screen.postFleetWaitNotice();
         }
     } else if (game.phase == PHASE_WAIT_VOLLEY) {
+        releaseHeldVolley(game, s);
         if (s.slots.readSlot(volleySlot(s.peerRole)) == FLAG_READY) {
             s.slots.writeSlot(volleySlot(s.peerRole), FLAG_TAKEN);
             screen.postPeerVolley();

@@ -37,6 +37,10 @@ struct NetSession {
     bool fleetWaitNoticeArmed = true;
     bool volleyWaitNoticeArmed = true;
     int quietTicks = 0;  // ticks in a row without an incoming message
+
+    // A volley fired while the peer had not yet taken the previous one waits here: a second
+    // FLAG_READY on an untaken flag would be lost and leave both players waiting for ever.
+    bool volleyHeld = false;
 };
 
 }  // namespace vomakl

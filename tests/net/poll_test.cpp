@@ -120,6 +120,35 @@ TEST_F(Match, EachRoundShowsTheVolleyNoticeAtMostOnce) {
     EXPECT_EQ(tick(), Events{"1031"});
 }
 
+// A player who fires again before the peer has taken the previous volley must not lose the
+// new flag in the old one: the volley waits, file and flag, until the peer has taken it.
+TEST_F(Match, VolleyFiredBeforeThePeerTookThePreviousOneWaitsForIt) {
+    goteGame.phase = PHASE_AIMING;
+    goteGame.myShots.at(0, 0) = 1;
+    sendVolley(goteGame, gote.session);
+    EXPECT_EQ(sente.session.slots.readSlot(volleySlot(GOTE)), FLAG_READY);
+    const std::string firstFile = nettest::readBytes(dir.file("GOTE.BMB"));
+
+    // GOTE is quick: round 2 is fired while SENTE has not polled yet.
+    goteGame.phase = PHASE_AIMING;
+    goteGame.myShots.at(1, 0) = 2;
+    sendVolley(goteGame, gote.session);
+    EXPECT_EQ(goteGame.phase, PHASE_WAIT_VOLLEY);
+    EXPECT_TRUE(gote.session.volleyHeld);
+    EXPECT_EQ(nettest::readBytes(dir.file("GOTE.BMB")), firstFile);  // round 1's file still stands
+
+    // SENTE takes round 1; GOTE's next tick then announces round 2.
+    senteGame.phase = PHASE_WAIT_VOLLEY;
+    EXPECT_EQ(tick(), Events{"1029"});
+    EXPECT_EQ(sente.session.slots.readSlot(volleySlot(GOTE)), FLAG_TAKEN);
+    QueueScreen goteScreen{goteGame};
+    networkPoll(goteGame, gote.session, goteScreen);
+    EXPECT_FALSE(gote.session.volleyHeld);
+    EXPECT_EQ(sente.session.slots.readSlot(volleySlot(GOTE)), FLAG_READY);
+    EXPECT_NE(nettest::readBytes(dir.file("GOTE.BMB")), firstFile);
+    EXPECT_EQ(tick(), Events{"1029"});
+}
+
 TEST_F(Match, ReceivedMessageGivesWayToTheNoticeAfterSevenQuietTicks) {
     sendFleet(senteGame, sente.session);
     EXPECT_EQ(tick(), Events{"1030"});
