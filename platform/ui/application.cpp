@@ -41,6 +41,8 @@ AppState::AppState(int& argc, char** argv) : qt(std::make_unique<QApplication>(a
     p.setColor(QPalette::Highlight, QColor(0, 0, 128));
     p.setColor(QPalette::HighlightedText, Qt::white);
     QApplication::setPalette(p);
+    // Menus, message boxes and the help viewer speak Japanese in the game's face.
+    QApplication::setFont(detail::gameFont(12));
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         metrics.screenWidth = screen->geometry().width();
         metrics.screenHeight = screen->geometry().height();

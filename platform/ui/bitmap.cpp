@@ -35,18 +35,14 @@ Bitmap::Bitmap() = default;
 Bitmap::~Bitmap() = default;
 Bitmap::Bitmap(Bitmap&&) noexcept = default;
 Bitmap& Bitmap::operator=(Bitmap&&) noexcept = default;
-Bitmap::Bitmap(std::unique_ptr<detail::Surface> s) : surface_(std::move(s)) {}
+Bitmap::Bitmap(std::shared_ptr<detail::Surface> s) : surface_(std::move(s)) {}
 
 Bitmap Bitmap::colour(int width, int height) {
-    auto s = std::make_unique<detail::Surface>(width, height, false);
-    s->font = detail::gameFont();
-    return Bitmap(std::move(s));
+    return Bitmap(std::make_shared<detail::Surface>(width, height, false));
 }
 
 Bitmap Bitmap::monochrome(int width, int height) {
-    auto s = std::make_unique<detail::Surface>(width, height, true);
-    s->font = detail::gameFont();
-    return Bitmap(std::move(s));
+    return Bitmap(std::make_shared<detail::Surface>(width, height, true));
 }
 
 Bitmap Bitmap::load(std::string_view name) {

@@ -12,17 +12,17 @@ namespace vomakl::ui {
 
 using detail::Surface;
 
-Canvas::Canvas(Bitmap& bitmap) : Canvas(bitmap.surface(), {}) {}
+Canvas::Canvas(Bitmap& bitmap) : Canvas(bitmap.sharedSurface(), {}) {}
 
-Canvas::Canvas(detail::Surface* surface, std::vector<Rect> clip)
-    : surface_(surface), clip_(std::move(clip)) {}
+Canvas::Canvas(std::shared_ptr<detail::Surface> surface, std::vector<Rect> clip)
+    : surface_(std::move(surface)), clip_(std::move(clip)) {}
 
 Canvas::~Canvas() {
     flush();
 }
 
 Canvas::Canvas(Canvas&& o) noexcept
-    : surface_(o.surface_),
+    : surface_(std::move(o.surface_)),
       clip_(std::move(o.clip_)),
       textColour_(o.textColour_),
       backgroundColour_(o.backgroundColour_),
@@ -33,14 +33,13 @@ Canvas::Canvas(Canvas&& o) noexcept
       position_(o.position_),
       dirty_(o.dirty_),
       text_(std::move(o.text_)) {
-    o.surface_ = nullptr;
     o.dirty_ = {};
 }
 
 Canvas& Canvas::operator=(Canvas&& o) noexcept {
     if (this != &o) {
         flush();
-        surface_ = o.surface_;
+        surface_ = std::move(o.surface_);
         clip_ = std::move(o.clip_);
         textColour_ = o.textColour_;
         backgroundColour_ = o.backgroundColour_;
@@ -51,7 +50,6 @@ Canvas& Canvas::operator=(Canvas&& o) noexcept {
         position_ = o.position_;
         dirty_ = o.dirty_;
         text_ = std::move(o.text_);
-        o.surface_ = nullptr;
         o.dirty_ = {};
     }
     return *this;
@@ -209,7 +207,7 @@ void Canvas::bitBlt(int x, int y, int w, int h, const Canvas& src, int sx, int s
 }
 
 void Canvas::bitBlt(int x, int y, int w, int h, const Bitmap& src, int sx, int sy, RasterOp op) {
-    Canvas source(src.surface(), {});
+    Canvas source(src.sharedSurface(), {});
     bitBlt(x, y, w, h, source, sx, sy, op);
 }
 

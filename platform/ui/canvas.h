@@ -87,10 +87,12 @@ class Bitmap {
     Bitmap copy() const;
 
     detail::Surface* surface() const { return surface_.get(); }
+    const std::shared_ptr<detail::Surface>& sharedSurface() const { return surface_; }
 
   private:
-    explicit Bitmap(std::unique_ptr<detail::Surface> s);
-    std::unique_ptr<detail::Surface> surface_;
+    explicit Bitmap(std::shared_ptr<detail::Surface> s);
+    // Shared with the canvases drawing on it, so that a canvas may outlive the bitmap.
+    std::shared_ptr<detail::Surface> surface_;
 };
 
 class Canvas {
@@ -164,13 +166,13 @@ class Canvas {
     void flush();
 
     // Used by the layer to build canvases on windows and controls.
-    Canvas(detail::Surface* surface, std::vector<Rect> clip);
+    Canvas(std::shared_ptr<detail::Surface> surface, std::vector<Rect> clip);
 
   private:
     void touch(const Rect& r);
     detail::TextPainter& text() const;
 
-    detail::Surface* surface_ = nullptr;
+    std::shared_ptr<detail::Surface> surface_;
     std::vector<Rect> clip_;  // empty: the whole surface
     Colour textColour_ = BLACK;
     Colour backgroundColour_ = WHITE;

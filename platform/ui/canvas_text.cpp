@@ -41,8 +41,8 @@ Rect widen(const Rect& r) {
 
 detail::TextPainter& Canvas::text() const {
     if (!text_) {
-        text_ =
-            std::make_unique<detail::TextPainter>(surface_ ? surface_->font : detail::gameFont());
+        text_ = std::make_unique<detail::TextPainter>(
+            surface_ && surface_->font ? *surface_->font : detail::gameFont());
     }
     return *text_;
 }

@@ -159,7 +159,7 @@ int Control::scrollPos() const {
 }
 
 Canvas Control::canvas() {
-    return Canvas(host_ && host_->surface ? host_->surface.get() : nullptr, {});
+    return Canvas(host_ && host_->surface ? host_->surface : nullptr, {});
 }
 
 }  // namespace vomakl::ui

@@ -188,7 +188,7 @@ ControlHost::ControlHost(WindowHost& o, const ControlTemplate& t, const Rect& pi
             break;
         }
         case ControlKind::OwnerDrawButton: {
-            surface = std::make_unique<Surface>(pixels.width(), pixels.height(), false);
+            surface = std::make_shared<Surface>(pixels.width(), pixels.height(), false);
             surface->owner = this;
             surface->font = parent->font();
             auto* b = new OwnerDrawWidget(this, parent);
@@ -217,6 +217,9 @@ ControlHost::ControlHost(WindowHost& o, const ControlTemplate& t, const Rect& pi
 }
 
 ControlHost::~ControlHost() {
+    if (surface) {
+        surface->owner = nullptr;  // a canvas may still hold it
+    }
     if (auto* b = dynamic_cast<OwnerDrawWidget*>(widget.data())) {
         b->host = nullptr;
     }

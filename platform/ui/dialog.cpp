@@ -72,7 +72,7 @@ bool WindowHost::createDialog(const DialogTemplate& t, WindowHost* ownerHost) {
     frame->setFont(dialog.font);
     client = new ClientWidget(this, frame);
     client->setFont(dialog.font);
-    framebuffer.font = dialog.font;
+    framebuffer->font = dialog.font;
     applyInputMethod(client);
     alive = true;
     applyGeometry();
@@ -101,7 +101,7 @@ void WindowHost::drawItem(ControlHost& c) {
     if (!alive || !isDialog || !c.surface) {
         return;
     }
-    Canvas canvas(c.surface.get(), {});
+    Canvas canvas(c.surface, {});
     static_cast<Dialog&>(window).onDrawItem(c.id, canvas,
                                             {0, 0, c.surface->width(), c.surface->height()});
 }

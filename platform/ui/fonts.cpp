@@ -1,6 +1,6 @@
 #include "platform/ui/impl/fonts.h"
 
-#include <QFontDatabase>
+#include <QFontInfo>
 #include <QGuiApplication>
 
 namespace vomakl::ui::detail {
@@ -15,8 +15,10 @@ QFont styled(QFont f) {
     return f;
 }
 
+// Asks for the face itself rather than for the list of all faces, which takes long to build
+// and would slow the start of the program.
 bool installed(const QString& face) {
-    return QFontDatabase::families().contains(face, Qt::CaseInsensitive);
+    return QFontInfo(QFont(face)).family().compare(face, Qt::CaseInsensitive) == 0;
 }
 
 }  // namespace
@@ -36,9 +38,14 @@ const QString& gameFace() {
 }
 
 QFont gameFont(int pixelSize) {
-    QFont f = gameFace().isEmpty() ? QGuiApplication::font() : QFont(gameFace());
-    f.setPixelSize(pixelSize);
-    return styled(f);
+    auto make = [](int size) {
+        QFont f = gameFace().isEmpty() ? QGuiApplication::font() : QFont(gameFace());
+        f.setPixelSize(size);
+        return styled(f);
+    };
+    // Every bitmap and window takes the 16 pixel font: build it once.
+    static const QFont standard = make(16);
+    return pixelSize == 16 ? standard : make(pixelSize);
 }
 
 QFont dialogFont(std::string_view face, int pointSize) {

@@ -56,8 +56,11 @@ struct MonoToColour {
     std::uint32_t operator()(std::uint32_t s) const { return (s & 0xFFFFFFu) ? one : zero; }
 };
 
+// Rows of different surfaces never overlap (copies within one surface go through a copy).
 template <class Conv>
-void blitRow(std::uint32_t* d, const std::uint32_t* s, int n, RasterOp op, Conv conv) {
+[[gnu::always_inline]] inline void blitRow(std::uint32_t* __restrict d,
+                                           const std::uint32_t* __restrict s, int n, RasterOp op,
+                                           Conv conv) {
     switch (op) {
         case RasterOp::SrcCopy:
             for (int i = 0; i < n; ++i) {
@@ -85,8 +88,8 @@ void blitRow(std::uint32_t* d, const std::uint32_t* s, int n, RasterOp op, Conv 
 }
 
 template <class Conv>
-void blitRect(Surface& dst, const Rect& c, const Surface& src, int dx, int dy, RasterOp op,
-              Conv conv) {
+[[gnu::always_inline]] inline void blitRect(Surface& dst, const Rect& c, const Surface& src, int dx,
+                                            int dy, RasterOp op, Conv conv) {
     const int n = c.width();
     for (int y = c.top; y < c.bottom; ++y) {
         std::uint32_t* d = dst.row(y) + c.left;
@@ -99,6 +102,30 @@ void blitRect(Surface& dst, const Rect& c, const Surface& src, int dx, int dy, R
         }
         blitRow(d, s, n, op, conv);
     }
+}
+
+// The loops once for the processor's wide vectors and once for any x86-64; the loader picks.
+#if defined(__x86_64__)
+#define VOMAKL_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define VOMAKL_VECTOR_CLONES
+#endif
+
+VOMAKL_VECTOR_CLONES
+void blitSame(Surface& dst, const Rect& c, const Surface& src, int dx, int dy, RasterOp op) {
+    blitRect(dst, c, src, dx, dy, op, Same{});
+}
+
+VOMAKL_VECTOR_CLONES
+void blitToMono(Surface& dst, const Rect& c, const Surface& src, int dx, int dy, RasterOp op,
+                std::uint32_t background) {
+    blitRect(dst, c, src, dx, dy, op, ColourToMono{background});
+}
+
+VOMAKL_VECTOR_CLONES
+void blitToColour(Surface& dst, const Rect& c, const Surface& src, int dx, int dy, RasterOp op,
+                  std::uint32_t one, std::uint32_t zero) {
+    blitRect(dst, c, src, dx, dy, op, MonoToColour{one, zero});
 }
 
 }  // namespace
@@ -128,13 +155,12 @@ void blit(Surface& dst, const Rect& dstRect, const Surface& src, Point srcPos, R
     }
     forEachClipped(inSource, dst.bounds(), clip, [&](const Rect& c) {
         if (src.isMonochrome() == dst.isMonochrome()) {
-            blitRect(dst, c, src, dx, dy, op, Same{});
+            blitSame(dst, c, src, dx, dy, op);
         } else if (dst.isMonochrome()) {
-            blitRect(dst, c, src, dx, dy, op, ColourToMono{toPixel(colours.sourceBackground)});
+            blitToMono(dst, c, src, dx, dy, op, toPixel(colours.sourceBackground));
         } else {
-            blitRect(dst, c, src, dx, dy, op,
-                     MonoToColour{toPixel(colours.destinationBackground),
-                                  toPixel(colours.destinationText)});
+            blitToColour(dst, c, src, dx, dy, op, toPixel(colours.destinationBackground),
+                         toPixel(colours.destinationText));
         }
     });
 }

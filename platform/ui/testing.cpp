@@ -265,7 +265,7 @@ void UiTestDriver::runFor(int ms) {
 }
 
 Colour UiTestDriver::pixel(const Window& w, int x, int y) const {
-    const detail::Surface& fb = w.host()->framebuffer;
+    const detail::Surface& fb = *w.host()->framebuffer;
     if (!fb.bounds().contains({x, y})) {
         return BLACK;
     }
@@ -273,10 +273,10 @@ Colour UiTestDriver::pixel(const Window& w, int x, int y) const {
 }
 
 Bitmap UiTestDriver::snapshot(const Window& w) const {
-    detail::Surface& fb = w.host()->framebuffer;
+    detail::Surface& fb = *w.host()->framebuffer;
     Bitmap b = Bitmap::colour(fb.width(), fb.height());
     Canvas to(b);
-    const Canvas from(&fb, {});
+    const Canvas from(w.host()->framebuffer, {});
     to.bitBlt(0, 0, fb.width(), fb.height(), from, 0, 0, RasterOp::SrcCopy);
     return b;
 }

@@ -288,7 +288,10 @@ void Window::setMenuItemText(int id, std::string_view cp932) {
 
 std::string Window::menuItemText(int id) const {
     auto it = host_->menuItems.find(id);
-    return it != host_->menuItems.end() ? it->second.text : std::string();
+    if (it == host_->menuItems.end()) {
+        return {};
+    }
+    return it->second.text ? *it->second.text : text::toCp932(it->second.templateText);
 }
 
 Control Window::addControl(const ControlTemplate& t) {
@@ -373,7 +376,7 @@ void WindowHost::buildMenu(std::span<const MenuEntry> entries) {
                 QAction* a =
                     open.empty() ? menuBar->addAction(label) : open.back()->addAction(label);
                 const int id = e.id;
-                menuItems[id] = MenuItem{a, text::toCp932(e.text), false};
+                menuItems[id] = MenuItem{a, e.text, std::nullopt, false};
                 QObject::connect(a, &QAction::triggered, this, [this, id] {
                     auto it = menuItems.find(id);
                     if (it != menuItems.end()) {

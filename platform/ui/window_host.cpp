@@ -45,7 +45,7 @@ void ClientWidget::paintEvent(QPaintEvent* e) {
         return;
     }
     for (const QRect& r : e->region()) {
-        p.drawImage(r.topLeft(), host->framebuffer.image(), r);
+        p.drawImage(r.topLeft(), host->framebuffer->image(), r);
     }
 }
 
@@ -127,12 +127,16 @@ bool blockedByModal(const QWidget* w) {
 // The window host.
 
 WindowHost::WindowHost(Window& w, bool dialogWindow)
-    : window(w), state(w.app().state()), isDialog(dialogWindow) {
-    framebuffer.owner = this;
+    : window(w),
+      state(w.app().state()),
+      isDialog(dialogWindow),
+      framebuffer(std::make_shared<Surface>(0, 0, false)) {
+    framebuffer->owner = this;
 }
 
 WindowHost::~WindowHost() {
     destroy(false);
+    framebuffer->owner = nullptr;  // a canvas may still hold it
 }
 
 int WindowHost::frameX() const {
@@ -198,8 +202,8 @@ Rect WindowHost::screenRect() const {
 void WindowHost::applyGeometry() {
     const int cw = clientWidth();
     const int ch = clientHeight();
-    if (framebuffer.width() != cw || framebuffer.height() != ch) {
-        framebuffer.resize(cw, ch);
+    if (framebuffer->width() != cw || framebuffer->height() != ch) {
+        framebuffer->resize(cw, ch);
     }
     if (!client) {
         return;
@@ -300,11 +304,11 @@ void WindowHost::paintNow() {
     const std::vector<Rect> clip = toRects(region);
     painting = true;
     if (erase) {
-        Canvas c(&framebuffer, clip);
+        Canvas c(framebuffer, clip);
         window.onEraseBackground(c);
     }
     if (alive) {
-        Canvas c(&framebuffer, clip);
+        Canvas c(framebuffer, clip);
         window.onPaint(c);
     }
     painting = false;
@@ -328,7 +332,7 @@ void WindowHost::showPixels(const Rect& r) {
 }
 
 Canvas WindowHost::canvas() {
-    return Canvas(alive ? &framebuffer : nullptr, {});
+    return Canvas(alive ? framebuffer : nullptr, {});
 }
 
 // Events.
@@ -468,8 +472,8 @@ bool WindowHost::create(const WindowStyle& s, std::string_view caption, const Re
         }
         client = new ClientWidget(this, top);
     }
-    framebuffer.font = gameFont();
-    client->setFont(framebuffer.font);
+    framebuffer->font = gameFont();
+    client->setFont(*framebuffer->font);
     applyInputMethod(client);
     alive = true;
     applyGeometry();
@@ -543,7 +547,7 @@ void WindowHost::destroy(bool runHandlers) {
     top = nullptr;
     client = nullptr;
     menuBar = nullptr;
-    framebuffer.resize(0, 0);
+    framebuffer->resize(0, 0);
 }
 
 }  // namespace vomakl::ui::detail

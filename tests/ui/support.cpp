@@ -8,8 +8,9 @@ Application& app() {
     static int argc = 1;
     static char name[] = "ui_tests";
     static char* argv[] = {name, nullptr};
-    static Application application(argc, argv);
-    return application;
+    // Never destroyed: the toolkit's own globals are gone by the time statics are.
+    static Application* application = new Application(argc, argv);
+    return *application;
 }
 
 namespace {

@@ -11,7 +11,7 @@
 
 namespace vomakl::ui::testsupport {
 
-// The one application of the test process (started on first use).
+// The one application of the test process (started on first use, kept to the end).
 Application& app();
 
 // Each test gets a fresh driver and the standard 1024 x 768 metrics.

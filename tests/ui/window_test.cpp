@@ -291,3 +291,26 @@ TEST_F(WindowTest, TheCloseBoxRunsTheCloseHandlerWhichDestroysByDefault) {
 
 }  // namespace
 }  // namespace vomakl::ui
+
+namespace vomakl::ui {
+namespace {
+
+TEST_F(WindowTest, ACanvasMayOutliveItsBitmapOrItsWindow) {
+    // The sprite move's pattern: a canvas on a saved background that is replaced meanwhile.
+    Bitmap saved = Bitmap::colour(2, 2);
+    Canvas onSaved(saved);
+    saved = Bitmap::colour(3, 3);
+    onSaved.patBlt(0, 0, 2, 2);
+    EXPECT_EQ(onSaved.pixel(1, 1), WHITE);
+    EXPECT_EQ(saved.pixel(1, 1), BLACK) << "the new bitmap is not the one drawn on";
+    auto w = std::make_unique<Recorder>(app());
+    ASSERT_TRUE(w->create({WindowKind::Popup, false}, "", 0, 0, 10, 10));
+    w->show();
+    Canvas onWindow = w->canvas();
+    w.reset();
+    onWindow.patBlt(0, 0, 10, 10);
+    onWindow.flush();
+}
+
+}  // namespace
+}  // namespace vomakl::ui

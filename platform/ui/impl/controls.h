@@ -58,7 +58,7 @@ class ControlHost : public QObject, public SurfaceOwner {
     int lastTrack = 0;
     QString accepted;  // the edit's text within its limit
     bool settingText = false;
-    std::unique_ptr<Surface> surface;  // owner-drawn button
+    std::shared_ptr<Surface> surface;  // owner-drawn button
 };
 
 }  // namespace vomakl::ui::detail

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QString>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -62,7 +63,7 @@ class Surface {
     const QImage& image() const { return image_; }
 
     SurfaceOwner* owner = nullptr;
-    QFont font;
+    std::optional<QFont> font;  // none: the game's 16 pixel font
 
   private:
     QImage image_;

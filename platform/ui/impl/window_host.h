@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,7 +47,8 @@ enum class MouseKind { LeftDown, LeftUp, RightDown, Move };
 
 struct MenuItem {
     QAction* action = nullptr;
-    std::string text;  // CP932, as last set
+    std::string_view templateText;    // UTF-8, until the game sets a text
+    std::optional<std::string> text;  // CP932, as last set
     bool checked = false;
 };
 
@@ -118,7 +120,7 @@ class WindowHost : public QObject, public SurfaceOwner {
     QPointer<QWidget> top;  // the top-level widget (none for a child window)
     QPointer<ClientWidget> client;
     QPointer<QMenuBar> menuBar;
-    Surface framebuffer{0, 0, false};
+    std::shared_ptr<Surface> framebuffer;
     Rect outer;  // screen pixels; a child's in its parent's client pixels
     QRegion invalidRegion;
     bool erasePending = false;
