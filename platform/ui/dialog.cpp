@@ -2,6 +2,7 @@
 
 #include "platform/ui/dialog.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QTimer>
 
@@ -151,6 +152,8 @@ int Dialog::run(const DialogTemplate& t, Window* owner) {
         st.runningDialogs.push_back(this);
         if (st.hooks.dialogHandler) {
             QTimer::singleShot(0, &h, [this, &st] {
+                // Let the dialog become the active window first, as the player would see it.
+                QCoreApplication::processEvents();
                 if (isRunning() && st.hooks.dialogHandler) {
                     st.hooks.dialogHandler(*this);
                 }

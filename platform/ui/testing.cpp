@@ -264,6 +264,18 @@ void UiTestDriver::runFor(int ms) {
     runUntil([] { return false; }, ms);
 }
 
+bool UiTestDriver::inputMethodEnabled(const Window& w, int controlId) const {
+    QWidget* target = w.host()->client;
+    if (controlId != -1) {
+        detail::ControlHost* c = w.host()->control(controlId);
+        target = c ? c->widget.data() : nullptr;
+        if (auto* combo = qobject_cast<QComboBox*>(target); combo && combo->lineEdit()) {
+            target = combo->lineEdit();
+        }
+    }
+    return target && target->testAttribute(Qt::WA_InputMethodEnabled);
+}
+
 Colour UiTestDriver::pixel(const Window& w, int x, int y) const {
     const detail::Surface& fb = *w.host()->framebuffer;
     if (!fb.bounds().contains({x, y})) {

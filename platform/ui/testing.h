@@ -84,6 +84,10 @@ class UiTestDriver {
     // Runs the loop for about this many milliseconds.
     void runFor(int ms);
 
+    // Whether typing into the window (controlId -1) or one of its controls may use the input
+    // method.
+    bool inputMethodEnabled(const Window& w, int controlId = -1) const;
+
     // The framebuffer.
     Colour pixel(const Window& w, int x, int y) const;
     Bitmap snapshot(const Window& w) const;  // a copy of the framebuffer
