@@ -21,20 +21,7 @@ Canvas::~Canvas() {
     flush();
 }
 
-Canvas::Canvas(Canvas&& o) noexcept
-    : surface_(std::move(o.surface_)),
-      clip_(std::move(o.clip_)),
-      textColour_(o.textColour_),
-      backgroundColour_(o.backgroundColour_),
-      backgroundMode_(o.backgroundMode_),
-      align_(o.align_),
-      pen_(o.pen_),
-      brush_(o.brush_),
-      position_(o.position_),
-      dirty_(o.dirty_),
-      text_(std::move(o.text_)) {
-    o.dirty_ = {};
-}
+Canvas::Canvas(Canvas&& o) noexcept = default;
 
 Canvas& Canvas::operator=(Canvas&& o) noexcept {
     if (this != &o) {

@@ -56,12 +56,8 @@ OwnerDrawWidget::OwnerDrawWidget(ControlHost* h, QWidget* parent)
 }
 
 void OwnerDrawWidget::paintEvent(QPaintEvent* e) {
-    QPainter p(this);
-    if (!host || !host->surface) {
-        return;
-    }
-    for (const QRect& r : e->region()) {
-        p.drawImage(r.topLeft(), host->surface->image(), r);
+    if (host && host->surface) {
+        paintImage(*this, e->region(), host->surface->image());
     }
 }
 

@@ -1,5 +1,6 @@
 #include "platform/ui/impl/surface.h"
 
+#include <QPainter>
 #include <algorithm>
 #include <cstring>
 
@@ -163,6 +164,13 @@ void blit(Surface& dst, const Rect& dstRect, const Surface& src, Point srcPos, R
                          toPixel(colours.destinationText));
         }
     });
+}
+
+void paintImage(QWidget& widget, const QRegion& region, const QImage& image) {
+    QPainter p(&widget);
+    for (const QRect& r : region) {
+        p.drawImage(r.topLeft(), image, r);
+    }
 }
 
 QString toQString(std::string_view cp932) {

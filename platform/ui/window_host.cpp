@@ -39,13 +39,10 @@ ClientWidget::ClientWidget(WindowHost* h, QWidget* parent) : QWidget(parent), ho
 }
 
 void ClientWidget::paintEvent(QPaintEvent* e) {
-    QPainter p(this);
-    if (!host) {
-        p.fillRect(rect(), Qt::black);
-        return;
-    }
-    for (const QRect& r : e->region()) {
-        p.drawImage(r.topLeft(), host->framebuffer->image(), r);
+    if (host) {
+        paintImage(*this, e->region(), host->framebuffer->image());
+    } else {
+        QPainter(this).fillRect(rect(), Qt::black);
     }
 }
 
@@ -139,36 +136,18 @@ WindowHost::~WindowHost() {
     framebuffer->owner = nullptr;  // a canvas may still hold it
 }
 
+// Dialogs, main windows and captioned pop-ups have the dialog frame; the others none.
+bool WindowHost::framed() const {
+    return isDialog || style.kind == WindowKind::Main ||
+           (style.kind == WindowKind::Popup && style.caption);
+}
+
 int WindowHost::frameX() const {
-    const ScreenMetrics& m = state.metrics;
-    if (isDialog) {
-        return m.cxDlgFrame;
-    }
-    switch (style.kind) {
-        case WindowKind::Main:
-            return m.cxDlgFrame;
-        case WindowKind::Popup:
-            return style.caption ? m.cxDlgFrame : 0;
-        case WindowKind::Child:
-            return 0;
-    }
-    return 0;
+    return framed() ? state.metrics.cxDlgFrame : 0;
 }
 
 int WindowHost::frameBottom() const {
-    const ScreenMetrics& m = state.metrics;
-    if (isDialog) {
-        return m.cyDlgFrame;
-    }
-    switch (style.kind) {
-        case WindowKind::Main:
-            return m.cyDlgFrame;
-        case WindowKind::Popup:
-            return style.caption ? m.cyDlgFrame : 0;
-        case WindowKind::Child:
-            return 0;
-    }
-    return 0;
+    return framed() ? state.metrics.cyDlgFrame : 0;
 }
 
 int WindowHost::frameY() const {

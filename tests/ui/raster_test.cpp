@@ -1,6 +1,7 @@
 // Bit-block transfers: each raster operation, the colour/monochrome conversions, clipping at
 // the edges of both surfaces, and the transparent sprite recipe the game draws with.
 
+#include "tests/ui/sprite_recipe.h"
 #include "tests/ui/support.h"
 
 namespace vomakl::ui {
@@ -131,34 +132,12 @@ TEST_F(RasterTest, CopyWithinOneSurfaceHandlesOverlap) {
     EXPECT_EQ(rowsOf(b)[1], "rrgby");
 }
 
-// The game's transparent drawing: white in the sheet is transparent.
-Bitmap drawTransparent(Bitmap& screen, const Bitmap& sheet, int sx, int sy, int dx, int dy, int w,
-                       int h) {
-    Canvas scr(screen);
-    Canvas sheetDc(const_cast<Bitmap&>(sheet));
-    Bitmap mask = Bitmap::monochrome(w, h);
-    Bitmap inverse = Bitmap::monochrome(w, h);
-    Bitmap work = scr.createCompatibleBitmap(w, h);
-    Bitmap sprite = scr.createCompatibleBitmap(w, h);
-    Canvas maskDc(mask), inverseDc(inverse), workDc(work), spriteDc(sprite);
-    spriteDc.bitBlt(0, 0, w, h, sheetDc, sx, sy, RasterOp::SrcCopy);
-    const Colour old = sheetDc.setBackgroundColour(WHITE);
-    maskDc.bitBlt(0, 0, w, h, sheetDc, sx, sy, RasterOp::SrcCopy);
-    sheetDc.setBackgroundColour(old);
-    inverseDc.bitBlt(0, 0, w, h, maskDc, 0, 0, RasterOp::NotSrcCopy);
-    workDc.bitBlt(0, 0, w, h, scr, dx, dy, RasterOp::SrcCopy);
-    workDc.bitBlt(0, 0, w, h, maskDc, 0, 0, RasterOp::SrcAnd);
-    spriteDc.bitBlt(0, 0, w, h, inverseDc, 0, 0, RasterOp::SrcAnd);
-    workDc.bitBlt(0, 0, w, h, spriteDc, 0, 0, RasterOp::SrcPaint);
-    scr.bitBlt(dx, dy, w, h, workDc, 0, 0, RasterOp::SrcCopy);
-    return mask;
-}
-
 TEST_F(RasterTest, TransparentSpriteShowsTheBackgroundThroughWhite) {
     const Bitmap sheet = picture({"......", ".r.b#.", "......"});
     Bitmap screen = picture({"gggggg", "gyyyyg", "gggggg"});
     // The sprite is the middle row's cells 1 to 4: a white pixel between red and blue.
-    const Bitmap mask = drawTransparent(screen, sheet, 1, 1, 1, 1, 4, 1);
+    Canvas scr(screen);
+    const Bitmap mask = testsupport::drawTransparent(scr, sheet, 1, 1, 1, 1, 4, 1);
     EXPECT_EQ(rowsOf(mask)[0], "#.##");
     EXPECT_EQ(rowsOf(screen), (std::vector<std::string>{"gggggg", "gryb#g", "gggggg"}));
 }

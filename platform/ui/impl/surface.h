@@ -4,7 +4,9 @@
 
 #include <QFont>
 #include <QImage>
+#include <QRegion>
 #include <QString>
+#include <QWidget>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -105,6 +107,9 @@ void forEachClipped(const Rect& r, const Rect& bounds, const std::vector<Rect>& 
 void fillRect(Surface& dst, const Rect& r, std::uint32_t pixel, const std::vector<Rect>& clip);
 void blit(Surface& dst, const Rect& dstRect, const Surface& src, Point srcPos, RasterOp op,
           const BlitColours& colours, const std::vector<Rect>& clip);
+
+// Shows the part of an image that a paint event asks for (the widget's pixels are the image's).
+void paintImage(QWidget& widget, const QRegion& region, const QImage& image);
 
 // CP932 to the toolkit's text and back.
 QString toQString(std::string_view cp932);

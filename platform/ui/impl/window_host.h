@@ -74,6 +74,7 @@ class WindowHost : public QObject, public SurfaceOwner {
     void destroy(bool runHandlers);
 
     // Geometry.
+    bool framed() const;
     int frameX() const;
     int frameY() const;  // the frame above the client, caption and menu included
     int frameBottom() const;

@@ -8,6 +8,7 @@
 
 #include "platform/ui/ui.h"
 #include "tests/bench/ui/bench_app.h"
+#include "tests/ui/sprite_recipe.h"
 
 namespace vomakl::ui {
 namespace {
@@ -36,23 +37,7 @@ Bitmap makeSheet() {
     return sheet;
 }
 
-// The transparent drawing of a sheet cell, step by step as the game does it.
-void drawTransparent(Canvas& screen, const Bitmap& sheet, int sx, int sy, int dx, int dy, int w,
-                     int h) {
-    Bitmap mask = Bitmap::monochrome(w, h);
-    Bitmap inverse = Bitmap::monochrome(w, h);
-    Bitmap work = screen.createCompatibleBitmap(w, h);
-    Bitmap sprite = screen.createCompatibleBitmap(w, h);
-    Canvas m(mask), i(inverse), wk(work), sp(sprite);
-    sp.bitBlt(0, 0, w, h, sheet, sx, sy, RasterOp::SrcCopy);
-    m.bitBlt(0, 0, w, h, sheet, sx, sy, RasterOp::SrcCopy);
-    i.bitBlt(0, 0, w, h, m, 0, 0, RasterOp::NotSrcCopy);
-    wk.bitBlt(0, 0, w, h, screen, dx, dy, RasterOp::SrcCopy);
-    wk.bitBlt(0, 0, w, h, m, 0, 0, RasterOp::SrcAnd);
-    sp.bitBlt(0, 0, w, h, i, 0, 0, RasterOp::SrcAnd);
-    wk.bitBlt(0, 0, w, h, sp, 0, 0, RasterOp::SrcPaint);
-    screen.bitBlt(dx, dy, w, h, wk, 0, 0, RasterOp::SrcCopy);
-}
+using testsupport::drawTransparent;
 
 class MainWindow : public Window {
   public:
