@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 
@@ -49,7 +50,10 @@ BoxResult messageBox(Application& app, Window* owner, std::string_view textCp932
     if (owner && owner->exists() && owner->host()->client) {
         parent = owner->host()->client->window();
     }
-    QMessageBox box(parent);
+    // On the heap and owned by the owner's window: destroying that window closes the box,
+    // which then answers as if cancelled.
+    QPointer<QMessageBox> guard = new QMessageBox(parent);
+    QMessageBox& box = *guard;
     box.setFont(detail::gameFont());
     box.setTextFormat(Qt::PlainText);
     box.setText(detail::toQString(textCp932));
@@ -105,8 +109,16 @@ BoxResult messageBox(Application& app, Window* owner, std::string_view textCp932
         });
     }
     box.exec();
-    std::erase_if(st.openBoxes, [&box](const detail::OpenBox& o) { return o.box == &box; });
-    switch (box.standardButton(box.clickedButton())) {
+    std::erase_if(st.openBoxes, [](const detail::OpenBox& o) { return o.box.isNull(); });
+    if (guard) {
+        std::erase_if(st.openBoxes, [&guard](const detail::OpenBox& o) { return o.box == guard; });
+    }
+    if (!guard) {
+        return fallback;
+    }
+    const QMessageBox::StandardButton pressed = box.standardButton(box.clickedButton());
+    delete guard.data();
+    switch (pressed) {
         case QMessageBox::Ok:
             return BoxResult::Ok;
         case QMessageBox::Yes:

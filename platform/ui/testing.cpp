@@ -49,7 +49,7 @@ const std::vector<MessageBoxInfo>& UiTestDriver::messageBoxes() const {
 
 bool UiTestDriver::answerMessageBox(BoxResult answer) {
     auto& open = app_.state().openBoxes;
-    return !open.empty() && detail::answerBox(*open.back().box, answer);
+    return !open.empty() && open.back().box && detail::answerBox(*open.back().box, answer);
 }
 
 int UiTestDriver::openMessageBoxes() const {

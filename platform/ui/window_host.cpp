@@ -3,6 +3,7 @@
 #include "platform/ui/impl/window_host.h"
 
 #include <QCoreApplication>
+#include <QDialog>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -485,6 +486,13 @@ void WindowHost::destroy(bool runHandlers) {
         d->destroy(runHandlers);
     }
     alive = false;
+    if (isDialog && dialog.running) {
+        // A dialog whose owner goes ends with it.
+        dialog.running = false;
+        if (auto* d = qobject_cast<QDialog*>(top.data())) {
+            d->done(dialog.result);
+        }
+    }
     for (const auto& [id, qtId] : timers) {
         killTimer(qtId);
     }

@@ -153,3 +153,32 @@ TEST_F(ModalTest, ADialogEndedWhileItOpensNeverShows) {
 
 }  // namespace
 }  // namespace vomakl::ui
+
+namespace vomakl::ui {
+namespace {
+
+TEST_F(ModalTest, DestroyingTheOwnerEndsItsOpenBoxAndDialog) {
+    Busy main(app());
+    ASSERT_TRUE(main.create({WindowKind::Main}, "m", 0, 0, 300, 200));
+    main.show();
+    // The owner goes while its box is open: the box ends as if cancelled.
+    driver.onMessageBox([&](const MessageBoxInfo&) -> std::optional<BoxResult> {
+        main.destroy();
+        return std::nullopt;
+    });
+    EXPECT_EQ(messageBox(app(), &main, "配置は完了しましたか"_sj, "VomakL", BoxIcon::None,
+                         BoxButtons::YesNo),
+              BoxResult::No);
+    EXPECT_EQ(driver.openMessageBoxes(), 0);
+    // The same for a dialog.
+    ASSERT_TRUE(main.create({WindowKind::Main}, "m", 0, 0, 300, 200));
+    main.show();
+    Ender dialog(app());
+    driver.onDialog([&](Dialog&) { main.destroy(); });
+    EXPECT_EQ(dialog.run(SMALL, &main), 0);
+    EXPECT_FALSE(dialog.exists());
+    EXPECT_EQ(driver.activeDialog(), nullptr);
+}
+
+}  // namespace
+}  // namespace vomakl::ui

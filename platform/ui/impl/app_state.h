@@ -22,7 +22,7 @@ namespace vomakl::ui::detail {
 class WindowHost;
 
 struct OpenBox {
-    QMessageBox* box = nullptr;
+    QPointer<QMessageBox> box;
     BoxButtons buttons = BoxButtons::Ok;
 };
 
