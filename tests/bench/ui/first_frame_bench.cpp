@@ -59,16 +59,19 @@ void measure(benchmark::State& state, const char* mode, double* mean) {
 void BM_StartToFirstFrameBareQt(benchmark::State& state) {
     measure(state, "bare", &bareMillis);
 }
-BENCHMARK(BM_StartToFirstFrameBareQt)->Unit(benchmark::kMillisecond)->MinTime(0.3);
+BENCHMARK(BM_StartToFirstFrameBareQt)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 
 void BM_StartToFirstFramePlainQtMenuWindow(benchmark::State& state) {
     measure(state, "menu", &menuMillis);
 }
-BENCHMARK(BM_StartToFirstFramePlainQtMenuWindow)->Unit(benchmark::kMillisecond)->MinTime(0.3);
+BENCHMARK(BM_StartToFirstFramePlainQtMenuWindow)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(10);
 
 void BM_StartToFirstFrameLayer(benchmark::State& state) {
     measure(state, "layer", nullptr);
 }
-BENCHMARK(BM_StartToFirstFrameLayer)->Unit(benchmark::kMillisecond)->MinTime(0.3);
+BENCHMARK(BM_StartToFirstFrameLayer)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 
 }  // namespace
