@@ -15,21 +15,28 @@ namespace vomakl::ui {
 
 namespace detail {
 
+namespace {
+
+struct ButtonOf {
+    BoxResult result;
+    QMessageBox::StandardButton button;
+};
+constexpr ButtonOf BUTTONS[] = {{BoxResult::Ok, QMessageBox::Ok},
+                                {BoxResult::Yes, QMessageBox::Yes},
+                                {BoxResult::No, QMessageBox::No},
+                                {BoxResult::Retry, QMessageBox::Retry},
+                                {BoxResult::Cancel, QMessageBox::Cancel}};
+
 QMessageBox::StandardButton standardButton(BoxResult r) {
-    switch (r) {
-        case BoxResult::Ok:
-            return QMessageBox::Ok;
-        case BoxResult::Yes:
-            return QMessageBox::Yes;
-        case BoxResult::No:
-            return QMessageBox::No;
-        case BoxResult::Retry:
-            return QMessageBox::Retry;
-        case BoxResult::Cancel:
-            return QMessageBox::Cancel;
+    for (const ButtonOf& b : BUTTONS) {
+        if (b.result == r) {
+            return b.button;
+        }
     }
     return QMessageBox::NoButton;
 }
+
+}  // namespace
 
 // Presses the box's button for the answer; false if the box has none.
 bool answerBox(QMessageBox& box, BoxResult r) {
@@ -118,20 +125,12 @@ BoxResult messageBox(Application& app, Window* owner, std::string_view textCp932
     }
     const QMessageBox::StandardButton pressed = box.standardButton(box.clickedButton());
     delete guard.data();
-    switch (pressed) {
-        case QMessageBox::Ok:
-            return BoxResult::Ok;
-        case QMessageBox::Yes:
-            return BoxResult::Yes;
-        case QMessageBox::No:
-            return BoxResult::No;
-        case QMessageBox::Retry:
-            return BoxResult::Retry;
-        case QMessageBox::Cancel:
-            return BoxResult::Cancel;
-        default:
-            return fallback;
+    for (const auto& b : detail::BUTTONS) {
+        if (b.button == pressed) {
+            return b.result;
+        }
     }
+    return fallback;
 }
 
 }  // namespace vomakl::ui
