@@ -86,6 +86,7 @@ class Bitmap {
     bool savePng(const std::string& path) const;
     Bitmap copy() const;
 
+    // For the layer itself.
     detail::Surface* surface() const { return surface_.get(); }
     const std::shared_ptr<detail::Surface>& sharedSurface() const { return surface_; }
 
@@ -99,7 +100,7 @@ class Canvas {
   public:
     // A memory canvas with the bitmap selected into it, in the default state: black text on
     // white background, opaque, left-aligned, black pen, white brush, the game's font. The
-    // bitmap must outlive the canvas.
+    // canvas keeps the bitmap's pixels alive, also if the bitmap is replaced meanwhile.
     explicit Canvas(Bitmap& bitmap);
     ~Canvas();  // a canvas on a window shows what it drew (see flush)
     Canvas(Canvas&&) noexcept;

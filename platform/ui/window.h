@@ -50,7 +50,8 @@ class Window {
     Window& operator=(const Window&) = delete;
 
     // Creates the window, hidden, with its outer rectangle (screen pixels; a child's in its
-    // parent's client pixels). The owner (Popup) or parent (Child) must exist. Runs onCreate
+    // parent's client pixels). A Child needs an existing parent; a Popup's owner is
+    // optional. The text face is the game's 16 pixel gothic. Runs onCreate
     // inside; if that returns false the window is gone again and create returns false. Then
     // the size handler (Restored) and the move handler run, as for any new window.
     bool create(const WindowStyle& style, std::string_view captionCp932, int x, int y, int w, int h,
@@ -110,7 +111,8 @@ class Window {
     void invalidate(const Rect& r, bool erase);
     void updateNow();
     // A canvas on the framebuffer, for drawing outside painting; shown on flush or when the
-    // canvas goes away. Defaults as a memory canvas, with the window's font.
+    // canvas goes away (at most every few milliseconds at once, else with the next loop).
+    // Defaults as a memory canvas, with the window's font.
     Canvas canvas();
 
     // All mouse input goes to this window until Application::releaseCapture.

@@ -195,7 +195,9 @@ void WindowHost::applyGeometry() {
     const int menu = menuBar ? state.metrics.cyMenu : 0;
     const Point origin = clientOrigin();
     const QRect g(origin.x, origin.y - menu, std::max(cw, 1), std::max(menu + ch, 1));
-    top->setFixedSize(g.size());
+    if (top->minimumSize() != g.size() || top->maximumSize() != g.size()) {
+        top->setFixedSize(g.size());  // no sizing frame
+    }
     top->setGeometry(g);
     if (menuBar) {
         menuBar->setGeometry(0, 0, cw, menu);
