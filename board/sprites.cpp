@@ -128,6 +128,23 @@ void SpriteStore::eraseShip(Canvas& canvas, int index, const ShipRecord& ship) c
                   RasterOp::SrcCopy);
 }
 
+const SpriteStore::Picture& SpriteStore::picture(const Canvas& like, const Bitmap& sheet,
+                                                 const ShipRecord& ship, int cellSize) {
+    if (picturesSheet_ != sheet.surface() || picturesCell_ != cellSize) {
+        pictures_ = {};
+        picturesSheet_ = sheet.surface();
+        picturesCell_ = cellSize;
+    }
+    Picture& p = pictures_[static_cast<std::size_t>(ship.type * 2 + (isVertical(ship) ? 1 : 0))];
+    if (p.mask.isNull()) {
+        const PixelRect s = shipSource(ship.type, ship.orientation, cellSize);
+        Masks m = makeMasks(sheet, s);
+        p.sprite = maskedSprite(like, sheet, s, m.inverse);
+        p.mask = std::move(m.mask);
+    }
+    return p;
+}
+
 void SpriteStore::moveShip(Canvas& canvas, const Bitmap& sheet, int index, ShipRecord& ship, int dx,
                            int dy, int cellSize) {
     const SpriteSize size = spriteExtent(ship, cellSize);
@@ -142,9 +159,9 @@ void SpriteStore::moveShip(Canvas& canvas, const Bitmap& sheet, int index, ShipR
     const PixelPos old{ship.posX, ship.posY};
     ship.posX += dx;
     ship.posY += dy;
-    const PixelRect s = shipSource(ship.type, ship.orientation, cellSize);
-    const Masks m = makeMasks(sheet, s);
-    const Bitmap sprite = maskedSprite(canvas, sheet, s, m.inverse);
+    const Picture& p = picture(canvas, sheet, ship, cellSize);
+    const Bitmap& mask = p.mask;
+    const Bitmap& sprite = p.sprite;
 
     // The true background at the new place: the screen there, except where the old sprite
     // still covers it, which the old saved background knows.
@@ -158,13 +175,13 @@ void SpriteStore::moveShip(Canvas& canvas, const Bitmap& sheet, int index, ShipR
     // place wherever the two rectangles overlap.
     {
         Canvas oldPlace(saved);
-        oldPlace.bitBlt(dx, dy, w, h, m.mask, 0, 0, RasterOp::SrcAnd);
+        oldPlace.bitBlt(dx, dy, w, h, mask, 0, 0, RasterOp::SrcAnd);
         oldPlace.bitBlt(dx, dy, w, h, sprite, 0, 0, RasterOp::SrcPaint);
     }
     Bitmap composite = background.copy();
     {
         Canvas top(composite);
-        top.bitBlt(0, 0, w, h, m.mask, 0, 0, RasterOp::SrcAnd);
+        top.bitBlt(0, 0, w, h, mask, 0, 0, RasterOp::SrcAnd);
         top.bitBlt(0, 0, w, h, sprite, 0, 0, RasterOp::SrcPaint);
     }
     canvas.bitBlt(ship.posX, ship.posY, w, h, composite, 0, 0, RasterOp::SrcCopy);

@@ -53,7 +53,19 @@ class SpriteStore {
     }
 
   private:
+    // A ship picture's mask (white = 1) and its pixels with the white ones made black. They
+    // depend only on the sheet, so each is built once instead of on every move of a drag.
+    struct Picture {
+        ui::Bitmap mask;
+        ui::Bitmap sprite;
+    };
+    const Picture& picture(const ui::Canvas& like, const ui::Bitmap& sheet, const ShipRecord& ship,
+                           int cellSize);
+
     std::array<ui::Bitmap, 10> saved_;
+    std::array<Picture, 6> pictures_;  // by type and orientation
+    const void* picturesSheet_ = nullptr;
+    int picturesCell_ = 0;
 };
 
 }  // namespace vomakl

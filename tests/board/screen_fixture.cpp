@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "board/sprites.h"
+
 namespace vomakl::testing {
 
 ui::Application& application() {
@@ -49,8 +51,8 @@ void BoardWindow::onEraseBackground(ui::Canvas& canvas) {
     fill(canvas, colourRef(view.colours.background), 0, 0, canvas.width(), canvas.height());
 }
 
-Screen::Screen(int cellSize, int boardSize, std::optional<ui::Bitmap> givenSheet)
-    : sheet(givenSheet ? std::move(*givenSheet) : syntheticSheet(cellSize)),
+Screen::Screen(int cellSize, int boardSize, Sheet kind)
+    : sheet(kind == Sheet::Real ? loadShipSheet(cellSize) : syntheticSheet(cellSize)),
       window(game, sheet),
       driver(application()) {
     RuleSet rules;
@@ -94,6 +96,11 @@ ui::Bitmap Screen::repainted() {
     fill(canvas, colourRef(window.view.colours.background), 0, 0, client.width(), client.height());
     window.view.paint(canvas, window.phase);
     return picture;
+}
+
+std::string Screen::differenceFromRepaint() {
+    const ui::Bitmap full = repainted();
+    return firstDifference(driver.snapshot(window), 0, 0, full, 0, 0, full.width(), full.height());
 }
 
 std::string hex(ui::Colour c) {

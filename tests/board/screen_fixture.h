@@ -3,7 +3,6 @@
 // synthetic ship sheet with known colours, so that pixel tests do not depend on the artwork.
 
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "board/board_view.h"
@@ -45,12 +44,16 @@ class BoardWindow : public ui::Window {
 // A game at cell size C and board size N, with the metrics of the game's font, shown in a
 // window big enough for the boards and the dock, with the empty boards painted.
 struct Screen {
-    Screen(int cellSize, int boardSize, std::optional<ui::Bitmap> sheet = std::nullopt);
+    enum class Sheet { Synthetic, Real };
+    Screen(int cellSize, int boardSize, Sheet kind = Sheet::Synthetic);
     void repaint(int newPhase);  // the phase, then invalidate with erasing and update
     // The window's picture as a full repaint in the current phase would draw it.
     ui::Bitmap repainted();
+    // Where the window's framebuffer first differs from repainted(); empty when equal.
+    std::string differenceFromRepaint();
     ui::Colour pixel(int x, int y) const { return driver.pixel(window, x, y); }
 
+    ui::Application& app = application();  // first: the toolkit must exist before any canvas
     Game game;
     ui::Bitmap sheet;
     BoardWindow window;

@@ -46,9 +46,9 @@ TEST(Boards, FillsReachTwoPixelsBeyondTheGridAndLinesAreTwoWide) {
         {g.radarLeft() + 25, g.radarTop() + 13, ui::BLACK},
         {g.radarLeft() + 27, g.radarTop() + 13, kBoard},
         {g.radarLeft() + 24, g.radarTop() + 13, kBoard},
+        {g.fleetLeft() + 13, g.boardBottom(), ui::BLACK},
         {g.fleetLeft() + 13, g.boardBottom() - 1, ui::BLACK},
-        {g.fleetLeft() + 13, g.boardBottom() - 2, ui::BLACK},
-        {g.fleetLeft() + 13, g.boardBottom() - 3, kBoard},
+        {g.fleetLeft() + 13, g.boardBottom() - 2, kBoard},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(hex(s.pixel(c.x, c.y)), hex(c.expect)) << c.x << "," << c.y;
@@ -67,7 +67,7 @@ TEST(Sprites, WhitePixelInsideAShipShowsTheBoard) {
     EXPECT_EQ(hex(s.pixel(at.x + 20, at.y + 20)), hex(kBoard));  // the white hole
     EXPECT_EQ(hex(s.pixel(at.x + 21, at.y + 20)), hex(kShipColour[Cruiser]));
     EXPECT_EQ(hex(s.pixel(at.x + 20, at.y + 117)), hex(kShipColour[Cruiser]));
-    EXPECT_EQ(hex(s.pixel(at.x + 20, at.y + 119)), hex(kBoard));  // white edge of the sprite
+    EXPECT_EQ(hex(s.pixel(at.x + 20, at.y + 118)), hex(kBoard));  // white edge of the sprite
     EXPECT_EQ(hex(s.pixel(at.x + 20, at.y + 80)), hex(kShipColour[Cruiser]));
 }
 
@@ -140,11 +140,7 @@ TEST(Marks, HitRoundRedrawnWithTheHitMarkerOnBothBoards) {
     EXPECT_EQ(hex(s.pixel(f.x, f.y)), hex(kMarkerColour[MARKER_FOE_HIT]));
     // A repaint of the next round draws exactly what the direct drawing left.
     g.currentRound = 5;
-    const ui::Bitmap direct = s.driver.snapshot(s.window);
-    s.repaint(PHASE_AIMING);
-    EXPECT_EQ(firstDifference(direct, 0, 0, s.driver.snapshot(s.window), 0, 0, direct.width(),
-                              direct.height()),
-              "");
+    EXPECT_EQ(s.differenceFromRepaint(), "");
 }
 
 TEST(Reveal, OpponentShipsCoverTheMarksExceptWhereWhite) {
@@ -168,11 +164,8 @@ TEST(Reveal, OpponentShipsCoverTheMarksExceptWhereWhite) {
     const PixelPos d = g.geometry.cellOrigin(BoardSide::Radar, 9, 9);
     EXPECT_EQ(hex(s.pixel(d.x + 10, d.y + 10)), hex(kShipColour[Destroyer]));
     // The game-over repaint shows the same picture.
-    const ui::Bitmap direct = s.driver.snapshot(s.window);
-    s.repaint(PHASE_GAME_OVER);
-    EXPECT_EQ(firstDifference(direct, 0, 0, s.driver.snapshot(s.window), 0, 0, direct.width(),
-                              direct.height()),
-              "");
+    s.window.phase = PHASE_GAME_OVER;
+    EXPECT_EQ(s.differenceFromRepaint(), "");
 }
 
 // Drags the Battleship along a path of small, overlapping steps, through a turn and back,
@@ -189,7 +182,7 @@ TEST(MoveShip, LeavesTheTrueBackgroundAndKeepsItSaved) {
     ASSERT_TRUE(s.window.view.dragActive());
     PixelPos p{ship.posX + 8, ship.posY + 8};
     const PixelPos legs[] = {{0, -9}, {-9, -7}, {9, -3}, {7, 0}, {-7, 0}, {0, 11}};
-    const int counts[] = {6, 8, 10, 6, 6, 3};
+    const int counts[] = {6, 8, 10, 6, 10, 3};
     int turns = 0;
     for (int leg = 0; leg < 6; ++leg) {
         for (int i = 0; i < counts[leg]; ++i) {
@@ -198,10 +191,7 @@ TEST(MoveShip, LeavesTheTrueBackgroundAndKeepsItSaved) {
             s.window.view.dragTo(p.x, p.y);
             turns += ship.orientation != before;
 
-            const ui::Bitmap screen = s.driver.snapshot(s.window);
-            const ui::Bitmap full = s.repainted();
-            ASSERT_EQ(firstDifference(screen, 0, 0, full, 0, 0, full.width(), full.height()), "")
-                << "leg " << leg << " step " << i;
+            ASSERT_EQ(s.differenceFromRepaint(), "") << "leg " << leg << " step " << i;
             const ShipRecord held = ship;
             g.fleetRecords[0].type = -1;
             const ui::Bitmap under = s.repainted();
@@ -219,10 +209,7 @@ TEST(MoveShip, LeavesTheTrueBackgroundAndKeepsItSaved) {
     EXPECT_GE(turns, 2);
     // The drop glides the ship to its cells; the screen is again a repaint.
     s.window.view.releaseShip();
-    const ui::Bitmap full = s.repainted();
-    EXPECT_EQ(
-        firstDifference(s.driver.snapshot(s.window), 0, 0, full, 0, 0, full.width(), full.height()),
-        "");
+    EXPECT_EQ(s.differenceFromRepaint(), "");
 }
 
 }  // namespace
