@@ -138,9 +138,13 @@ const SpriteStore::Picture& SpriteStore::picture(const Canvas& like, const Bitma
     Picture& p = pictures_[static_cast<std::size_t>(ship.type * 2 + (isVertical(ship) ? 1 : 0))];
     if (p.mask.isNull()) {
         const PixelRect s = shipSource(ship.type, ship.orientation, cellSize);
-        Masks m = makeMasks(sheet, s);
+        const Masks m = makeMasks(sheet, s);
         p.sprite = maskedSprite(like, sheet, s, m.inverse);
-        p.mask = std::move(m.mask);
+        // Kept in the screen's own format: 1 as white, 0 as black, as every monochrome AND
+        // into a fresh colour canvas turns it, so each AND of a move is a plain one.
+        p.mask = like.createCompatibleBitmap(s.width, s.height);
+        Canvas c(p.mask);
+        c.bitBlt(0, 0, s.width, s.height, m.mask, 0, 0, RasterOp::SrcCopy);
     }
     return p;
 }

@@ -53,8 +53,8 @@ class SpriteStore {
     }
 
   private:
-    // A ship picture's mask (white = 1) and its pixels with the white ones made black. They
-    // depend only on the sheet, so each is built once instead of on every move of a drag.
+    // A ship picture's mask (white where transparent) and its pixels with the white ones made
+    // black. They depend only on the sheet, so each is built once, not on every drag step.
     struct Picture {
         ui::Bitmap mask;
         ui::Bitmap sprite;
