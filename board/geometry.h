@@ -19,13 +19,15 @@ struct PixelPos {
 };
 
 // 40 on screens wider than 1000 pixels, else 26.
-constexpr int cellSizeForScreen(int screenWidth) { return screenWidth > 1000 ? 40 : 26; }
+constexpr int cellSizeForScreen(int screenWidth) {
+    return screenWidth > 1000 ? 40 : 26;
+}
 
 // The inputs of the board geometry. The start values of the metrics (16, 16, 32) are the
 // ones in force before the main window has measured its font.
 struct BoardGeometry {
-    int cellSize = 40;    // C
-    int boardSize = 10;   // N
+    int cellSize = 40;   // C
+    int boardSize = 10;  // N
     int charWidth = 16;
     int lineHeight = 16;  // H
     int labelWidth = 32;  // L, always 2 x charWidth

@@ -1,0 +1,111 @@
+#include "board/board_view.h"
+
+#include "board/boards.h"
+#include "board/marks.h"
+
+namespace vomakl {
+
+BoardView::BoardView(ui::Window& window, Game& game, const ui::Bitmap& sheet)
+    : window_(window), game_(game), sheet_(sheet) {}
+
+void BoardView::paint(ui::Canvas& canvas, int phase) {
+    if (phase == PHASE_OPENING || phase == PHASE_TITLE) {
+        return;
+    }
+    const int c = game_.geometry.cellSize;
+    drawBoards(canvas, game_.geometry, colours.board);
+    if (phase >= PHASE_PLACEMENT) {
+        for (int i = 0; i < MAX_SHIPS; ++i) {
+            drawShip(canvas, sheet_, record(i), c);
+        }
+    }
+    if (phase > PHASE_PLACEMENT) {
+        drawAllShotMarks(canvas, sheet_, game_);
+    }
+    if (phase > PHASE_AIMING) {
+        vomakl::revealFoeFleet(canvas, sheet_, game_);
+    }
+}
+
+void BoardView::layoutDock() {
+    vomakl::layoutDock(game_, *this, dock);
+}
+
+void BoardView::pressed(int x, int y) {
+    drag.lastMouse = mousePoint(x, y);
+}
+
+void BoardView::grabShip(int x, int y) {
+    vomakl::grabShip(game_, drag, x, y);
+}
+
+void BoardView::dragTo(int x, int y) {
+    vomakl::dragTo(game_, drag, *this, x, y);
+}
+
+void BoardView::releaseShip() {
+    vomakl::releaseShip(game_, drag, *this, returnSpeed, [this](int effect) {
+        if (playEffect) {
+            playEffect(effect);
+        }
+        if (restorePointer) {
+            restorePointer();
+        }
+    });
+}
+
+void BoardView::markTarget(int x, int y) {
+    const PixelPos p = mousePoint(x, y);
+    if (const auto cell = markTargetCell(game_, p.x, p.y)) {
+        ui::Canvas canvas = window_.canvas();
+        drawShotMark(canvas, sheet_, game_, cell->col, cell->row, game_.currentRound,
+                     BoardSide::Radar);
+    }
+    if (repaintJudgementPanel) {
+        repaintJudgementPanel();
+    }
+}
+
+void BoardView::unmarkTarget(int x, int y) {
+    const PixelPos p = mousePoint(x, y);
+    if (const auto cell = unmarkTargetCell(game_, p.x, p.y)) {
+        ui::Canvas canvas = window_.canvas();
+        eraseRadarCell(canvas, game_.geometry, colours.board, cell->col, cell->row);
+    }
+    if (repaintJudgementPanel) {
+        repaintJudgementPanel();
+    }
+}
+
+void BoardView::revealFoeFleet() {
+    ui::Canvas canvas = window_.canvas();
+    vomakl::revealFoeFleet(canvas, sheet_, game_);
+}
+
+void BoardView::redrawRadarShot(int col, int row, int round) {
+    ui::Canvas canvas = window_.canvas();
+    eraseRadarCell(canvas, game_.geometry, colours.board, col, row);
+    drawShotMark(canvas, sheet_, game_, col, row, round, BoardSide::Radar);
+}
+
+void BoardView::drawFleetShot(int col, int row, int round) {
+    ui::Canvas canvas = window_.canvas();
+    drawShotMark(canvas, sheet_, game_, col, row, round, BoardSide::Fleet);
+}
+
+void BoardView::captureBackground(int index) {
+    ui::Canvas canvas = window_.canvas();
+    sprites_.captureBackground(canvas, index, record(index), game_.geometry.cellSize);
+}
+
+void BoardView::eraseShip(int index) {
+    ui::Canvas canvas = window_.canvas();
+    sprites_.eraseShip(canvas, index, record(index));
+}
+
+void BoardView::moveShip(int index, int dx, int dy) {
+    ui::Canvas canvas = window_.canvas();
+    sprites_.moveShip(canvas, sheet_, index, record(index), dx, dy, game_.geometry.cellSize);
+}
+
+}  // namespace vomakl

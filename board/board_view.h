@@ -1,0 +1,81 @@
+#pragma once
+// The boards, ships and shot marks of one main window: what its painting draws, and what
+// its mouse handling and the round's resolution do to them. The main window owns one
+// BoardView beside its Game and calls it at the fixed points of the game.
+
+#include <functional>
+
+#include "board/colours.h"
+#include "board/dock.h"
+#include "board/drag.h"
+#include "board/sprites.h"
+#include "game/state.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/window.h"
+
+namespace vomakl {
+
+class BoardView final : public SpriteScreen {
+  public:
+    // The window is the one whose framebuffer the boards are drawn into. The sheet is
+    // loadShipSheet(cellSize), owned by the window; set it before anything is drawn.
+    BoardView(ui::Window& window, Game& game, const ui::Bitmap& sheet);
+
+    BoardColours colours;  // from "BANIRO" and the colour dialog
+    int returnSpeed = 1;   // "SPEED", 1 (slow) to 10 (fast)
+    DockInputs dock;       // metrics fixed at start-up
+    DragState drag;
+    // Seams the main window wires: the click sound of a drop (effect 0 or 1), the pointer
+    // shape put back at a drop, and the judgement panel's repaint after every (un)marking.
+    std::function<void(int effect)> playEffect;
+    std::function<void()> restorePointer;
+    std::function<void()> repaintJudgementPanel;
+
+    // Paint handler, after the erase to colours.background, in every phase from
+    // PHASE_SETUP on: the boards; from PHASE_PLACEMENT the own ships; above it the shot
+    // marks; above PHASE_AIMING the opponent's fleet.
+    void paint(ui::Canvas& canvas, int phase);
+
+    // Game set-up, after the empty boards have been painted: the dock and the grids.
+    void layoutDock();
+
+    // Mouse. pressed() stores the point of every left or right press in any phase; then a
+    // left press in PHASE_PLACEMENT goes to grabShip, every move while dragActive() to
+    // dragTo, a left release while dragActive() to releaseShip.
+    void pressed(int x, int y);
+    void grabShip(int x, int y);
+    void dragTo(int x, int y);
+    void releaseShip();
+    bool dragActive() const { return drag.dragActive; }
+
+    // PHASE_AIMING: a left press marks a target, a right press takes one back; both end
+    // with the judgement panel's repaint. The click sound of the left press is the main
+    // window's.
+    void markTarget(int x, int y);
+    void unmarkTarget(int x, int y);
+
+    // The match is decided: the opponent's ships on the radar board, drawn now.
+    void revealFoeFleet();
+
+    // The resolution of a round: a radar shot of a hit round cleared and marked anew, and
+    // an opponent's shot marked on the fleet board over whatever lies there.
+    void redrawRadarShot(int col, int row, int round);
+    void drawFleetShot(int col, int row, int round);
+
+    // SpriteScreen: the own sprites on the window's framebuffer.
+    void captureBackground(int index) override;
+    void eraseShip(int index) override;
+    void moveShip(int index, int dx, int dy) override;
+
+    const SpriteStore& sprites() const { return sprites_; }
+
+  private:
+    ShipRecord& record(int index) { return game_.fleetRecords[static_cast<std::size_t>(index)]; }
+
+    ui::Window& window_;
+    Game& game_;
+    const ui::Bitmap& sheet_;
+    SpriteStore sprites_;
+};
+
+}  // namespace vomakl

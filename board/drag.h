@@ -1,0 +1,64 @@
+#pragma once
+// Dragging the own ships: the drag state, grabbing, following the pointer with turns,
+// dropping, and the animated glide. The logic is plain; the pixels are drawn through a
+// SpriteScreen, which the main window's board view implements.
+
+#include <functional>
+#include <vector>
+
+#include "board/dock.h"
+#include "game/state.h"
+
+namespace vomakl {
+
+// The screen side of the own ship sprites. Each call works on fleetRecords[index] as it
+// stands.
+class SpriteScreen {
+  public:
+    virtual ~SpriteScreen() = default;
+    // Replaces the record's saved background by the screen under its sprite.
+    virtual void captureBackground(int index) = 0;
+    // Shows the saved background again, which erases the sprite.
+    virtual void eraseShip(int index) = 0;
+    // Moves the record by (dx, dy) and the sprite with it, keeping the saved background.
+    virtual void moveShip(int index, int dx, int dy) = 0;
+};
+
+struct DragState {
+    bool dragActive = false;  // the left button went down on a ship and is not yet up
+    bool shipHeld = false;    // a ship hangs on the pointer
+    int heldShip = 0;         // its record, 0 to 8
+    PixelPos grab;            // pointer minus the sprite's corner at the grab
+    PixelPos lastMouse;       // the previous mouse position, also set by every button press
+    PixelPos pointer;         // the latest mouse move
+    int turnDirection = TURN_NONE;
+};
+
+// Mouse messages carry their position as two 16-bit fields, each read as unsigned.
+constexpr PixelPos mousePoint(int x, int y) {
+    return {x & 0xFFFF, y & 0xFFFF};
+}
+
+// Game start, once the empty boards are on screen: the dock records, every saved
+// background captured, the grids cleared.
+void layoutDock(Game& game, SpriteScreen& screen, const DockInputs& inputs);
+
+// Left press in the placement phase: lastMouse, then picks up the ship under the point.
+void grabShip(Game& game, DragState& drag, int x, int y);
+
+// Every mouse move while dragActive: the held ship follows, turning at the board's edges.
+void dragTo(Game& game, DragState& drag, SpriteScreen& screen, int x, int y);
+
+// Left release while dragActive: the click sound (effect 0 or 1 by rand15), then the drop.
+// playEffect may run other messages before it returns.
+void releaseShip(Game& game, DragState& drag, SpriteScreen& screen, int returnSpeed,
+                 const std::function<void(int effect)>& playEffect);
+
+// The moves a glide from `from` to `to` makes, in order, the last one closing the gap
+// (possibly (0, 0)); none when already there. Early and late steps are slowed by halving.
+std::vector<PixelPos> steppedMoves(PixelPos from, PixelPos to, int returnSpeed);
+
+// The glide of a ship to (tx, ty), drawn move by move.
+void steppedMove(Game& game, SpriteScreen& screen, int index, PixelPos target, int returnSpeed);
+
+}  // namespace vomakl

@@ -1,0 +1,69 @@
+#include "board/marks.h"
+
+#include "board/sheet.h"
+
+#include <algorithm>
+
+namespace vomakl {
+
+namespace {
+
+bool onGrid(const Game& game, CellPos c) {
+    return game.geometry.onBoard(c) && Grid::inGrid(c.col, c.row);
+}
+
+}  // namespace
+
+std::optional<CellPos> markTargetCell(Game& game, int x, int y) {
+    const CellPos cell = game.geometry.cellAt(BoardSide::Radar, x, y);
+    if (!onGrid(game, cell) || game.myShots.at(cell.col, cell.row) != -1 ||
+        game.marksPlaced >= game.volleySize) {
+        return std::nullopt;
+    }
+    ++game.marksPlaced;
+    game.myShots.at(cell.col, cell.row) = game.currentRound;
+    return cell;
+}
+
+std::optional<CellPos> unmarkTargetCell(Game& game, int x, int y) {
+    const CellPos cell = game.geometry.cellAt(BoardSide::Radar, x, y);
+    if (!onGrid(game, cell) || game.myShots.at(cell.col, cell.row) != game.currentRound) {
+        return std::nullopt;
+    }
+    --game.marksPlaced;
+    game.myShots.at(cell.col, cell.row) = -1;
+    return cell;
+}
+
+std::vector<ShotMark> allShotMarks(const Game& game) {
+    std::vector<ShotMark> marks;
+    const int n = std::min(game.geometry.boardSize, GRID_SIZE);
+    const auto drawn = [&](int v) { return v > 0 && v <= game.currentRound && isMarkedRound(v); };
+    for (int row = 0; row < n; ++row) {
+        for (int col = 0; col < n; ++col) {
+            if (const int v = game.foeShots.at(col, row); drawn(v)) {
+                marks.push_back({BoardSide::Fleet, col, row, v});
+            }
+            if (const int v = game.myShots.at(col, row); drawn(v)) {
+                marks.push_back({BoardSide::Radar, col, row, v});
+            }
+        }
+    }
+    return marks;
+}
+
+bool setRevealRecord(Game& game, int i) {
+    const ShipPlacement& p = game.foePlacements[static_cast<std::size_t>(i)];
+    if (!isShipType(p.type)) {
+        return false;
+    }
+    ShipRecord& reveal = game.fleetRecords[REVEAL_RECORD];
+    reveal.type = p.type;
+    reveal.orientation = p.orientation;
+    const PixelPos origin = game.geometry.cellOrigin(BoardSide::Radar, p.column, p.row);
+    reveal.posX = origin.x;
+    reveal.posY = origin.y;
+    return true;
+}
+
+}  // namespace vomakl

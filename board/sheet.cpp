@@ -1,0 +1,42 @@
+#include "board/sheet.h"
+
+namespace vomakl {
+
+SpriteSize spriteExtent(const ShipRecord& ship, int cellSize) {
+    if (!isShipType(ship.type)) {
+        return {};
+    }
+    const int length = shipLength[static_cast<std::size_t>(ship.type)] * cellSize;
+    return isVertical(ship) ? SpriteSize{cellSize, length} : SpriteSize{length, cellSize};
+}
+
+PixelRect shipSource(int type, int orientation, int cellSize) {
+    if (!isShipType(type)) {
+        return {};
+    }
+    const int length = shipLength[static_cast<std::size_t>(type)] * cellSize;
+    if (orientation != HORIZONTAL) {
+        return {(4 + type) * cellSize, 0, cellSize, length};
+    }
+    return {0, type * cellSize, length, cellSize};
+}
+
+PixelRect markerSource(int marker, int cellSize) {
+    return {marker * cellSize, 3 * cellSize, cellSize, cellSize};
+}
+
+PixelRect roundNumberSource(int round, int cellSize) {
+    return {((round - 1) % 10) * cellSize, (4 + (round - 1) / 10) * cellSize, cellSize, cellSize};
+}
+
+int markerColumn(const Game& game, BoardSide side, int round) {
+    const auto r = static_cast<std::size_t>(round);
+    if (side == BoardSide::Radar) {
+        const bool hit = isMarkedRound(round) && game.myVolleyHit[r] != 0;
+        return hit ? MARKER_OWN_HIT : MARKER_OWN_MISS;
+    }
+    const bool hit = isMarkedRound(round) && game.foeVolleyHit[r] != 0;
+    return hit ? MARKER_FOE_HIT : MARKER_FOE_MISS;
+}
+
+}  // namespace vomakl

@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include <numeric>
+
+#include "board/drag.h"
+#include "fixture.h"
+
+using namespace vomakl;
+using vomakl::testing::kDock;
+using vomakl::testing::makeGame;
+using vomakl::testing::RecordingScreen;
+
+namespace {
+
+// C = 26, N = 10: the fleet board spans x 328..588 and y 37..297.
+TEST(TurnTest, EdgesAndTheFirstMatchingRule) {
+    const BoardGeometry g = makeGame(26).geometry;
+    const struct {
+        PixelPos last, cur;
+        bool vertical;
+        int expect;
+    } cases[] = {
+        {{320, 100}, {330, 100}, false, TURN_VERTICAL},
+        {{327, 100}, {328, 100}, false, TURN_VERTICAL},
+        {{328, 100}, {329, 100}, false, TURN_NONE},
+        {{330, 100}, {320, 100}, true, TURN_HORIZONTAL},
+        {{328, 100}, {327, 100}, false, TURN_HORIZONTAL},
+        {{320, 37}, {330, 37}, false, TURN_NONE},
+        {{320, 297}, {330, 297}, false, TURN_VERTICAL},
+        {{320, 298}, {330, 298}, false, TURN_NONE},
+        {{400, 290}, {400, 300}, true, TURN_HORIZONTAL},
+        {{400, 290}, {400, 300}, false, TURN_NONE},
+        {{400, 300}, {400, 296}, true, TURN_HORIZONTAL},
+        {{400, 300}, {400, 297}, true, TURN_NONE},
+        {{400, 296}, {400, 297}, true, TURN_HORIZONTAL},
+        {{328, 290}, {328, 300}, true, TURN_NONE},
+        {{588, 290}, {588, 300}, true, TURN_HORIZONTAL},
+        {{589, 290}, {589, 300}, true, TURN_NONE},
+        // Entering across the left edge and the bottom edge at once: the first rule wins.
+        {{320, 296}, {330, 297}, true, TURN_VERTICAL},
+        {{320, 290}, {330, 300}, true, TURN_HORIZONTAL},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(turnTest(g, c.last, c.cur, c.vertical), c.expect)
+            << c.last.x << "," << c.last.y << " -> " << c.cur.x << "," << c.cur.y
+            << (c.vertical ? " vertical" : " flat");
+    }
+}
+
+TEST(Drag, TurnsAtTheLeftEdgeAndLiesFlatLeavingItOrTheBottom) {
+    Game game = makeGame(26);
+    RecordingScreen screen(game);
+    layoutDock(game, screen, kDock);
+    DragState drag;
+    grabShip(game, drag, 338, 362);  // Destroyer 2 at (328, 357), grabbed at (10, 5)
+    ASSERT_EQ(drag.heldShip, 2);
+    const ShipRecord& ship = game.fleetRecords[2];
+    // After a turn the sprite is placed about the pointer and then shifted by the move.
+    const struct {
+        PixelPos to;
+        int orientation;
+        PixelPos corner;
+    } steps[] = {
+        {{300, 150}, HORIZONTAL, {290, 145}},  // into the gap between the boards
+        {{340, 150}, VERTICAL, {340 + 5 - 26 + 40, 150 - 10}},
+        {{320, 150}, HORIZONTAL, {320 - 10 - 20, 150 - 5}},
+        {{340, 150}, VERTICAL, {340 + 5 - 26 + 20, 150 - 10}},
+        {{340, 310}, HORIZONTAL, {340 - 10, 310 - 5 + 160}},  // out across the bottom
+        {{340, 200}, HORIZONTAL, {330, 355}},                 // in from below: stays flat
+        {{340, 200}, HORIZONTAL, {330, 355}},                 // no move at all
+    };
+    for (const auto& s : steps) {
+        dragTo(game, drag, screen, s.to.x, s.to.y);
+        EXPECT_EQ(ship.orientation, s.orientation) << s.to.x << "," << s.to.y;
+        EXPECT_EQ((PixelPos{ship.posX, ship.posY}), s.corner) << s.to.x << "," << s.to.y;
+        EXPECT_EQ(drag.lastMouse, s.to);
+    }
+    // Each turn erased the old sprite and captured the new place before its move.
+    const std::vector<std::string> expected{
+        "capture 0 H 328,305", "capture 1 H 328,331", "capture 2 H 328,357", "capture 3 H 390,357",
+        "move 2 H 290,145",    "erase 2 H 290,145",   "capture 2 V 319,140", "move 2 V 359,140",
+        "erase 2 V 359,140",   "capture 2 H 310,145", "move 2 H 290,145",    "erase 2 H 290,145",
+        "capture 2 V 319,140", "move 2 V 339,140",    "erase 2 V 339,140",   "capture 2 H 330,305",
+        "move 2 H 330,465",    "move 2 H 330,355",
+    };
+    EXPECT_EQ(screen.log, expected);
+}
+
+TEST(Drag, RejectedUprightShipLiesFlatAtThePointerThenGlidesHome) {
+    Game game = makeGame(26);
+    RecordingScreen screen(game);
+    layoutDock(game, screen, kDock);
+    DragState drag;
+    grabShip(game, drag, 338, 362);
+    dragTo(game, drag, screen, 300, 150);
+    dragTo(game, drag, screen, 340, 150);  // upright at (359, 140): snaps to (1, 4)
+    ASSERT_EQ(game.fleetRecords[2].orientation, VERTICAL);
+    game.myFleet.at(1, 5) = Cruiser;  // in the way of its lower cell
+    screen.log.clear();
+    releaseShip(game, drag, screen, 10, nullptr);
+    const ShipRecord& ship = game.fleetRecords[2];
+    EXPECT_EQ(ship.orientation, HORIZONTAL);
+    EXPECT_EQ((PixelPos{ship.posX, ship.posY}), (PixelPos{328, 357}));
+    ASSERT_GE(screen.log.size(), 3u);
+    EXPECT_EQ(screen.log[0], "erase 2 V 359,140");
+    EXPECT_EQ(screen.log[1], "capture 2 H 330,145");
+    EXPECT_FALSE(drag.dragActive);
+    EXPECT_FALSE(drag.shipHeld);
+}
+
+TEST(Release, ClickSoundFollowsRand15) {
+    Game game = makeGame(26);
+    RecordingScreen screen(game);
+    layoutDock(game, screen, kDock);
+    std::vector<int> effects;
+    const auto play = [&](int e) { effects.push_back(e); };
+    // rand15 from its initial state gives 41, then 18467.
+    for (int i = 0; i < 2; ++i) {
+        DragState drag;
+        grabShip(game, drag, 338, 362);
+        releaseShip(game, drag, screen, 10, play);
+    }
+    EXPECT_EQ(effects, (std::vector<int>{0, 1}));
+}
+
+TEST(Release, PressDuringTheClickSoundDoesNotStealTheDrop) {
+    Game game = makeGame(26);
+    RecordingScreen screen(game);
+    layoutDock(game, screen, kDock);
+    DragState drag;
+    grabShip(game, drag, 338, 362);
+    dragTo(game, drag, screen, 338, 42);  // Destroyer 2 over cells (0, 0) and (1, 0)
+    // The sound waits for an earlier one and lets a press on the Battleship through.
+    releaseShip(game, drag, screen, 10, [&](int) { grabShip(game, drag, 340, 310); });
+    EXPECT_EQ(game.myFleet.at(0, 0), Destroyer);
+    EXPECT_EQ(game.myFleet.at(1, 0), Destroyer);
+    EXPECT_EQ(game.fleetRecords[0].posY, 305);
+    EXPECT_FALSE(drag.dragActive);
+    EXPECT_FALSE(drag.shipHeld);
+}
+
+TEST(SteppedMove, WorkedValues) {
+    const struct {
+        PixelPos from, to;
+        int speed;
+        std::vector<PixelPos> moves;
+    } cases[] = {
+        {{0, 0}, {40, 0}, 10, {{5, 0}, {5, 0}, {7, 0}, {11, 0}, {12, 0}}},
+        {{0, 0}, {-40, 40}, 10, {{-5, 5}, {-5, 5}, {-7, 7}, {-11, 11}, {-12, 12}}},
+        {{0, 0}, {40, 40}, 10, {{0, 0}, {1, 1}, {2, 2}, {1, 1}, {36, 36}}},
+        {{0, 0}, {5, 3}, 10, {{5, 3}}},
+        {{7, 9}, {7, 9}, 10, {}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(steppedMoves(c.from, c.to, c.speed), c.moves) << c.to.x << "," << c.to.y;
+    }
+}
+
+TEST(SteppedMove, StepCountFallsWithSpeedAndAlwaysArrives) {
+    const struct {
+        PixelPos from, to;
+        int speed;
+        std::size_t count;
+    } cases[] = {
+        {{0, 0}, {300, 0}, 10, 31},   {{0, 0}, {300, 0}, 1, 301},
+        {{0, 0}, {300, 0}, 0, 301},   {{500, 400}, {100, 20}, 7, 58},
+        {{10, 10}, {10, 250}, 3, 81}, {{328, 89}, {328, 305}, 10, 22},
+    };
+    for (const auto& c : cases) {
+        const auto moves = steppedMoves(c.from, c.to, c.speed);
+        EXPECT_EQ(moves.size(), c.count) << c.to.x << "," << c.to.y << " at " << c.speed;
+        const PixelPos end =
+            std::accumulate(moves.begin(), moves.end(), c.from, [](PixelPos p, PixelPos m) {
+                return PixelPos{p.x + m.x, p.y + m.y};
+            });
+        EXPECT_EQ(end, c.to);
+    }
+}
+
+TEST(SteppedMove, ShipAtItsTargetIsNotRedrawn) {
+    Game game = makeGame(26);
+    RecordingScreen screen(game);
+    layoutDock(game, screen, kDock);
+    screen.log.clear();
+    steppedMove(game, screen, 1, {328, 331}, 10);
+    EXPECT_TRUE(screen.log.empty());
+    steppedMove(game, screen, 1, {328 + 40, 331}, 10);
+    EXPECT_EQ(screen.moves, (std::vector<PixelPos>{{5, 0}, {5, 0}, {7, 0}, {11, 0}, {12, 0}}));
+}
+
+TEST(MousePoint, SixteenBitUnsignedFields) {
+    EXPECT_EQ(mousePoint(12, 34), (PixelPos{12, 34}));
+    EXPECT_EQ(mousePoint(-1, -3), (PixelPos{65535, 65533}));
+    EXPECT_EQ(mousePoint(65536 + 5, 70000), (PixelPos{5, 4464}));
+}
+
+}  // namespace

@@ -1,0 +1,215 @@
+#include <gtest/gtest.h>
+
+#include "board/boards.h"
+#include "board/marks.h"
+#include "screen_fixture.h"
+
+using namespace vomakl;
+using vomakl::testing::firstDifference;
+using vomakl::testing::hex;
+using vomakl::testing::kMarkerColour;
+using vomakl::testing::kShipColour;
+using vomakl::testing::roundColour;
+using vomakl::testing::Screen;
+
+namespace {
+
+constexpr ui::Colour kBoard = ui::rgb(0, 128, 255);
+constexpr ui::Colour kBackground = ui::rgb(128, 255, 128);
+
+// The middle of a cell, where the markers lie; (3, 3) is inside a round number's block.
+PixelPos cellMiddle(const Game& g, BoardSide side, int col, int row) {
+    const PixelPos o = g.geometry.cellOrigin(side, col, row);
+    return {o.x + g.geometry.cellSize / 2 + 3, o.y + g.geometry.cellSize / 2 + 3};
+}
+
+TEST(Boards, FillsReachTwoPixelsBeyondTheGridAndLinesAreTwoWide) {
+    Screen s(26, 5);
+    const BoardGeometry& g = s.game.geometry;
+    const int span = 5 * 26;
+    const int l = g.labelWidth, h = g.lineHeight;
+    const struct {
+        int x, y;
+        ui::Colour expect;
+    } cases[] = {
+        {l + 8, 2 * h + 3, kBoard},
+        {l + 7, 2 * h + 10, kBackground},
+        {l + 12, 2 * h + 2, kBackground},
+        {l + 8 + span + 3, 2 * h + 3 + span + 3, kBoard},
+        {l + 8 + span + 4, 2 * h + 10, kBackground},
+        {g.fleetLeft() - 2, g.radarTop() + 10, kBoard},
+        {g.fleetLeft() - 3, g.radarTop() + 10, kBackground},
+        {g.fleetRight() + 1, g.radarTop() + 10, kBoard},
+        {g.fleetRight() + 2, g.radarTop() + 10, kBackground},
+        // A 2-pixel pen covers the line and the pixel before it.
+        {g.radarLeft() + 26, g.radarTop() + 13, ui::BLACK},
+        {g.radarLeft() + 25, g.radarTop() + 13, ui::BLACK},
+        {g.radarLeft() + 27, g.radarTop() + 13, kBoard},
+        {g.radarLeft() + 24, g.radarTop() + 13, kBoard},
+        {g.fleetLeft() + 13, g.boardBottom(), ui::BLACK},
+        {g.fleetLeft() + 13, g.boardBottom() - 1, ui::BLACK},
+        {g.fleetLeft() + 13, g.boardBottom() - 2, kBoard},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(hex(s.pixel(c.x, c.y)), hex(c.expect)) << c.x << "," << c.y;
+    }
+}
+
+TEST(Sprites, WhitePixelInsideAShipShowsTheBoard) {
+    Screen s(40, 10);
+    ShipRecord& ship = s.game.fleetRecords[0];
+    ship = {Cruiser, 2, VERTICAL, 0, 0, 0, 0};
+    const PixelPos at = s.game.geometry.cellOrigin(BoardSide::Fleet, 3, 2);
+    ship.posX = at.x;
+    ship.posY = at.y;
+    s.game.fleetRecords[1].type = -1;
+    s.repaint(PHASE_PLACEMENT);
+    EXPECT_EQ(hex(s.pixel(at.x + 20, at.y + 20)), hex(kBoard));  // the white hole
+    EXPECT_EQ(hex(s.pixel(at.x + 21, at.y + 20)), hex(kShipColour[Cruiser]));
+    EXPECT_EQ(hex(s.pixel(at.x + 20, at.y + 117)), hex(kShipColour[Cruiser]));
+    EXPECT_EQ(hex(s.pixel(at.x + 20, at.y + 118)), hex(kBoard));  // white edge of the sprite
+    EXPECT_EQ(hex(s.pixel(at.x + 20, at.y + 80)), hex(kShipColour[Cruiser]));
+}
+
+TEST(Marks, UnmarkingRestoresTheBoardColourAndKeepsTheGrid) {
+    Screen s(26, 10);
+    int panelRepaints = 0;
+    s.window.view.repaintJudgementPanel = [&] { ++panelRepaints; };
+    s.game.currentRound = 3;
+    s.game.volleySize = 2;
+    s.repaint(PHASE_AIMING);
+    const Game& g = s.game;
+    const PixelPos o = g.geometry.cellOrigin(BoardSide::Radar, 2, 3);
+    const PixelPos mid = cellMiddle(g, BoardSide::Radar, 2, 3);
+    const ui::Bitmap before = s.driver.snapshot(s.window);
+
+    s.window.view.markTarget(mid.x, mid.y);
+    EXPECT_EQ(hex(s.pixel(mid.x, mid.y)), hex(kMarkerColour[MARKER_OWN_MISS]));
+    EXPECT_EQ(hex(s.pixel(o.x + 3, o.y + 3)), hex(roundColour(3)));
+
+    s.window.view.unmarkTarget(mid.x, mid.y);
+    EXPECT_EQ(g.myShots.at(2, 3), -1);
+    const ui::Bitmap after = s.driver.snapshot(s.window);
+    // The whole cell with its lines, and its neighbours, are as before the mark.
+    EXPECT_EQ(firstDifference(before, o.x - 30, o.y - 30, after, o.x - 30, o.y - 30, 86, 86), "");
+    for (int y = 1; y < 25; ++y) {
+        for (int x = 1; x < 25; ++x) {
+            ASSERT_EQ(hex(after.pixel(o.x + x, o.y + y)), hex(kBoard)) << x << "," << y;
+        }
+    }
+    EXPECT_EQ(hex(after.pixel(o.x, o.y + 10)), hex(ui::BLACK));
+    EXPECT_EQ(hex(after.pixel(o.x + 26, o.y + 10)), hex(ui::BLACK));
+    // A press on a cell of an earlier round changes nothing but still repaints the panel.
+    s.game.myShots.at(5, 5) = 1;
+    const PixelPos old = cellMiddle(g, BoardSide::Radar, 5, 5);
+    s.window.view.unmarkTarget(old.x, old.y);
+    EXPECT_EQ(g.myShots.at(5, 5), 1);
+    EXPECT_EQ(panelRepaints, 3);
+}
+
+TEST(Marks, HitRoundRedrawnWithTheHitMarkerOnBothBoards) {
+    Screen s(40, 8);
+    Game& g = s.game;
+    g.currentRound = 4;
+    g.volleySize = 3;
+    s.repaint(PHASE_AIMING);
+    const CellPos targets[] = {{0, 0}, {7, 7}, {3, 5}};
+    for (const CellPos c : targets) {
+        const PixelPos p = cellMiddle(g, BoardSide::Radar, c.col, c.row);
+        s.window.view.markTarget(p.x, p.y);
+        EXPECT_EQ(hex(s.pixel(p.x, p.y)), hex(kMarkerColour[MARKER_OWN_MISS]));
+    }
+    // The round is resolved with a hit: the radar marks change, the opponent's missed.
+    g.myVolleyHit[4] = 1;
+    for (const CellPos c : targets) {
+        s.window.view.redrawRadarShot(c.col, c.row, 4);
+    }
+    g.foeShots.at(6, 1) = 4;
+    s.window.view.drawFleetShot(6, 1, 4);
+    for (const CellPos c : targets) {
+        const PixelPos p = cellMiddle(g, BoardSide::Radar, c.col, c.row);
+        const PixelPos o = g.geometry.cellOrigin(BoardSide::Radar, c.col, c.row);
+        EXPECT_EQ(hex(s.pixel(p.x, p.y)), hex(kMarkerColour[MARKER_OWN_HIT]));
+        EXPECT_EQ(hex(s.pixel(o.x + 3, o.y + 3)), hex(roundColour(4)));
+        EXPECT_EQ(hex(s.pixel(o.x + 2, o.y + 30)), hex(kBoard));
+    }
+    const PixelPos f = cellMiddle(g, BoardSide::Fleet, 6, 1);
+    EXPECT_EQ(hex(s.pixel(f.x, f.y)), hex(kMarkerColour[MARKER_FOE_MISS]));
+    g.foeVolleyHit[4] = 1;
+    s.window.view.drawFleetShot(6, 1, 4);
+    EXPECT_EQ(hex(s.pixel(f.x, f.y)), hex(kMarkerColour[MARKER_FOE_HIT]));
+    // A repaint of the next round draws exactly what the direct drawing left.
+    g.currentRound = 5;
+    EXPECT_EQ(s.differenceFromRepaint(), "");
+}
+
+TEST(Reveal, OpponentShipsCoverTheMarksExceptWhereWhite) {
+    Screen s(26, 10);
+    Game& g = s.game;
+    g.currentRound = 3;
+    for (int col = 0; col < 4; ++col) {
+        g.myShots.at(col, 2) = 2;
+    }
+    g.foePlacements[4] = {Battleship, HORIZONTAL, 0, 2};
+    g.foePlacements[5] = {Destroyer, VERTICAL, 9, 8};
+    s.repaint(PHASE_WAIT_VOLLEY);
+    const PixelPos o = g.geometry.cellOrigin(BoardSide::Radar, 0, 2);
+    ASSERT_EQ(hex(s.pixel(o.x + 13, o.y + 13)), hex(kMarkerColour[MARKER_OWN_MISS]));
+    s.window.view.revealFoeFleet();
+    EXPECT_EQ(hex(s.pixel(o.x + 12, o.y + 13)), hex(kShipColour[Battleship]));
+    EXPECT_EQ(hex(s.pixel(o.x + 13, o.y + 13)), hex(kMarkerColour[MARKER_OWN_MISS]));
+    EXPECT_EQ(hex(s.pixel(o.x + 3, o.y + 3)), hex(kShipColour[Battleship]));  // over a number
+    EXPECT_EQ(hex(s.pixel(o.x + 3, o.y + 1)), hex(kBoard));           // the ship's white edge
+    EXPECT_EQ(hex(s.pixel(o.x + 3 * 26 + 5, o.y + 1)), hex(kBoard));  // white edge of the ship
+    const PixelPos d = g.geometry.cellOrigin(BoardSide::Radar, 9, 9);
+    EXPECT_EQ(hex(s.pixel(d.x + 10, d.y + 10)), hex(kShipColour[Destroyer]));
+    // The game-over repaint shows the same picture.
+    s.window.phase = PHASE_GAME_OVER;
+    EXPECT_EQ(s.differenceFromRepaint(), "");
+}
+
+// Drags the Battleship along a path of small, overlapping steps, through a turn and back,
+// and checks after every step that the screen equals a full repaint and that the saved
+// background equals the repaint without the ship.
+TEST(MoveShip, LeavesTheTrueBackgroundAndKeepsItSaved) {
+    Screen s(26, 10);
+    s.window.view.layoutDock();
+    s.repaint(PHASE_PLACEMENT);
+    Game& g = s.game;
+    const ShipRecord& ship = g.fleetRecords[0];
+    s.window.view.pressed(ship.posX + 8, ship.posY + 8);
+    s.window.view.grabShip(ship.posX + 8, ship.posY + 8);
+    ASSERT_TRUE(s.window.view.dragActive());
+    PixelPos p{ship.posX + 8, ship.posY + 8};
+    const PixelPos legs[] = {{0, -9}, {-9, -7}, {9, -3}, {7, 0}, {-7, 0}, {0, 11}};
+    const int counts[] = {6, 8, 10, 6, 10, 3};
+    int turns = 0;
+    for (int leg = 0; leg < 6; ++leg) {
+        for (int i = 0; i < counts[leg]; ++i) {
+            const int before = ship.orientation;
+            p = {p.x + legs[leg].x, p.y + legs[leg].y};
+            s.window.view.dragTo(p.x, p.y);
+            turns += ship.orientation != before;
+
+            ASSERT_EQ(s.differenceFromRepaint(), "") << "leg " << leg << " step " << i;
+            const ShipRecord held = ship;
+            g.fleetRecords[0].type = -1;
+            const ui::Bitmap under = s.repainted();
+            g.fleetRecords[0] = held;
+            const ui::Bitmap& saved = s.window.view.sprites().savedBackground(0);
+            const SpriteSize size = spriteExtent(ship, 26);
+            ASSERT_EQ(saved.width(), size.width);
+            ASSERT_EQ(saved.height(), size.height);
+            ASSERT_EQ(
+                firstDifference(saved, 0, 0, under, ship.posX, ship.posY, size.width, size.height),
+                "")
+                << "leg " << leg << " step " << i;
+        }
+    }
+    EXPECT_GE(turns, 2);
+    // The drop glides the ship to its cells; the screen is again a repaint.
+    s.window.view.releaseShip();
+    EXPECT_EQ(s.differenceFromRepaint(), "");
+}
+
+}  // namespace
