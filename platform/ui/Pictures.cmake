@@ -1,0 +1,44 @@
+# vomakl_embed_pictures(<target> [FILES <file>...])
+#
+# Embeds pictures into <target> (best an executable) with Qt's resource system, each under
+# its file name without the extension: LKOMA.bmp is "LKOMA" for Bitmap::load, Window::setIcon,
+# PointerShape and static icons. Any format Qt reads will do (BMP, PNG, ICO).
+# Without FILES, the files listed in the global property VOMAKL_PICTURE_FILES are embedded;
+# that list is read once the whole project is configured, so the folder that fills it may
+# come later than the caller.
+function(vomakl_embed_pictures target)
+    cmake_parse_arguments(ARG "" "" "FILES" ${ARGN})
+    if(ARG_FILES)
+        _vomakl_embed_picture_files(${target} ${ARG_FILES})
+    else()
+        cmake_language(EVAL CODE "cmake_language(DEFER DIRECTORY [[${CMAKE_SOURCE_DIR}]] \
+            CALL _vomakl_embed_property_pictures [[${target}]])")
+    endif()
+endfunction()
+
+function(_vomakl_embed_property_pictures target)
+    get_property(files GLOBAL PROPERTY VOMAKL_PICTURE_FILES)
+    if(NOT files)
+        message(WARNING "vomakl_embed_pictures(${target}): VOMAKL_PICTURE_FILES is empty")
+        return()
+    endif()
+    _vomakl_embed_picture_files(${target} ${files})
+endfunction()
+
+function(_vomakl_embed_picture_files target)
+    set(files "")
+    foreach(file IN LISTS ARGN)
+        get_filename_component(abs "${file}" ABSOLUTE)
+        get_filename_component(name "${abs}" NAME_WE)
+        set_source_files_properties("${abs}" PROPERTIES QT_RESOURCE_ALIAS "${name}")
+        list(APPEND files "${abs}")
+    endforeach()
+    get_property(count TARGET ${target} PROPERTY VOMAKL_PICTURE_SETS)
+    if(NOT count)
+        set(count 0)
+    endif()
+    math(EXPR count "${count} + 1")
+    set_property(TARGET ${target} PROPERTY VOMAKL_PICTURE_SETS ${count})
+    qt_add_resources(${target} "${target}_pictures_${count}" PREFIX "/vomakl/pictures"
+                     FILES ${files})
+endfunction()
