@@ -9,7 +9,7 @@
 namespace vomakl {
 
 class Notices {
-public:
+  public:
     virtual ~Notices() = default;
     // The caution box: caption "VomakL：注意", information icon, OK. Text in CP932.
     virtual void showCaution(std::string_view cp932) = 0;
@@ -19,7 +19,7 @@ public:
 
 // Keeps every report, for tests and for headless players such as the robot.
 class RecordingNotices : public Notices {
-public:
+  public:
     void showCaution(std::string_view cp932) override { cautions.emplace_back(cp932); }
     void showFileError(std::string_view cp932) override { fileErrors.emplace_back(cp932); }
     std::vector<std::string> cautions;

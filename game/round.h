@@ -10,7 +10,7 @@ namespace vomakl {
 // What the screen does while a round starts or is resolved, called in the game's order.
 // Every text is CP932. The default does nothing, for headless players and tests.
 class RoundScreen {
-public:
+  public:
     virtual ~RoundScreen() = default;
     // startRound: the caption "VomakL【%3d回戦】" (also the new titleText).
     virtual void setTitle(const std::string& /*caption*/) {}
@@ -22,7 +22,8 @@ public:
     virtual void showFireButton() {}
     // resolveVolley step 3: erase the radar cell and draw its shot mark again (hit round).
     virtual void redrawRadarShot(int /*col*/, int /*row*/, int /*round*/) {}
-    // resolveVolley step 5: draw the opponent's shot mark on the fleet board.
+    // resolveVolley step 5: draw the opponent's shot mark on the fleet board. myFleet still
+    // holds the cell's old value; it becomes -2 right after the call.
     virtual void drawFleetShot(int /*col*/, int /*row*/, int /*round*/) {}
     // resolveVolley step 6: the hit report is in game.balloon; move, show and repaint the
     // balloon.
@@ -34,10 +35,25 @@ public:
 };
 
 // The caption and fire button texts of a round (CP932).
-std::string roundCaption(int round);     // "VomakL【%3d回戦】"
-std::string fireButtonText(int round);   // "第%2dラウンド開戦"
+std::string roundCaption(int round);    // "VomakL【%3d回戦】"
+std::string fireButtonText(int round);  // "第%2dラウンド開戦"
 
+// The hit report line of a ship type ("%2d発が，戦艦に命中。" and so on), and the line of a
+// volley without a hit (CP932).
+std::string hitReportLine(int type, int hits);
+const std::string& noHitLine();
+
+// Begins the next round: advances currentRound, sets the caption, computes both volley
+// sizes, clears marksPlaced and offers the fire button.
 void startRound(Game& game, RoundScreen& screen);
+
+// Settles round R = currentRound once both volleys are in myShots and foeShots (cells
+// holding R): applies both, writes the hit report into game.balloon and the round's table
+// entries, starts the next round, then sets game.phase to PHASE_AIMING, or to
+// PHASE_GAME_OVER with matchResult when the match is decided.
+//
+// Does nothing when R is not a round of the match (below 1, beyond roundLimit or beyond
+// 30): after the last round currentRound is K + 1, and no table is indexed with it.
 void resolveVolley(Game& game, RoundScreen& screen);
 
 }  // namespace vomakl

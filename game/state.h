@@ -16,8 +16,8 @@ inline constexpr std::array<int, SHIP_TYPES> shipLength{4, 3, 2};
 
 enum Orientation : int { HORIZONTAL = 0, VERTICAL = 1 };
 
-inline constexpr int GRID_SIZE = 10;     // grids are always 10 x 10
-inline constexpr int MAX_SHIPS = 9;      // 3 types x at most 3 ships
+inline constexpr int GRID_SIZE = 10;  // grids are always 10 x 10
+inline constexpr int MAX_SHIPS = 9;   // 3 types x at most 3 ships
 inline constexpr int MAX_ROUNDS = 30;
 inline constexpr int REVEAL_RECORD = 9;  // fleetRecords[9] draws the opponent's ships
 
@@ -28,10 +28,10 @@ inline constexpr int MIN_POWER = 1, MAX_POWER = 3;
 inline constexpr int MIN_ROUNDS = 6;
 
 struct RuleSet {
-    int boardSize = 10;                             // N
+    int boardSize = 10;  // N
     std::array<int, SHIP_TYPES> shipCount{1, 1, 2};
     std::array<int, SHIP_TYPES> attackPower{3, 2, 2};
-    int roundLimit = 21;                            // K
+    int roundLimit = 21;  // K
     bool damageRule = false;
     bool operator==(const RuleSet&) const = default;
 };
@@ -54,11 +54,11 @@ struct Grid {
 // One own ship as a sprite. The saved background of the sprite belongs to the screen side,
 // which keeps it beside the record by index.
 struct ShipRecord {
-    int type = -1;                // ShipType, or -1 for an empty entry
+    int type = -1;  // ShipType, or -1 for an empty entry
     int attackPower = 0;
-    int orientation = HORIZONTAL; // any value other than 0 reads as vertical
-    int posX = 0, posY = 0;       // top-left corner of the sprite, main window client pixels
-    int homeX = 0, homeY = 0;     // home position in the dock
+    int orientation = HORIZONTAL;  // any value other than 0 reads as vertical
+    int posX = 0, posY = 0;        // top-left corner of the sprite, main window client pixels
+    int homeX = 0, homeY = 0;      // home position in the dock
 };
 
 // One ship as a position on the grid; also the form of the fleet file.
@@ -87,15 +87,27 @@ enum GamePhase : int {
 // The game's one pseudo-random generator: state x 214013 + 2531011 modulo 2^32, value
 // (state >> 16) & 32767, initial state 1.
 class Rand15 {
-public:
+  public:
     int next() {
         state_ = state_ * 214013u + 2531011u;
         return static_cast<int>((state_ >> 16) & 32767u);
     }
     void seed(std::uint32_t s) { state_ = s; }
+    // Advances the state by k draws at once, exactly as k calls of next() would: the
+    // computer skips tries that can no longer fire this way without changing its sequence.
+    void discard(std::uint64_t k) {
+        std::uint32_t mul = 214013u, add = 2531011u;  // one step: x * mul + add
+        for (; k > 0; k >>= 1) {
+            if (k & 1u) {
+                state_ = state_ * mul + add;
+            }
+            add = add * mul + add;  // two steps of the current size
+            mul = mul * mul;
+        }
+    }
     std::uint32_t state() const { return state_; }
 
-private:
+  private:
     std::uint32_t state_ = 1;
 };
 
@@ -137,7 +149,13 @@ struct Game {
     BalloonState balloon;
     std::string messageText;  // CP932, at most MESSAGE_TEXT_MAX bytes
 
-    int boardSize() const { return rules.boardSize; }
+    // N as every scan uses it: rules from readRules are always 5..10; a RuleSet built by
+    // hand outside that range is held to it here, so no scan leaves the 10 x 10 grids.
+    int boardSize() const {
+        return rules.boardSize < MIN_BOARD   ? MIN_BOARD
+               : rules.boardSize > MAX_BOARD ? MAX_BOARD
+                                             : rules.boardSize;
+    }
     // Sets the rules and keeps the geometry's board size in step.
     void setRules(const RuleSet& r) {
         rules = r;

@@ -1,0 +1,24 @@
+#pragma once
+// The six exchange-file operations. Each takes the role whose file is meant (a writer passes
+// ownRole, a reader peerRole), reports its own failures through the file box, and returns
+// whether it succeeded (the game goes on either way).
+
+#include "game/state.h"
+#include "net/exchange_format.h"
+#include "net/session.h"
+
+namespace vomakl {
+
+// The file box texts (CP932).
+const std::string& exchangeReadErrorText();  // "データが読み出せません。"
+const std::string&
+exchangeWriteErrorText();  // "データが書けません。\n共有の設定を確認して下さい。"
+
+bool writeFleetFile(const Game& game, NetSession& session, int role);
+bool readFleetFile(Game& game, NetSession& session, int role);  // deletes the file after
+bool writeVolleyFile(const Game& game, NetSession& session, int role);
+bool readVolleyFile(Game& game, NetSession& session, int role);  // the file stays
+bool writeMessageFile(const Game& game, NetSession& session, int role);
+bool readMessageFile(Game& game, NetSession& session, int role);  // deletes the file after
+
+}  // namespace vomakl

@@ -1,0 +1,53 @@
+#include "net/poll.h"
+
+#include <limits>
+
+#include "net/exchange.h"
+
+namespace vomakl {
+
+void networkPoll(Game& game, NetSession& s, NetScreen& screen) {
+    if (game.phase == PHASE_WAIT_FLEET) {
+        if (s.slots.readSlot(fleetSlot(s.peerRole)) == FLAG_READY) {
+            s.slots.writeSlot(fleetSlot(s.peerRole), FLAG_TAKEN);
+            readFleetFile(game, s, s.peerRole);
+            game.phase = PHASE_AIMING;
+            screen.hideBalloon();
+        } else if (s.fleetWaitNoticeArmed) {
+            s.fleetWaitNoticeArmed = false;
+            screen.postFleetWaitNotice();
+        }
+    } else if (game.phase == PHASE_WAIT_VOLLEY) {
+        if (s.slots.readSlot(volleySlot(s.peerRole)) == FLAG_READY) {
+            s.slots.writeSlot(volleySlot(s.peerRole), FLAG_TAKEN);
+            screen.postPeerVolley();
+        } else if (s.volleyWaitNoticeArmed) {
+            s.volleyWaitNoticeArmed = false;
+            screen.postVolleyWaitNotice();
+        }
+    }
+
+    // The phase as the fleet step may just have set it.
+    if (game.phase < PHASE_SETUP) {
+        return;
+    }
+    if (s.slots.readSlot(messageSlot(s.peerRole)) != SLOT_EMPTY) {
+        s.quietTicks = 0;
+        readMessageFile(game, s, s.peerRole);  // a failed read shows the old text
+        screen.showReceivedMessage(applyReceivedMessage(game));
+        s.slots.writeSlot(messageSlot(s.peerRole), SLOT_EMPTY);
+    } else if (s.quietTicks < std::numeric_limits<int>::max()) {
+        ++s.quietTicks;
+    }
+    const bool showingMessage =
+        game.balloon.mode == BALLOON_TEXT || game.balloon.mode == BALLOON_WAV;
+    if (showingMessage && s.quietTicks >= QUIET_TICKS_BEFORE_NOTICE) {
+        if (game.phase == PHASE_WAIT_FLEET) {
+            s.fleetWaitNoticeArmed = true;
+        } else if (game.phase == PHASE_WAIT_VOLLEY) {
+            s.volleyWaitNoticeArmed = true;
+        }
+    }
+}
+
+}  // namespace vomakl

@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include "net/exchange.h"
+#include "net/match.h"
+#include "net/poll.h"
+#include "platform/text.h"
+#include "support.h"
+
+using namespace vomakl;
+using namespace vomakl::literals;
+using vomakl::nettest::Player;
+using vomakl::nettest::TempFolder;
+
+namespace {
+
+// The main window as the poll sees it: posted messages wait in a queue and are handled
+// after the tick, as an event loop does. The peer's volley (1029) is only recorded here.
+struct QueueScreen : NetScreen {
+    explicit QueueScreen(Game& g) : game(g) {}
+    void postPeerVolley() override { queue.push_back("1029"); }
+    void postFleetWaitNotice() override { queue.push_back("1030"); }
+    void postVolleyWaitNotice() override { queue.push_back("1031"); }
+    void hideBalloon() override { events.push_back("hide"); }
+    void showReceivedMessage(const ReceivedMessage& m) override {
+        events.push_back(m.wav ? "wav:" + m.wavName : "text:" + game.messageText);
+    }
+    void drain() {
+        for (const auto& m : queue) {
+            events.push_back(m);
+            if (m == "1030") {
+                applyBalloonNotice(game, fleetWaitNoticeText());
+            } else if (m == "1031") {
+                applyBalloonNotice(game, volleyWaitNoticeText());
+            }
+        }
+        queue.clear();
+    }
+    Game& game;
+    std::vector<std::string> queue;
+    std::vector<std::string> events;
+};
+
+// Two players joined in one folder, SENTE and GOTE, both with the default rules.
+struct Match : ::testing::Test {
+    void SetUp() override {
+        for (Player* p : {&sente, &gote}) {
+            ASSERT_TRUE(openSlotFile(p->session));
+            ASSERT_EQ(enterMatch(p->session).result, 1);
+        }
+        ASSERT_EQ(sente.session.ownRole, SENTE);
+        ASSERT_EQ(gote.session.ownRole, GOTE);
+        for (Game* g : {&senteGame, &goteGame}) {
+            resetMatchState(*g);
+            g->phase = PHASE_PLACEMENT;
+        }
+    }
+    // One tick of SENTE's timer; returns what happened in it.
+    std::vector<std::string> tick() {
+        screen.events.clear();
+        networkPoll(senteGame, sente.session, screen);
+        screen.drain();
+        return screen.events;
+    }
+    void peerSends(const std::string& text) {
+        goteGame.messageText = text;
+        sendMessage(goteGame, gote.session);
+    }
+
+    TempFolder dir;
+    Player sente{dir.str(), 1};
+    Player gote{dir.str(), 2};
+    Game senteGame;
+    Game goteGame;
+    QueueScreen screen{senteGame};
+    using Events = std::vector<std::string>;
+};
+
+TEST_F(Match, WaitingForTheFleetShowsTheNoticeOnceThenTakesTheFleet) {
+    sendFleet(senteGame, sente.session);
+    EXPECT_EQ(tick(), Events{"1030"});
+    EXPECT_EQ(senteGame.balloon.mode, BALLOON_NOTICE);
+    EXPECT_EQ(senteGame.balloon.lines[0], "相手が艦配置をしています。"_sj);
+    EXPECT_EQ(senteGame.balloon.lines[1], "しばらくお待ちください。"_sj);
+    EXPECT_EQ(tick(), Events{});
+    EXPECT_EQ(tick(), Events{});
+
+    goteGame.myFleet.at(3, 4) = Cruiser;
+    sendFleet(goteGame, gote.session);
+    EXPECT_EQ(goteGame.phase, PHASE_WAIT_FLEET);
+    EXPECT_EQ(sente.session.slots.readSlot(fleetSlot(GOTE)), FLAG_READY);
+    EXPECT_EQ(tick(), Events{"hide"});
+    EXPECT_EQ(senteGame.phase, PHASE_AIMING);
+    EXPECT_EQ(senteGame.foeFleet.at(3, 4), Cruiser);
+    EXPECT_EQ(sente.session.slots.readSlot(fleetSlot(GOTE)), FLAG_TAKEN);
+    EXPECT_FALSE(dir.has("GOTE.kan"));
+    EXPECT_TRUE(dir.has("SENTE.kan"));  // waits for GOTE's poll
+}
+
+TEST_F(Match, FleetAlreadyWaitingIsTakenWithoutANotice) {
+    sendFleet(goteGame, gote.session);
+    sendFleet(senteGame, sente.session);
+    EXPECT_EQ(tick(), Events{"hide"});
+    EXPECT_EQ(senteGame.phase, PHASE_AIMING);
+}
+
+TEST_F(Match, EachRoundShowsTheVolleyNoticeAtMostOnce) {
+    senteGame.phase = PHASE_AIMING;
+    sendVolley(senteGame, sente.session);
+    EXPECT_EQ(senteGame.phase, PHASE_WAIT_VOLLEY);
+    EXPECT_EQ(tick(), Events{"1031"});
+    EXPECT_EQ(senteGame.balloon.lines[0], "相手が弾をセットしています。"_sj);
+    EXPECT_EQ(tick(), Events{});
+    goteGame.myShots.at(0, 0) = 1;
+    sendVolley(goteGame, gote.session);
+    EXPECT_EQ(tick(), Events{"1029"});
+    EXPECT_EQ(sente.session.slots.readSlot(volleySlot(GOTE)), FLAG_TAKEN);
+    // 1029's handler re-arms the notice; without it, the next round shows none.
+    EXPECT_EQ(tick(), Events{});
+    sente.session.volleyWaitNoticeArmed = true;
+    EXPECT_EQ(tick(), Events{"1031"});
+}
+
+TEST_F(Match, ReceivedMessageGivesWayToTheNoticeAfterSevenQuietTicks) {
+    sendFleet(senteGame, sente.session);
+    EXPECT_EQ(tick(), Events{"1030"});
+    peerSends("hello");
+    EXPECT_EQ(tick(), Events{"text:hello"});
+    EXPECT_EQ(senteGame.balloon.mode, BALLOON_TEXT);
+    EXPECT_EQ(sente.session.quietTicks, 0);
+    EXPECT_EQ(sente.session.slots.readSlot(messageSlot(GOTE)), SLOT_EMPTY);
+    EXPECT_FALSE(dir.has("GOTE.mes"));
+    for (int quiet = 1; quiet <= 7; ++quiet) {
+        EXPECT_EQ(tick(), Events{}) << quiet;
+        EXPECT_EQ(sente.session.quietTicks, quiet);
+        EXPECT_EQ(sente.session.fleetWaitNoticeArmed, quiet == 7) << quiet;
+    }
+    // The eighth quiet tick brings the notice back. It was posted, so during that tick the
+    // balloon still showed the message and the notice was armed once more.
+    EXPECT_EQ(tick(), Events{"1030"});
+    EXPECT_EQ(tick(), Events{"1030"});
+    EXPECT_EQ(tick(), Events{});
+    EXPECT_EQ(senteGame.balloon.mode, BALLOON_NOTICE);
+}
+
+TEST_F(Match, MessagesWaitForSetUpAndAreTakenFromThenOn) {
+    peerSends("early");
+    senteGame.phase = PHASE_TITLE;
+    const auto before = sente.session.ops.total();
+    EXPECT_EQ(tick(), Events{});
+    EXPECT_EQ(sente.session.ops.total(), before);  // nothing is even read
+    senteGame.phase = PHASE_SETUP;
+    EXPECT_EQ(tick(), Events{"text:early"});
+    // A second message sent before the first was taken replaces it.
+    peerSends("one");
+    peerSends("two");
+    EXPECT_EQ(tick(), Events{"text:two"});
+    EXPECT_EQ(tick(), Events{});
+}
+
+TEST_F(Match, WavMessageIsShownAsWavePlaying) {
+    senteGame.phase = PHASE_PLACEMENT;
+    peerSends("fanfare.WaV");
+    EXPECT_EQ(tick(), Events{"wav:fanfare.WaV"});
+    EXPECT_EQ(senteGame.balloon.mode, BALLOON_WAV);
+    EXPECT_EQ(senteGame.messageText, "WAVE再生"_sj);
+}
+
+TEST_F(Match, FlaggedMessageWhoseFileIsGoneShowsTheOldText) {
+    senteGame.phase = PHASE_PLACEMENT;
+    senteGame.messageText = "before";
+    gote.session.slots.writeSlot(messageSlot(GOTE), GOTE);
+    EXPECT_EQ(tick(), Events{"text:before"});
+    ASSERT_EQ(sente.notices.fileErrors.size(), 1u);
+    EXPECT_EQ(sente.session.slots.readSlot(messageSlot(GOTE)), SLOT_EMPTY);
+}
+
+}  // namespace

@@ -1,0 +1,89 @@
+#pragma once
+// Shared pieces of the net tests: a temporary folder, a sleep that only counts, and two
+// players over one folder.
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "game/notices.h"
+#include "net/session.h"
+
+namespace vomakl::nettest {
+
+class TempFolder {
+  public:
+    TempFolder() {
+        std::random_device rd;
+        for (;;) {
+            path_ = std::filesystem::temp_directory_path() /
+                    ("vomakl-net-" + std::to_string(rd()) + std::to_string(rd()));
+            if (std::filesystem::create_directory(path_)) {
+                break;
+            }
+        }
+    }
+    ~TempFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    std::string str() const { return path_.string(); }
+    std::string file(const std::string& name) const { return (path_ / name).string(); }
+    bool has(const std::string& name) const { return std::filesystem::exists(path_ / name); }
+
+    std::vector<std::string> names() const {
+        std::vector<std::string> out;
+        for (const auto& e : std::filesystem::directory_iterator(path_)) {
+            out.push_back(e.path().filename().string());
+        }
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+
+  private:
+    std::filesystem::path path_;
+};
+
+inline std::string readBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+inline void writeBytes(const std::string& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// Records the pauses the slot and exchange retries ask for, without sleeping.
+struct CountingSleep {
+    int calls = 0;
+    long totalMs = 0;
+    std::function<void(int)> onSleep;  // runs at every pause, after counting it
+
+    SleepFn fn() {
+        return [this](int ms) {
+            ++calls;
+            totalMs += ms;
+            if (onSleep) {
+                onSleep(calls);
+            }
+        };
+    }
+};
+
+// One player: its notices, its pause counter and its session over the folder.
+struct Player {
+    explicit Player(const std::string& folder, std::uint32_t seed = 7)
+        : session(folder, notices, sleep.fn(), seed) {}
+    RecordingNotices notices;
+    CountingSleep sleep;
+    NetSession session;
+};
+
+}  // namespace vomakl::nettest
