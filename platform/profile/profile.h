@@ -1,7 +1,8 @@
 #pragma once
 // Private-profile ("INI") files: bracketed sections of key=value lines, CP932 text.
 // Section and key names match without regard to ASCII case; lines may end in CRLF or LF.
-// The file is never held open between calls.
+// The file is never held open between calls. How names and values are stored (and why no
+// name or value can add lines to the file) is told in profile_text.h.
 
 #include <cstddef>
 #include <string>
@@ -9,10 +10,23 @@
 
 namespace vomakl::profile {
 
+// Files larger than this are not settings files: they read as missing keys and are never
+// rewritten (a write fails), so nothing in them is lost.
+inline constexpr std::size_t MAX_FILE_SIZE = 16u << 20;
+
 // The value of key in section of the file at path, cut to bufferSize - 1 bytes (the
-// reader's buffer holds a terminator); defaultValue (cut the same way) when the file,
-// section or key is missing. Blanks around the value are not part of it.
+// reader's buffer holds a terminator) and at a NUL byte; defaultValue (cut the same way)
+// when the file, section or key is missing. Blanks around the value are not part of it.
 std::string readString(const std::string& path, std::string_view section, std::string_view key,
                        std::string_view defaultValue, std::size_t bufferSize);
+
+// Sets key to value in section of the file at path, creating the file, the section or the
+// key as needed; every other line is kept as it was. Safe between processes and machines
+// sharing the file: the file is re-read under an exclusive lock, the new text goes to a
+// temporary file in the same folder, is flushed to disk and renamed over the file, so a
+// crash leaves the old file or the new one. Returns false at once when another writer
+// holds the lock (the caller retries), and on any failure, the file then unchanged.
+bool writeString(const std::string& path, std::string_view section, std::string_view key,
+                 std::string_view value);
 
 }  // namespace vomakl::profile

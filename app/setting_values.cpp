@@ -1,0 +1,116 @@
+#include "app/setting_values.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
+namespace vomakl {
+namespace {
+
+constexpr bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Digits from text[i] on, saturating at INT_MAX; i ends on the first other byte.
+std::int64_t readDigits(std::string_view text, std::size_t& i) {
+    std::int64_t v = 0;
+    for (; i < text.size() && isDigit(text[i]); ++i) {
+        v = std::min<std::int64_t>(v * 10 + (text[i] - '0'), INT_MAX);
+    }
+    return v;
+}
+
+int clampToInt(std::int64_t v) {
+    return static_cast<int>(std::clamp<std::int64_t>(v, INT_MIN, INT_MAX));
+}
+
+// Pulls pos onto [0, screen - size]: the far edge first, then 0, so a window larger than
+// the screen keeps its top left corner on it.
+int pullOnScreen(int pos, int size, int screen) {
+    const std::int64_t limit = std::int64_t{screen} - size;
+    std::int64_t p = pos;
+    if (p > limit) {
+        p = limit;
+    }
+    return clampToInt(std::max<std::int64_t>(p, 0));
+}
+
+}  // namespace
+
+int parseDigits(std::string_view text) {
+    int v = 0;
+    for (std::size_t i = 0; i < text.size() && isDigit(text[i]); ++i) {
+        if (v > 1000) {
+            v = 0;
+        }
+        v = v * 10 + (text[i] - '0');
+    }
+    return v;
+}
+
+int parseDecimal(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r'))) {
+        ++i;
+    }
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    std::int64_t v = 0;
+    for (; i < text.size() && isDigit(text[i]); ++i) {
+        v = std::min<std::int64_t>(v * 10 + (text[i] - '0'), std::int64_t{INT_MAX} + 1);
+    }
+    return clampToInt(negative ? -v : v);
+}
+
+std::vector<int> parseNumberList(std::string_view text, int count) {
+    std::vector<int> numbers(static_cast<std::size_t>(std::max(count, 0)), 0);
+    std::size_t i = 0;
+    for (int& n : numbers) {
+        while (i < text.size() && text[i] == ',') {
+            ++i;
+        }
+        if (i >= text.size()) {
+            break;
+        }
+        const std::size_t end = std::min(text.find(',', i), text.size());
+        n = parseDecimal(text.substr(i, end - i));
+        i = end;
+    }
+    return numbers;
+}
+
+WindowRect parseWindowRect(std::string_view text, int screenWidth, int screenHeight) {
+    int v[4] = {0, 0, 0, 0};
+    std::size_t i = 0;
+    for (int& n : v) {
+        if (i >= text.size()) {
+            break;
+        }
+        const bool negative = text[i] == '-';
+        if (negative) {
+            ++i;
+        }
+        const std::int64_t digits = readDigits(text, i);
+        n = clampToInt(negative ? -digits : digits);
+        ++i;  // the separator, whatever byte it is
+    }
+    WindowRect r{v[0], v[1], v[2], v[3]};
+    if (r.width > 0) {
+        r.x = pullOnScreen(r.x, r.width, screenWidth);
+        r.y = pullOnScreen(r.y, r.height, screenHeight);
+    }
+    return r;
+}
+
+std::optional<std::string> rwinValue(const std::optional<ScreenRect>& recorded) {
+    if (!recorded || recorded->right <= 0) {
+        return std::nullopt;
+    }
+    const ScreenRect& r = *recorded;
+    return std::to_string(r.left) + " " + std::to_string(r.top) + " " +
+           std::to_string(std::int64_t{r.right} - r.left) + " " +
+           std::to_string(std::int64_t{r.bottom} - r.top);
+}
+
+}  // namespace vomakl

@@ -1,0 +1,101 @@
+// Real processes on one settings file: two writers at once, and a writer killed at random
+// moments.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/profile/profile.h"
+#include "tests/support/child_process.h"
+
+namespace vomakl::profile {
+namespace {
+
+const std::string writer = PROFILE_WRITER;
+
+std::string key(long i) { return "K" + std::to_string(i); }
+std::string value(long i) { return "V" + std::to_string(i); }
+
+TEST(ProfileProcesses, TwoWritersOfDifferentSectionsLoseNothing) {
+    test::TempFolder dir;
+    const std::string path = dir.file("S_USER.INF");
+    test::writeFile(path, "[COMMON]\r\nMASUME=10\r\n");
+    constexpr long keys = 1000;
+    test::Child a(writer, {"settings", path, "Taro", "0", std::to_string(keys)});
+    test::Child b(writer, {"settings", path, "Hanako", "0", std::to_string(keys)});
+    EXPECT_EQ(a.wait(), 0);
+    EXPECT_EQ(b.wait(), 0);
+
+    const std::string content = test::readFile(path);
+    long lost = 0;
+    for (long i = 0; i < keys; ++i) {
+        for (const char* section : {"Taro", "Hanako"}) {
+            if (readString(path, section, key(i), "", 128) != value(i)) {
+                ++lost;
+            }
+        }
+    }
+    EXPECT_EQ(lost, 0);
+    EXPECT_EQ(readString(path, "COMMON", "MASUME", "", 16), "10");
+}
+
+// Every line the writer produces is a header or a key line ending in CRLF.
+bool wellFormed(const std::string& content) {
+    std::size_t pos = 0;
+    while (pos < content.size()) {
+        const std::size_t lf = content.find('\n', pos);
+        if (lf == std::string::npos || lf == pos || content[lf - 1] != '\r') {
+            return false;
+        }
+        const std::string line = content.substr(pos, lf - 1 - pos);
+        const bool header = line.size() >= 2 && line.front() == '[' && line.back() == ']';
+        if (!header && line.find('=') == std::string::npos) {
+            return false;
+        }
+        pos = lf + 1;
+    }
+    return true;
+}
+
+TEST(ProfileProcesses, AWriterKilledAtRandomMomentsKeepsEveryCompletedWrite) {
+    test::TempFolder dir;
+    const std::string path = dir.file("S_USER.INF");
+    test::writeFile(path, "[COMMON]\r\nNKAN=1,1,2\r\nMASUME=10\r\n");
+    std::mt19937 rng(20240611);
+    std::vector<long> completed;
+    long next = 0;
+    for (int run = 0; run < 100; ++run) {
+        test::Child child(writer, {"plain", path, "Taro", std::to_string(next), "100000"});
+        std::this_thread::sleep_for(std::chrono::microseconds(rng() % 20000));
+        child.kill(SIGKILL);
+        long last = next - 1;
+        while (const auto line = child.readLine()) {
+            last = std::stol(*line);
+            completed.push_back(last);
+        }
+        EXPECT_EQ(child.wait(), 128 + SIGKILL);
+        // The next run starts after every key this one may have written unreported.
+        next = last + 2;
+
+        const std::string content = test::readFile(path);
+        ASSERT_TRUE(wellFormed(content)) << "run " << run;
+        ASSERT_EQ(readString(path, "COMMON", "NKAN", "", 16), "1,1,2") << "run " << run;
+        ASSERT_EQ(readString(path, "COMMON", "MASUME", "", 16), "10") << "run " << run;
+    }
+    long missing = 0;
+    for (long i : completed) {
+        if (readString(path, "Taro", key(i), "", 128) != value(i)) {
+            ++missing;
+        }
+    }
+    EXPECT_EQ(missing, 0);
+    EXPECT_GT(completed.size(), 100u);  // the writers got far enough to mean something
+}
+
+}  // namespace
+}  // namespace vomakl::profile
