@@ -1,0 +1,27 @@
+#include "game/ui/placement.h"
+
+namespace vomakl {
+
+SystemMetrics systemMetrics(const ui::ScreenMetrics& m) {
+    return {m.screenWidth, m.screenHeight, m.cxFrame,    m.cyFrame,
+            m.cyCaption,   m.cxDlgFrame,   m.cyDlgFrame, m.cyBorder};
+}
+
+void centreOverMain(ui::Window& window, const ui::Window& main) {
+    const ui::ScreenMetrics& m = window.app().metrics();
+    const ui::Rect own = window.rect();
+    const Size size{own.width(), own.height()};
+    const PixelPos p = centreOverMain(screenRect(main.rect()), size, m.screenWidth, m.screenHeight);
+    window.move(p.x, p.y, size.width, size.height);
+}
+
+void pointToDefaultButton(ui::Window& dialog) {
+    const ui::Control button = dialog.item(10);
+    if (!button) {
+        return;
+    }
+    const ui::Rect r = button.screenRect();
+    dialog.app().setPointerPos({(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+}
+
+}  // namespace vomakl
