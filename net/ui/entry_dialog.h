@@ -31,9 +31,16 @@ inline constexpr ui::ControlTemplate MODE_CONTROLS[] = {
 
 // No system menu and no close box: the dialog ends only through its two buttons.
 inline constexpr ui::DialogTemplate MODE_TEMPLATE{
-    "試合形式",   "System", 8,   ui::dialog_style::CAPTION | ui::dialog_style::MODAL_FRAME,
-    10,           30,       116, 77,
-    MODE_CONTROLS};
+    .caption = "試合形式",
+    .fontFace = "System",
+    .pointSize = 8,
+    .style = ui::dialog_style::CAPTION | ui::dialog_style::MODAL_FRAME,
+    .x = 10,
+    .y = 30,
+    .w = 116,
+    .h = 77,
+    .controls = MODE_CONTROLS,
+};
 
 struct EntryInputs {
     std::string commandLineName;                            // /N:, CP932; empty when none was given
