@@ -1,25 +1,28 @@
-# vomakl_embed_pictures(<target> [FILES <file>...])
+# vomakl_embed_pictures(<target> [FILES <file>...] [PROPERTY <global property>])
 #
 # Embeds pictures into <target> (best an executable) with Qt's resource system, each under
 # its file name without the extension: LKOMA.bmp is "LKOMA" for Bitmap::load, Window::setIcon,
 # PointerShape and static icons. Any format Qt reads will do (BMP, PNG, ICO).
-# Without FILES, the files listed in the global property VOMAKL_PICTURE_FILES are embedded;
-# that list is read once the whole project is configured, so the folder that fills it may
-# come later than the caller.
+# Without FILES, the files listed in a global property (VOMAKL_PICTURE_FILES unless PROPERTY
+# names another) are embedded; that list is read once the whole project is configured, so the
+# folder that fills it may come later than the caller.
 function(vomakl_embed_pictures target)
-    cmake_parse_arguments(ARG "" "" "FILES" ${ARGN})
+    cmake_parse_arguments(ARG "" "PROPERTY" "FILES" ${ARGN})
+    if(NOT ARG_PROPERTY)
+        set(ARG_PROPERTY VOMAKL_PICTURE_FILES)
+    endif()
     if(ARG_FILES)
         _vomakl_embed_picture_files(${target} ${ARG_FILES})
     else()
         cmake_language(EVAL CODE "cmake_language(DEFER DIRECTORY [[${CMAKE_SOURCE_DIR}]] \
-            CALL _vomakl_embed_property_pictures [[${target}]])")
+            CALL _vomakl_embed_property_pictures [[${target}]] [[${ARG_PROPERTY}]])")
     endif()
 endfunction()
 
-function(_vomakl_embed_property_pictures target)
-    get_property(files GLOBAL PROPERTY VOMAKL_PICTURE_FILES)
+function(_vomakl_embed_property_pictures target property)
+    get_property(files GLOBAL PROPERTY ${property})
     if(NOT files)
-        message(WARNING "vomakl_embed_pictures(${target}): VOMAKL_PICTURE_FILES is empty")
+        message(WARNING "vomakl_embed_pictures(${target}): ${property} is empty")
         return()
     endif()
     _vomakl_embed_picture_files(${target} ${files})

@@ -18,6 +18,20 @@ struct MenuEntry {
     std::string_view text;
 };
 
+// Entries for templates: {popup("ファイル..."), item(115, "終了..."), endPopup(), ...}.
+constexpr MenuEntry popup(std::string_view text) {
+    return {MenuEntryKind::Popup, 0, text};
+}
+constexpr MenuEntry item(int id, std::string_view text) {
+    return {MenuEntryKind::Item, id, text};
+}
+constexpr MenuEntry separator() {
+    return {MenuEntryKind::Separator, 0, {}};
+}
+constexpr MenuEntry endPopup() {
+    return {MenuEntryKind::EndPopup, 0, {}};
+}
+
 // The text as the toolkit shows it: each mnemonic group "(\x1E" L "\x1F" K ")" becomes "(&L)",
 // and a lone "&" becomes "&&". UTF-8 in and out.
 std::string toolkitMnemonicText(std::string_view utf8);

@@ -66,6 +66,9 @@ class UiTestDriver {
     bool scroll(Dialog& d, int scrollBarId, ScrollCode code, int pos = 0);
     // Moves the keyboard focus to a control (edits report losing and getting it).
     bool focus(Window& w, int controlId);
+    // Types CP932 text into an edit or a combo box's edit field, key by key, as the player
+    // would (the edit's byte limit applies).
+    bool typeText(Window& w, int controlId, std::string_view cp932);
     // Keys that dialogs handle themselves.
     void pressEnter(Dialog& d);
     void pressEscape(Dialog& d);

@@ -131,6 +131,9 @@ class Window {
     detail::WindowHost* host() const { return host_.get(); }
 
   protected:
+    // Used by Dialog.
+    Window(Application& app, bool isDialog);
+
     // Return false to make the creation fail.
     virtual bool onCreate() { return true; }
     // Default: fills the area with the style's background colour.

@@ -1,0 +1,77 @@
+#pragma once
+// What the application object keeps: the toolkit, the loop, the metrics, the capture, the
+// open modal boxes and the test hooks.
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QMessageBox>
+#include <QObject>
+#include <QPointer>
+#include <QTextBrowser>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/ui/application.h"
+#include "platform/ui/dialog.h"
+#include "platform/ui/testing.h"
+
+namespace vomakl::ui::detail {
+
+class WindowHost;
+
+struct OpenBox {
+    QMessageBox* box = nullptr;
+    BoxButtons buttons = BoxButtons::Ok;
+};
+
+struct TestHooks {
+    bool installed = false;  // a test driver is there: boxes are recorded
+    int timersToRefuse = 0;
+    std::function<std::optional<BoxResult>(const MessageBoxInfo&)> messageBoxHandler;
+    std::function<void(Dialog&)> dialogHandler;
+    std::vector<MessageBoxInfo> boxes;
+};
+
+// Receives the posted quit, which ends the loop of Application::run.
+class Quitter : public QObject {
+  public:
+    explicit Quitter(AppState& s) : state(s) {}
+    bool event(QEvent* e) override;
+    AppState& state;
+};
+
+struct AppState {
+    AppState(int& argc, char** argv);
+    ~AppState();
+
+    std::unique_ptr<QApplication> qt;
+    ScreenMetrics metrics;
+    Quitter quitter{*this};
+    bool quitRequested = false;
+    bool quitDelivered = false;
+    int exitCode = 0;
+    QEventLoop* loop = nullptr;
+    WindowHost* capture = nullptr;
+    std::vector<OpenBox> openBoxes;
+    std::vector<Dialog*> runningDialogs;
+    TestHooks hooks;
+    std::unique_ptr<QTextBrowser> help;
+};
+
+inline constexpr QEvent::Type QUIT_EVENT = static_cast<QEvent::Type>(QEvent::User + 1);
+inline constexpr QEvent::Type MESSAGE_EVENT = static_cast<QEvent::Type>(QEvent::User + 2);
+inline constexpr QEvent::Type COMMAND_EVENT = static_cast<QEvent::Type>(QEvent::User + 3);
+inline constexpr QEvent::Type CLOSE_EVENT = static_cast<QEvent::Type>(QEvent::User + 4);
+inline constexpr QEvent::Type PAINT_EVENT = static_cast<QEvent::Type>(QEvent::User + 5);
+
+// Presses a box's button for the answer; false if the box has none.
+bool answerBox(QMessageBox& box, BoxResult r);
+
+// The window a widget belongs to (through its ancestors), or nullptr.
+WindowHost* hostOf(const QWidget* w);
+// True while a modal dialog or box other than the widget's own window runs.
+bool blockedByModal(const QWidget* w);
+
+}  // namespace vomakl::ui::detail

@@ -1,0 +1,158 @@
+#pragma once
+// The toolkit side of a Window: its widgets, framebuffer, timers, posted messages, menu bar
+// and controls.
+
+#include <QElapsedTimer>
+#include <QMenuBar>
+#include <QPointer>
+#include <QRegion>
+#include <QWidget>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/ui/dialog.h"
+#include "platform/ui/impl/app_state.h"
+#include "platform/ui/impl/surface.h"
+#include "platform/ui/window.h"
+
+class QAction;
+class QDialog;
+
+namespace vomakl::ui::detail {
+
+class ControlHost;
+class WindowHost;
+
+// Shows the framebuffer and takes the mouse.
+class ClientWidget : public QWidget {
+  public:
+    ClientWidget(WindowHost* h, QWidget* parent);
+    WindowHost* host;
+
+  protected:
+    void paintEvent(QPaintEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dragMoveEvent(QDragMoveEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
+};
+
+enum class MouseKind { LeftDown, LeftUp, RightDown, Move };
+
+struct MenuItem {
+    QAction* action = nullptr;
+    std::string text;  // CP932, as last set
+    bool checked = false;
+};
+
+struct DialogData {
+    QFont font;
+    int baseX = 8;
+    int baseY = 16;
+    int result = 0;
+    bool running = false;
+    bool systemMenu = false;
+    bool acceptFiles = false;
+};
+
+class WindowHost : public QObject, public SurfaceOwner {
+  public:
+    WindowHost(Window& w, bool isDialog);
+    ~WindowHost() override;
+
+    // Creation and destruction.
+    bool create(const WindowStyle& s, std::string_view caption, const Rect& outerRect,
+                WindowHost* parentHost);
+    bool createDialog(const DialogTemplate& t, WindowHost* ownerHost);
+    void destroy(bool runHandlers);
+
+    // Geometry.
+    int frameX() const;
+    int frameY() const;  // the frame above the client, caption and menu included
+    int frameBottom() const;
+    int clientWidth() const;
+    int clientHeight() const;
+    Point clientOrigin() const;  // screen pixels
+    Rect screenRect() const;
+    void setOuter(const Rect& r, bool notify);
+    void applyGeometry();
+    void frameMoved();  // the toolkit moved the top-level window
+
+    // Painting.
+    void invalidate(const QRegion& r, bool erase);
+    void paintNow();
+    bool canPaint() const;
+    void showPixels(const Rect& r) override;
+    Canvas canvas();
+
+    // Input and notifications.
+    void mouse(MouseKind kind, Point p);
+    void command(int id, int code);
+    void scroll(int id, ScrollCode code, int pos);
+    void drawItem(ControlHost& c);
+    void filesDropped(const std::string& path, Point p);
+    void closeBox();
+    void stateChanged(bool minimised);
+    bool inputAllowed() const;
+
+    ControlHost* control(int id) const;
+    ControlHost* addControl(const ControlTemplate& t, const Rect& pixels, int group);
+    void buildMenu(std::span<const MenuEntry> entries);
+    void applyInputMethod(QWidget* w) const;
+
+    bool event(QEvent* e) override;
+    void timerEvent(QTimerEvent* e) override;
+
+    Window& window;
+    AppState& state;
+    const bool isDialog;
+    bool alive = false;
+    WindowStyle style;
+    WindowHost* parentHost = nullptr;
+    std::vector<WindowHost*> dependents;
+    QPointer<QWidget> top;  // the top-level widget (none for a child window)
+    QPointer<ClientWidget> client;
+    QPointer<QMenuBar> menuBar;
+    Surface framebuffer{0, 0, false};
+    Rect outer;  // screen pixels; a child's in its parent's client pixels
+    QRegion invalidRegion;
+    bool erasePending = false;
+    bool paintPosted = false;
+    bool painting = false;
+    bool minimised = false;
+    bool captioned = false;
+    QElapsedTimer lastShown;
+    std::map<int, int> timers;  // our id -> toolkit id
+    std::vector<std::unique_ptr<ControlHost>> controls;
+    std::map<int, MenuItem> menuItems;
+    bool inputMethod = true;
+    std::string captionText;
+    std::string pointerPicture;
+    DialogData dialog;
+    int radioGroup = 0;
+};
+
+struct MessageEvent : QEvent {
+    MessageEvent(int m, std::intptr_t wp, std::intptr_t lp)
+        : QEvent(MESSAGE_EVENT), message(m), w(wp), l(lp) {}
+    int message;
+    std::intptr_t w;
+    std::intptr_t l;
+};
+
+struct CommandEvent : QEvent {
+    CommandEvent(int i, int c) : QEvent(COMMAND_EVENT), id(i), code(c) {}
+    int id;
+    int code;
+};
+
+QRect toQRect(const Rect& r);
+Rect toRect(const QRect& r);
+std::vector<Rect> toRects(const QRegion& r);
+
+}  // namespace vomakl::ui::detail

@@ -1,0 +1,339 @@
+#include "platform/ui/testing.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QThread>
+#include <QUrl>
+#include <cstdlib>
+
+#include "platform/ui/impl/app_state.h"
+#include "platform/ui/impl/controls.h"
+#include "platform/ui/impl/window_host.h"
+
+namespace vomakl::ui {
+
+using detail::WindowHost;
+
+UiTestDriver::UiTestDriver(Application& app) : app_(app) {
+    app_.state().hooks = detail::TestHooks{};
+    app_.state().hooks.installed = true;
+}
+
+UiTestDriver::~UiTestDriver() {
+    app_.state().hooks = detail::TestHooks{};
+}
+
+void UiTestDriver::refuseTimers(int count) {
+    app_.state().hooks.timersToRefuse = count;
+}
+
+void UiTestDriver::onMessageBox(
+    std::function<std::optional<BoxResult>(const MessageBoxInfo&)> handler) {
+    app_.state().hooks.messageBoxHandler = std::move(handler);
+}
+
+const std::vector<MessageBoxInfo>& UiTestDriver::messageBoxes() const {
+    return app_.state().hooks.boxes;
+}
+
+bool UiTestDriver::answerMessageBox(BoxResult answer) {
+    auto& open = app_.state().openBoxes;
+    return !open.empty() && detail::answerBox(*open.back().box, answer);
+}
+
+int UiTestDriver::openMessageBoxes() const {
+    return static_cast<int>(app_.state().openBoxes.size());
+}
+
+void UiTestDriver::onDialog(std::function<void(Dialog&)> handler) {
+    app_.state().hooks.dialogHandler = std::move(handler);
+}
+
+Dialog* UiTestDriver::activeDialog() const {
+    const auto& running = app_.state().runningDialogs;
+    return running.empty() ? nullptr : running.back();
+}
+
+namespace {
+
+void sendMouse(Window& w, QEvent::Type type, Qt::MouseButton button, Point p) {
+    WindowHost* h = w.host();
+    if (!h->client) {
+        return;
+    }
+    const QPointF local(p.x, p.y);
+    const QPointF global = h->client->mapToGlobal(local);
+    const Qt::MouseButtons held =
+        type == QEvent::MouseButtonPress ? Qt::MouseButtons(button) : Qt::MouseButtons();
+    QMouseEvent e(type, local, global, button, held, Qt::NoModifier);
+    QCoreApplication::sendEvent(h->client, &e);
+}
+
+Qt::MouseButton qtButton(MouseButton b) {
+    return b == MouseButton::Left ? Qt::LeftButton : Qt::RightButton;
+}
+
+}  // namespace
+
+void UiTestDriver::press(Window& w, MouseButton b, Point client) {
+    sendMouse(w, QEvent::MouseButtonPress, qtButton(b), client);
+}
+
+void UiTestDriver::release(Window& w, MouseButton b, Point client) {
+    sendMouse(w, QEvent::MouseButtonRelease, qtButton(b), client);
+}
+
+void UiTestDriver::moveMouse(Window& w, Point client) {
+    sendMouse(w, QEvent::MouseMove, Qt::NoButton, client);
+}
+
+bool UiTestDriver::click(Window& w, int controlId) {
+    detail::ControlHost* c = w.host()->control(controlId);
+    auto* b = c ? qobject_cast<QAbstractButton*>(c->widget.data()) : nullptr;
+    if (!b || !b->isEnabled() || detail::blockedByModal(b)) {
+        return false;
+    }
+    b->click();
+    return true;
+}
+
+bool UiTestDriver::chooseMenuItem(Window& w, int id) {
+    WindowHost* h = w.host();
+    auto it = h->menuItems.find(id);
+    if (it == h->menuItems.end() || !it->second.action->isEnabled() ||
+        detail::blockedByModal(h->client)) {
+        return false;
+    }
+    it->second.action->trigger();
+    QCoreApplication::sendPostedEvents(h, detail::COMMAND_EVENT);
+    return true;
+}
+
+bool UiTestDriver::scroll(Dialog& d, int scrollBarId, ScrollCode code, int pos) {
+    detail::ControlHost* c = d.host()->control(scrollBarId);
+    auto* bar = c ? qobject_cast<QScrollBar*>(c->widget.data()) : nullptr;
+    if (!bar) {
+        return false;
+    }
+    switch (code) {
+        case ScrollCode::LineLeft:
+            bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
+            break;
+        case ScrollCode::LineRight:
+            bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+            break;
+        case ScrollCode::PageLeft:
+            bar->triggerAction(QAbstractSlider::SliderPageStepSub);
+            break;
+        case ScrollCode::PageRight:
+            bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+            break;
+        case ScrollCode::Left:
+            bar->triggerAction(QAbstractSlider::SliderToMinimum);
+            break;
+        case ScrollCode::Right:
+            bar->triggerAction(QAbstractSlider::SliderToMaximum);
+            break;
+        case ScrollCode::ThumbPosition:
+        case ScrollCode::ThumbTrack:
+        case ScrollCode::EndScroll:
+            d.host()->scroll(scrollBarId, code, pos);
+            break;
+    }
+    return true;
+}
+
+bool UiTestDriver::focus(Window& w, int controlId) {
+    detail::ControlHost* c = w.host()->control(controlId);
+    if (!c || !c->widget) {
+        return false;
+    }
+    QWidget* window = c->widget->window();
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
+    c->widget->setFocus(Qt::TabFocusReason);
+    return c->widget->hasFocus();
+}
+
+bool UiTestDriver::typeText(Window& w, int controlId, std::string_view cp932) {
+    detail::ControlHost* c = w.host()->control(controlId);
+    QWidget* target = c ? c->widget.data() : nullptr;
+    if (auto* combo = qobject_cast<QComboBox*>(target)) {
+        target = combo->lineEdit();
+    }
+    if (!qobject_cast<QLineEdit*>(target) || !target->isEnabled()) {
+        return false;
+    }
+    for (const QChar ch : detail::toQString(cp932)) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+        QCoreApplication::sendEvent(target, &press);
+    }
+    return true;
+}
+
+namespace {
+
+void sendKey(Dialog& d, int key) {
+    WindowHost* h = d.host();
+    if (!h->top) {
+        return;
+    }
+    QWidget* target = QApplication::focusWidget();
+    if (!target || target->window() != h->top) {
+        target = h->top;
+    }
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &release);
+}
+
+}  // namespace
+
+void UiTestDriver::pressEnter(Dialog& d) {
+    sendKey(d, Qt::Key_Return);
+}
+void UiTestDriver::pressEscape(Dialog& d) {
+    sendKey(d, Qt::Key_Escape);
+}
+
+void UiTestDriver::pressCloseBox(Window& w) {
+    if (w.host()->top) {
+        w.host()->top->close();
+    }
+}
+
+bool UiTestDriver::dropFile(Dialog& d, const std::string& path, Point client) {
+    WindowHost* h = d.host();
+    if (!h->client || !h->dialog.acceptFiles) {
+        return false;
+    }
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(QString::fromLocal8Bit(path.c_str()))});
+    const QPoint at(client.x, client.y);
+    QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(h->client, &enter);
+    if (!enter.isAccepted()) {
+        return false;
+    }
+    QDropEvent e(QPointF(at), Qt::CopyAction, &mime, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(h->client, &e);
+    return e.isAccepted();
+}
+
+void UiTestDriver::minimise(Window& w) {
+    if (w.host()->top) {
+        w.host()->top->setWindowState(Qt::WindowMinimized);
+    }
+}
+
+void UiTestDriver::restore(Window& w) {
+    if (w.host()->top) {
+        w.host()->top->setWindowState(Qt::WindowNoState);
+        w.host()->top->show();
+    }
+}
+
+bool UiTestDriver::runUntil(const std::function<bool()>& done, int timeoutMs) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() >= timeoutMs) {
+            return false;
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        if (!done()) {
+            QThread::usleep(500);
+        }
+    }
+    return true;
+}
+
+void UiTestDriver::runFor(int ms) {
+    runUntil([] { return false; }, ms);
+}
+
+Colour UiTestDriver::pixel(const Window& w, int x, int y) const {
+    const detail::Surface& fb = w.host()->framebuffer;
+    if (!fb.bounds().contains({x, y})) {
+        return BLACK;
+    }
+    return detail::toColour(fb.row(y)[x]);
+}
+
+Bitmap UiTestDriver::snapshot(const Window& w) const {
+    detail::Surface& fb = w.host()->framebuffer;
+    Bitmap b = Bitmap::colour(fb.width(), fb.height());
+    Canvas to(b);
+    const Canvas from(&fb, {});
+    to.bitBlt(0, 0, fb.width(), fb.height(), from, 0, 0, RasterOp::SrcCopy);
+    return b;
+}
+
+bool UiTestDriver::savePng(const Window& w, const std::string& path) const {
+    return snapshot(w).savePng(path);
+}
+
+GoldenCheck checkGolden(const Bitmap& actual, const std::string& pngPath) {
+    const char* update = std::getenv("VOMAKL_UPDATE_GOLDEN");
+    const QString path = QString::fromLocal8Bit(pngPath.c_str());
+    if (update && std::string(update) == "1") {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        const bool ok = actual.savePng(pngPath);
+        return {ok, ok ? "golden image written: " + pngPath : "cannot write " + pngPath};
+    }
+    const QImage expected = QImage(path).convertToFormat(QImage::Format_RGB32);
+    if (expected.isNull()) {
+        return {false, "no golden image " + pngPath + " (VOMAKL_UPDATE_GOLDEN=1 writes it)"};
+    }
+    std::string problem;
+    if (expected.width() != actual.width() || expected.height() != actual.height()) {
+        problem = "size " + std::to_string(actual.width()) + "x" + std::to_string(actual.height()) +
+                  ", golden " + std::to_string(expected.width()) + "x" +
+                  std::to_string(expected.height());
+    } else {
+        long differing = 0;
+        int fx = -1;
+        int fy = -1;
+        for (int y = 0; y < actual.height(); ++y) {
+            const auto* row = reinterpret_cast<const std::uint32_t*>(expected.constScanLine(y));
+            for (int x = 0; x < actual.width(); ++x) {
+                if (detail::toColour(row[x]) != actual.pixel(x, y)) {
+                    if (differing++ == 0) {
+                        fx = x;
+                        fy = y;
+                    }
+                }
+            }
+        }
+        if (differing == 0) {
+            return {true, {}};
+        }
+        problem = std::to_string(differing) + " pixels differ, the first at (" +
+                  std::to_string(fx) + ", " + std::to_string(fy) + ")";
+    }
+    const QString dir = QDir::tempPath() + QStringLiteral("/vomakl-golden");
+    QDir().mkpath(dir);
+    const std::string actualPath = (dir + QLatin1Char('/') + QFileInfo(path).completeBaseName() +
+                                    QStringLiteral(".actual.png"))
+                                       .toStdString();
+    actual.savePng(actualPath);
+    return {false, pngPath + ": " + problem + "; the picture drawn is " + actualPath};
+}
+
+GoldenCheck checkGolden(const UiTestDriver& driver, const Window& w, const std::string& pngPath) {
+    return checkGolden(driver.snapshot(w), pngPath);
+}
+
+}  // namespace vomakl::ui

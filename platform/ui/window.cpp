@@ -1,0 +1,393 @@
+// The Window object: what the game calls, handed to its host.
+
+#include "platform/ui/window.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QIcon>
+#include <QLineEdit>
+#include <QMenu>
+
+#include "platform/text.h"
+#include "platform/ui/impl/controls.h"
+#include "platform/ui/impl/pictures.h"
+#include "platform/ui/impl/window_host.h"
+
+namespace vomakl::ui {
+
+using detail::WindowHost;
+
+Window::Window(Application& app) : Window(app, false) {}
+
+Window::Window(Application& app, bool isDialog)
+    : app_(app), host_(std::make_unique<WindowHost>(*this, isDialog)) {}
+
+Window::~Window() = default;
+
+bool Window::create(const WindowStyle& style, std::string_view captionCp932, int x, int y, int w,
+                    int h, Window* ownerOrParent) {
+    return host_->create(style, captionCp932, Rect::xywh(x, y, w, h),
+                         ownerOrParent ? ownerOrParent->host_.get() : nullptr);
+}
+
+void Window::destroy() {
+    host_->destroy(true);
+}
+bool Window::exists() const {
+    return host_->alive;
+}
+
+Window* Window::parent() const {
+    return host_->parentHost ? &host_->parentHost->window : nullptr;
+}
+
+Rect Window::rect() const {
+    return host_->screenRect();
+}
+Rect Window::clientRect() const {
+    return {0, 0, host_->clientWidth(), host_->clientHeight()};
+}
+
+void Window::move(int x, int y, int w, int h) {
+    if (host_->alive) {
+        host_->setOuter(Rect::xywh(x, y, w, h), true);
+    }
+}
+
+Point Window::clientToScreen(Point p) const {
+    const Point o = host_->clientOrigin();
+    return {p.x + o.x, p.y + o.y};
+}
+
+Point Window::screenToClient(Point p) const {
+    const Point o = host_->clientOrigin();
+    return {p.x - o.x, p.y - o.y};
+}
+
+void Window::show() {
+    if (!host_->alive) {
+        return;
+    }
+    if (host_->top) {
+        host_->top->show();
+        if (host_->style.kind == WindowKind::Main && !host_->isDialog) {
+            host_->top->activateWindow();
+        }
+    } else if (host_->client) {
+        host_->client->show();
+    }
+}
+
+void Window::hide() {
+    if (host_->top) {
+        host_->top->hide();
+    } else if (host_->client) {
+        host_->client->hide();
+    }
+}
+
+bool Window::isVisible() const {
+    return host_->client && host_->client->isVisible();
+}
+bool Window::isMinimised() const {
+    return host_->minimised;
+}
+
+void Window::raise() {
+    if (host_->top) {
+        host_->top->raise();
+    } else if (host_->client) {
+        host_->client->raise();
+    }
+}
+
+void Window::setEnabled(bool enabled) {
+    if (QWidget* w = host_->top ? host_->top.data() : host_->client.data()) {
+        w->setEnabled(enabled);
+    }
+}
+
+bool Window::isEnabled() const {
+    return host_->client && host_->client->isEnabled();
+}
+
+void Window::setCaption(std::string_view cp932) {
+    host_->captionText = std::string(cp932);
+    if (host_->top) {
+        host_->top->setWindowTitle(detail::toQString(cp932));
+    }
+}
+
+std::string Window::caption() const {
+    return host_->captionText;
+}
+
+void Window::setIcon(std::string_view pictureName) {
+    const QImage picture = detail::loadPicture(pictureName);
+    if (host_->top && !picture.isNull()) {
+        host_->top->setWindowIcon(QIcon(QPixmap::fromImage(picture)));
+    }
+}
+
+void Window::setFocus() {
+    if (!host_->client) {
+        return;
+    }
+    if (host_->top) {
+        host_->top->activateWindow();
+    }
+    host_->client->setFocus(Qt::OtherFocusReason);
+}
+
+bool Window::hasFocus() const {
+    return host_->alive && detail::hostOf(QApplication::focusWidget()) == host_.get();
+}
+
+void Window::setInputMethodEnabled(bool enabled) {
+    host_->inputMethod = enabled;
+    if (host_->client) {
+        host_->client->setAttribute(Qt::WA_InputMethodEnabled, false);
+        for (QLineEdit* e : host_->client->findChildren<QLineEdit*>()) {
+            e->setAttribute(Qt::WA_InputMethodEnabled, enabled);
+        }
+    }
+}
+
+void Window::setPointer(const PointerShape& shape) {
+    host_->pointerPicture = std::string(shape.picture);
+    if (!host_->client) {
+        return;
+    }
+    const QImage picture = detail::loadPicture(shape.picture);
+    if (picture.isNull()) {
+        host_->client->setCursor(Qt::ArrowCursor);
+    } else {
+        host_->client->setCursor(QCursor(QPixmap::fromImage(picture), shape.hotX, shape.hotY));
+    }
+}
+
+std::string Window::pointerPicture() const {
+    return host_->pointerPicture;
+}
+
+bool Window::setTimer(int id, int periodMs) {
+    if (!host_->alive) {
+        return false;
+    }
+    int& refuse = app_.state().hooks.timersToRefuse;
+    if (refuse > 0) {
+        --refuse;
+        return false;
+    }
+    killTimer(id);
+    const int qtId = host_->startTimer(std::max(periodMs, 1), Qt::PreciseTimer);
+    if (qtId == 0) {
+        return false;
+    }
+    host_->timers[id] = qtId;
+    return true;
+}
+
+void Window::killTimer(int id) {
+    auto it = host_->timers.find(id);
+    if (it != host_->timers.end()) {
+        host_->killTimer(it->second);
+        host_->timers.erase(it);
+    }
+}
+
+bool Window::hasTimer(int id) const {
+    return host_->timers.count(id) != 0;
+}
+
+void Window::post(int message, std::intptr_t w, std::intptr_t l) {
+    if (host_->alive) {
+        QCoreApplication::postEvent(host_.get(), new detail::MessageEvent(message, w, l));
+    }
+}
+
+void Window::postCommand(int id, int code) {
+    if (host_->alive) {
+        QCoreApplication::postEvent(host_.get(), new detail::CommandEvent(id, code));
+    }
+}
+
+void Window::postClose() {
+    if (host_->alive) {
+        QCoreApplication::postEvent(host_.get(), new QEvent(detail::CLOSE_EVENT));
+    }
+}
+
+void Window::close() {
+    if (host_->alive) {
+        onClose();
+    }
+}
+
+void Window::invalidate(bool erase) {
+    host_->invalidate(QRegion(0, 0, host_->clientWidth(), host_->clientHeight()), erase);
+}
+
+void Window::invalidate(const Rect& r, bool erase) {
+    host_->invalidate(QRegion(detail::toQRect(r)), erase);
+}
+
+void Window::updateNow() {
+    host_->paintNow();
+}
+Canvas Window::canvas() {
+    return host_->canvas();
+}
+
+void Window::captureMouse() {
+    if (!host_->alive) {
+        return;
+    }
+    app_.releaseCapture();
+    app_.state().capture = host_.get();
+    if (host_->client && host_->client->isVisible()) {
+        host_->client->grabMouse();
+    }
+}
+
+void Window::checkMenuItem(int id, bool checked) {
+    auto it = host_->menuItems.find(id);
+    if (it != host_->menuItems.end()) {
+        it->second.checked = checked;
+        // Only a checked item is checkable, so that an unchecked one shows no empty box.
+        it->second.action->setCheckable(checked);
+        it->second.action->setChecked(checked);
+    }
+}
+
+bool Window::isMenuItemChecked(int id) const {
+    auto it = host_->menuItems.find(id);
+    return it != host_->menuItems.end() && it->second.checked;
+}
+
+void Window::enableMenuItem(int id, bool enabled) {
+    auto it = host_->menuItems.find(id);
+    if (it != host_->menuItems.end()) {
+        it->second.action->setEnabled(enabled);
+    }
+}
+
+bool Window::isMenuItemEnabled(int id) const {
+    auto it = host_->menuItems.find(id);
+    return it != host_->menuItems.end() && it->second.action->isEnabled();
+}
+
+void Window::setMenuItemText(int id, std::string_view cp932) {
+    auto it = host_->menuItems.find(id);
+    if (it != host_->menuItems.end()) {
+        it->second.text = std::string(cp932);
+        it->second.action->setText(
+            QString::fromStdString(toolkitMnemonicText(text::toUtf8(cp932))));
+    }
+}
+
+std::string Window::menuItemText(int id) const {
+    auto it = host_->menuItems.find(id);
+    return it != host_->menuItems.end() ? it->second.text : std::string();
+}
+
+Control Window::addControl(const ControlTemplate& t) {
+    if (!host_->alive) {
+        return {};
+    }
+    int group = host_->radioGroup;
+    if (t.style & style::GROUP) {
+        group = ++host_->radioGroup;
+    }
+    return Control(host_->addControl(t, Rect::xywh(t.x, t.y, t.w, t.h), group));
+}
+
+Control Window::item(int id) const {
+    return Control(host_->control(id));
+}
+
+void Window::onEraseBackground(Canvas& canvas) {
+    const Brush old = canvas.selectBrush(Brush{host_->style.background});
+    canvas.patBlt(0, 0, host_->clientWidth(), host_->clientHeight());
+    canvas.selectBrush(old);
+}
+
+void Window::onSize(SizeKind kind, int clientWidth, int clientHeight) {
+    (void)kind;
+    (void)clientWidth;
+    (void)clientHeight;
+}
+
+void Window::onMove(int x, int y) {
+    (void)x;
+    (void)y;
+}
+
+void Window::onCommand(int id, int code) {
+    (void)id;
+    (void)code;
+}
+
+void Window::onMessage(int message, std::intptr_t w, std::intptr_t l) {
+    (void)message;
+    (void)w;
+    (void)l;
+}
+
+namespace detail {
+
+ControlHost* WindowHost::control(int id) const {
+    for (const auto& c : controls) {
+        if (c->id == id) {
+            return c.get();
+        }
+    }
+    return nullptr;
+}
+
+ControlHost* WindowHost::addControl(const ControlTemplate& t, const Rect& pixels, int group) {
+    controls.push_back(std::make_unique<ControlHost>(*this, t, pixels, group));
+    return controls.back().get();
+}
+
+void WindowHost::buildMenu(std::span<const MenuEntry> entries) {
+    std::vector<QMenu*> open;
+    for (const MenuEntry& e : entries) {
+        const QString label = QString::fromStdString(toolkitMnemonicText(e.text));
+        switch (e.kind) {
+            case MenuEntryKind::Popup:
+                open.push_back(open.empty() ? menuBar->addMenu(label)
+                                            : open.back()->addMenu(label));
+                break;
+            case MenuEntryKind::EndPopup:
+                if (!open.empty()) {
+                    open.pop_back();
+                }
+                break;
+            case MenuEntryKind::Separator:
+                if (!open.empty()) {
+                    open.back()->addSeparator();
+                }
+                break;
+            case MenuEntryKind::Item: {
+                QAction* a =
+                    open.empty() ? menuBar->addAction(label) : open.back()->addAction(label);
+                const int id = e.id;
+                menuItems[id] = MenuItem{a, text::toCp932(e.text), false};
+                QObject::connect(a, &QAction::triggered, this, [this, id] {
+                    auto it = menuItems.find(id);
+                    if (it != menuItems.end()) {
+                        it->second.action->setChecked(it->second.checked);
+                    }
+                    // As a posted command: the menu has closed when it arrives.
+                    QCoreApplication::postEvent(this, new CommandEvent(id, NOTIFY_CLICKED));
+                });
+                break;
+            }
+        }
+    }
+}
+
+}  // namespace detail
+
+}  // namespace vomakl::ui

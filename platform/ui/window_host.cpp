@@ -1,0 +1,549 @@
+// The core of a window: creation, geometry, painting, timers, messages and mouse input.
+
+#include "platform/ui/impl/window_host.h"
+
+#include <QCoreApplication>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QUrl>
+
+#include "platform/ui/impl/controls.h"
+#include "platform/ui/impl/fonts.h"
+#include "platform/ui/impl/frames.h"
+
+namespace vomakl::ui::detail {
+
+QRect toQRect(const Rect& r) {
+    return {r.left, r.top, r.width(), r.height()};
+}
+Rect toRect(const QRect& r) {
+    return Rect::xywh(r.x(), r.y(), r.width(), r.height());
+}
+std::vector<Rect> toRects(const QRegion& region) {
+    std::vector<Rect> out;
+    for (const QRect& r : region) {
+        out.push_back(toRect(r));
+    }
+    return out;
+}
+
+// The client widget.
+
+ClientWidget::ClientWidget(WindowHost* h, QWidget* parent) : QWidget(parent), host(h) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setMouseTracking(true);
+    setProperty("vomakl.host", QVariant::fromValue<quintptr>(reinterpret_cast<quintptr>(h)));
+}
+
+void ClientWidget::paintEvent(QPaintEvent* e) {
+    QPainter p(this);
+    if (!host) {
+        p.fillRect(rect(), Qt::black);
+        return;
+    }
+    for (const QRect& r : e->region()) {
+        p.drawImage(r.topLeft(), host->framebuffer.image(), r);
+    }
+}
+
+void ClientWidget::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    if (host) {
+        // A window that appears is painted whole, as it has nothing on screen yet.
+        host->invalidate(QRegion(0, 0, host->clientWidth(), host->clientHeight()), true);
+    }
+}
+
+void ClientWidget::mousePressEvent(QMouseEvent* e) {
+    if (!host) {
+        return;
+    }
+    const Point p{e->position().toPoint().x(), e->position().toPoint().y()};
+    if (e->button() == Qt::LeftButton) {
+        host->mouse(MouseKind::LeftDown, p);
+    } else if (e->button() == Qt::RightButton) {
+        host->mouse(MouseKind::RightDown, p);
+    }
+}
+
+void ClientWidget::mouseReleaseEvent(QMouseEvent* e) {
+    if (host && e->button() == Qt::LeftButton) {
+        host->mouse(MouseKind::LeftUp, {e->position().toPoint().x(), e->position().toPoint().y()});
+    }
+}
+
+void ClientWidget::mouseMoveEvent(QMouseEvent* e) {
+    if (host) {
+        host->mouse(MouseKind::Move, {e->position().toPoint().x(), e->position().toPoint().y()});
+    }
+}
+
+void ClientWidget::dragEnterEvent(QDragEnterEvent* e) {
+    if (host && host->dialog.acceptFiles && e->mimeData()->hasUrls()) {
+        e->acceptProposedAction();
+    }
+}
+
+void ClientWidget::dragMoveEvent(QDragMoveEvent* e) {
+    if (host && host->dialog.acceptFiles && e->mimeData()->hasUrls()) {
+        e->acceptProposedAction();
+    }
+}
+
+void ClientWidget::dropEvent(QDropEvent* e) {
+    if (!host || !host->dialog.acceptFiles) {
+        return;
+    }
+    for (const QUrl& url : e->mimeData()->urls()) {
+        if (url.isLocalFile()) {
+            e->acceptProposedAction();
+            const QPoint p = e->position().toPoint();
+            host->filesDropped(url.toLocalFile().toStdString(), {p.x(), p.y()});
+            return;
+        }
+    }
+}
+
+// Finding the window of a widget.
+
+WindowHost* hostOf(const QWidget* w) {
+    for (; w; w = w->parentWidget()) {
+        const QVariant v = w->property("vomakl.host");
+        if (v.isValid()) {
+            return reinterpret_cast<WindowHost*>(v.value<quintptr>());
+        }
+    }
+    return nullptr;
+}
+
+bool blockedByModal(const QWidget* w) {
+    const QWidget* modal = QApplication::activeModalWidget();
+    return modal && w && modal != w->window() && !modal->isAncestorOf(w);
+}
+
+// The window host.
+
+WindowHost::WindowHost(Window& w, bool dialogWindow)
+    : window(w), state(w.app().state()), isDialog(dialogWindow) {
+    framebuffer.owner = this;
+}
+
+WindowHost::~WindowHost() {
+    destroy(false);
+}
+
+int WindowHost::frameX() const {
+    const ScreenMetrics& m = state.metrics;
+    if (isDialog) {
+        return m.cxDlgFrame;
+    }
+    switch (style.kind) {
+        case WindowKind::Main:
+            return m.cxDlgFrame;
+        case WindowKind::Popup:
+            return style.caption ? m.cxDlgFrame : 0;
+        case WindowKind::Child:
+            return 0;
+    }
+    return 0;
+}
+
+int WindowHost::frameBottom() const {
+    const ScreenMetrics& m = state.metrics;
+    if (isDialog) {
+        return m.cyDlgFrame;
+    }
+    switch (style.kind) {
+        case WindowKind::Main:
+            return m.cyDlgFrame;
+        case WindowKind::Popup:
+            return style.caption ? m.cyDlgFrame : 0;
+        case WindowKind::Child:
+            return 0;
+    }
+    return 0;
+}
+
+int WindowHost::frameY() const {
+    const ScreenMetrics& m = state.metrics;
+    return frameBottom() + (captioned ? m.cyCaption : 0) + (menuBar ? m.cyMenu : 0);
+}
+
+int WindowHost::clientWidth() const {
+    return std::max(outer.width() - 2 * frameX(), 0);
+}
+int WindowHost::clientHeight() const {
+    return std::max(outer.height() - frameY() - frameBottom(), 0);
+}
+
+Point WindowHost::clientOrigin() const {
+    if (!top && parentHost) {
+        const Point p = parentHost->clientOrigin();
+        return {p.x + outer.left, p.y + outer.top};
+    }
+    return {outer.left + frameX(), outer.top + frameY()};
+}
+
+Rect WindowHost::screenRect() const {
+    if (!top && parentHost) {
+        const Point p = parentHost->clientOrigin();
+        return {p.x + outer.left, p.y + outer.top, p.x + outer.right, p.y + outer.bottom};
+    }
+    return outer;
+}
+
+void WindowHost::applyGeometry() {
+    const int cw = clientWidth();
+    const int ch = clientHeight();
+    if (framebuffer.width() != cw || framebuffer.height() != ch) {
+        framebuffer.resize(cw, ch);
+    }
+    if (!client) {
+        return;
+    }
+    if (!top) {
+        client->setGeometry(outer.left, outer.top, cw, ch);
+        return;
+    }
+    const int menu = menuBar ? state.metrics.cyMenu : 0;
+    const Point origin = clientOrigin();
+    const QRect g(origin.x, origin.y - menu, std::max(cw, 1), std::max(menu + ch, 1));
+    top->setFixedSize(g.size());
+    top->setGeometry(g);
+    if (menuBar) {
+        menuBar->setGeometry(0, 0, cw, menu);
+    }
+    client->setGeometry(0, menu, cw, ch);
+}
+
+void WindowHost::setOuter(const Rect& r, bool notify) {
+    const Rect old = outer;
+    outer = r;
+    applyGeometry();
+    const bool resized = old.width() != r.width() || old.height() != r.height();
+    if (resized) {
+        invalidate(QRegion(0, 0, clientWidth(), clientHeight()), true);
+    }
+    if (!notify || !alive) {
+        return;
+    }
+    if (resized) {
+        window.onSize(SizeKind::Restored, clientWidth(), clientHeight());
+    }
+    if (alive && (old.left != r.left || old.top != r.top)) {
+        const Rect s = screenRect();
+        window.onMove(s.left, s.top);
+    }
+}
+
+void WindowHost::frameMoved() {
+    if (!alive || !top || minimised) {
+        return;
+    }
+    const QPoint p = top->geometry().topLeft();
+    const int menu = menuBar ? state.metrics.cyMenu : 0;
+    const int left = p.x() - frameX();
+    const int topEdge = p.y() + menu - frameY();
+    if (left == outer.left && topEdge == outer.top) {
+        return;
+    }
+    outer = Rect::xywh(left, topEdge, outer.width(), outer.height());
+    window.onMove(outer.left, outer.top);
+}
+
+void WindowHost::stateChanged(bool nowMinimised) {
+    if (!alive || nowMinimised == minimised) {
+        return;
+    }
+    minimised = nowMinimised;
+    if (minimised) {
+        window.onSize(SizeKind::Minimised, 0, 0);
+    } else {
+        invalidate(QRegion(0, 0, clientWidth(), clientHeight()), true);
+        window.onSize(SizeKind::Restored, clientWidth(), clientHeight());
+    }
+}
+
+// Painting.
+
+void WindowHost::invalidate(const QRegion& r, bool erase) {
+    if (!alive) {
+        return;
+    }
+    const QRegion inside = r & QRect(0, 0, clientWidth(), clientHeight());
+    if (inside.isEmpty()) {
+        return;
+    }
+    invalidRegion += inside;
+    erasePending = erasePending || erase;
+    if (!paintPosted) {
+        paintPosted = true;
+        QCoreApplication::postEvent(this, new QEvent(PAINT_EVENT), Qt::LowEventPriority);
+    }
+}
+
+bool WindowHost::canPaint() const {
+    return alive && client && client->isVisible() && !minimised;
+}
+
+void WindowHost::paintNow() {
+    if (!canPaint() || invalidRegion.isEmpty()) {
+        return;
+    }
+    const QRegion region = invalidRegion;
+    const bool erase = erasePending;
+    invalidRegion = QRegion();
+    erasePending = false;
+    const std::vector<Rect> clip = toRects(region);
+    painting = true;
+    if (erase) {
+        Canvas c(&framebuffer, clip);
+        window.onEraseBackground(c);
+    }
+    if (alive) {
+        Canvas c(&framebuffer, clip);
+        window.onPaint(c);
+    }
+    painting = false;
+    if (client) {
+        client->update(region);
+    }
+}
+
+void WindowHost::showPixels(const Rect& r) {
+    if (!client || !client->isVisible()) {
+        return;
+    }
+    // Drawing outside painting reaches the screen at once (a sprite glides across it inside
+    // one handler), at most every few milliseconds; in between the toolkit gathers it.
+    if (!painting && (!lastShown.isValid() || lastShown.elapsed() >= 4)) {
+        client->repaint(toQRect(r));
+        lastShown.restart();
+    } else {
+        client->update(toQRect(r));
+    }
+}
+
+Canvas WindowHost::canvas() {
+    return Canvas(alive ? &framebuffer : nullptr, {});
+}
+
+// Events.
+
+bool WindowHost::event(QEvent* e) {
+    switch (static_cast<int>(e->type())) {
+        case MESSAGE_EVENT:
+            if (alive) {
+                auto* m = static_cast<MessageEvent*>(e);
+                window.onMessage(m->message, m->w, m->l);
+            }
+            return true;
+        case COMMAND_EVENT:
+            command(static_cast<CommandEvent*>(e)->id, static_cast<CommandEvent*>(e)->code);
+            return true;
+        case CLOSE_EVENT:
+            if (alive) {
+                window.onClose();
+            }
+            return true;
+        case PAINT_EVENT:
+            paintPosted = false;
+            paintNow();
+            return true;
+        default:
+            return QObject::event(e);
+    }
+}
+
+void WindowHost::timerEvent(QTimerEvent* e) {
+    for (const auto& [id, qtId] : timers) {
+        if (qtId == e->timerId()) {
+            if (alive) {
+                window.onTimer(id);
+            }
+            return;
+        }
+    }
+}
+
+bool WindowHost::inputAllowed() const {
+    return alive && client && client->isEnabled() && !blockedByModal(client);
+}
+
+void WindowHost::mouse(MouseKind kind, Point p) {
+    WindowHost* target = this;
+    WindowHost* capture = state.capture;
+    if (capture && capture != this && capture->alive) {
+        const Point origin = clientOrigin();
+        const Point other = capture->clientOrigin();
+        p = {p.x + origin.x - other.x, p.y + origin.y - other.y};
+        target = capture;
+    }
+    if (!target->inputAllowed()) {
+        return;
+    }
+    Window& w = target->window;
+    switch (kind) {
+        case MouseKind::LeftDown:
+            w.onLeftDown(p);
+            break;
+        case MouseKind::LeftUp:
+            w.onLeftUp(p);
+            break;
+        case MouseKind::RightDown:
+            w.onRightDown(p);
+            break;
+        case MouseKind::Move:
+            w.onMouseMove(p);
+            break;
+    }
+}
+
+void WindowHost::command(int id, int code) {
+    if (alive) {
+        window.onCommand(id, code);
+    }
+}
+
+void WindowHost::closeBox() {
+    if (!alive) {
+        return;
+    }
+    if (isDialog) {
+        if (dialog.systemMenu) {
+            command(ID_CANCEL, NOTIFY_CLICKED);
+        }
+        return;
+    }
+    window.onClose();
+}
+
+void WindowHost::applyInputMethod(QWidget* w) const {
+    if (!inputMethod) {
+        w->setAttribute(Qt::WA_InputMethodEnabled, false);
+    }
+}
+
+// Creation and destruction.
+
+bool WindowHost::create(const WindowStyle& s, std::string_view caption, const Rect& outerRect,
+                        WindowHost* parentHost_) {
+    if (alive || (s.kind == WindowKind::Child && (!parentHost_ || !parentHost_->alive))) {
+        return false;
+    }
+    if (parentHost_ && !parentHost_->alive) {
+        parentHost_ = nullptr;
+    }
+    style = s;
+    parentHost = parentHost_;
+    outer = outerRect;
+    captionText = std::string(caption);
+    minimised = false;
+    captioned = s.kind == WindowKind::Main || (s.kind == WindowKind::Popup && s.caption);
+    if (s.kind == WindowKind::Child) {
+        client = new ClientWidget(this, parentHost->client);
+        client->hide();
+    } else {
+        Qt::WindowFlags flags;
+        if (s.kind == WindowKind::Main) {
+            flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                    Qt::WindowCloseButtonHint;
+        } else {
+            flags = Qt::Tool | (s.caption ? Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                                          : Qt::FramelessWindowHint);
+        }
+        QWidget* ownerWidget = parentHost ? parentHost->client->window() : nullptr;
+        top = new FrameWidget(this, ownerWidget, flags);
+        top->setProperty("vomakl.host",
+                         QVariant::fromValue<quintptr>(reinterpret_cast<quintptr>(this)));
+        top->setWindowTitle(toQString(caption));
+        if (s.kind == WindowKind::Main && !s.menu.empty()) {
+            menuBar = new QMenuBar(top);
+            menuBar->setNativeMenuBar(false);
+            buildMenu(s.menu);
+        }
+        client = new ClientWidget(this, top);
+    }
+    framebuffer.font = gameFont();
+    client->setFont(framebuffer.font);
+    applyInputMethod(client);
+    alive = true;
+    applyGeometry();
+    if (parentHost) {
+        parentHost->dependents.push_back(this);
+    }
+    if (!window.onCreate()) {
+        destroy(false);
+        return false;
+    }
+    if (alive) {
+        window.onSize(SizeKind::Restored, clientWidth(), clientHeight());
+    }
+    if (alive) {
+        const Rect sr = screenRect();
+        window.onMove(sr.left, sr.top);
+    }
+    return alive;
+}
+
+void WindowHost::destroy(bool runHandlers) {
+    if (!alive) {
+        return;
+    }
+    if (runHandlers) {
+        window.onDestroy();
+    }
+    const std::vector<WindowHost*> others = dependents;
+    for (WindowHost* d : others) {
+        d->destroy(runHandlers);
+    }
+    alive = false;
+    for (const auto& [id, qtId] : timers) {
+        killTimer(qtId);
+    }
+    timers.clear();
+    QCoreApplication::removePostedEvents(this);
+    paintPosted = false;
+    invalidRegion = QRegion();
+    erasePending = false;
+    if (state.capture == this) {
+        state.capture = nullptr;
+        if (client) {
+            client->releaseMouse();
+        }
+    }
+    controls.clear();
+    menuItems.clear();
+    if (parentHost) {
+        std::erase(parentHost->dependents, this);
+        parentHost = nullptr;
+    }
+    dependents.clear();
+    QWidget* widget = top ? top.data() : client.data();
+    if (client) {
+        client->host = nullptr;
+        client->setProperty("vomakl.host", QVariant());
+    }
+    if (top) {
+        top->setProperty("vomakl.host", QVariant());
+        if (auto* f = dynamic_cast<FrameWidget*>(top.data())) {
+            f->host = nullptr;
+        } else if (auto* d = dynamic_cast<DialogFrame*>(top.data())) {
+            d->host = nullptr;
+        }
+    }
+    if (widget) {
+        widget->hide();
+        widget->deleteLater();
+    }
+    top = nullptr;
+    client = nullptr;
+    menuBar = nullptr;
+    framebuffer.resize(0, 0);
+}
+
+}  // namespace vomakl::ui::detail
