@@ -156,4 +156,45 @@ TEST(Balloon, DraggedByItsLowerRightCornerKeepsItUnderThePointer) {
     EXPECT_EQ(s.inMain(), dropped);
 }
 
+// Pressing on the balloon brings it in front of the judgement panel where they overlap.
+TEST(Balloon, PressedComesInFrontOfTheJudgementPanel) {
+    BalloonScreen s;
+    JudgementPanel panel(application(), s.game);
+    ASSERT_TRUE(panel.create(s.main));
+    panel.place();
+    panel.show();
+    s.game.balloon.mode = BALLOON_HITS;
+    s.game.balloon.lineCount = 2;
+    s.game.balloon.lines = {"aaaa", "bbbb", ""};
+    s.balloon.showHitReport();
+    const ui::Rect p = panel.rect();
+    const ui::Point panelAt = s.main.screenToClient({p.left, p.top});
+    const ui::Rect b = s.balloon.rect();
+    s.balloon.move(panelAt.x + 20, panelAt.y + 10, b.width(), b.height());
+    panel.raise();
+    s.driver.runFor(20);
+
+    // The overlap, in the main window's client pixels.
+    const ui::Rect overlap{panelAt.x + 20, panelAt.y + 10, panelAt.x + p.width(),
+                           panelAt.y + std::min(p.height(), 10 + b.height())};
+    const auto shows = [&](const ui::Window& w) {
+        const ui::Bitmap screen = s.driver.screenshot(s.main);
+        const ui::Bitmap own = s.driver.snapshot(w);
+        const ui::Point o = s.main.screenToClient(w.clientToScreen({0, 0}));
+        for (int y = overlap.top; y < overlap.bottom; ++y) {
+            for (int x = overlap.left; x < overlap.right; ++x) {
+                if (screen.pixel(x, y) != own.pixel(x - o.x, y - o.y)) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    };
+    ASSERT_TRUE(shows(panel));
+    s.driver.press(s.balloon, ui::MouseButton::Left, {5, 5});
+    s.driver.release(s.balloon, ui::MouseButton::Left, {5, 5});
+    s.driver.runFor(20);
+    EXPECT_TRUE(shows(s.balloon));
+}
+
 }  // namespace

@@ -66,10 +66,10 @@ Entry enter(Screen& s, Player& p, int hour, int button, std::string commandLineN
         const ui::Rect b = d.item(ENTRY_NETWORK_BUTTON).screenRect();
         e.seen.button10Centre = {(b.left + b.right) / 2, (b.top + b.bottom) / 2};
         e.seen.dialog = d.rect();
-        e.seen.background = s.driver.pixel(d, 1, 1);
         s.driver.pressEscape(d);  // ignored: only the buttons end the dialog
         s.driver.runFor(20);
         e.seen.stillRunningAfterEscape = d.isRunning();
+        e.seen.background = s.driver.pixel(d, 1, 1);  // painted by now
         EXPECT_TRUE(s.driver.click(d, button));
     });
     EntryInputs inputs;

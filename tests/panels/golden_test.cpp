@@ -65,7 +65,10 @@ TEST(Golden, EntryDialog) {
     Screen s;
     bool checked = false;
     s.driver.onDialog([&](ui::Dialog& d) {
-        expectGolden(s.driver, d, "entry_dialog");
+        s.driver.runFor(30);  // the background is painted
+        const ui::GoldenCheck check =
+            ui::checkGolden(s.driver.screenshot(d), goldenPath("entry_dialog"));
+        EXPECT_TRUE(check.ok) << check.message;
         checked = true;
         s.driver.click(d, ENTRY_NETWORK_BUTTON);
     });

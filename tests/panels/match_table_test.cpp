@@ -69,11 +69,10 @@ TEST(MatchTable, RecordsItsRectangleOnEveryMoveWhileNotMinimised) {
               std::to_string(100) + " 120 " + std::to_string(w) + " " + std::to_string(h));
 
     s.driver.minimise(s.table);
-    if (s.table.isMinimised()) {
-        s.table.move(300, 310, w, h);
-        EXPECT_EQ(*s.table.recordedRect(), (ScreenRect{100, 120, 100 + w, 120 + h}));
-        s.driver.restore(s.table);
-    }
+    ASSERT_TRUE(s.driver.runUntil([&] { return s.table.isMinimised(); }, 1000));
+    s.table.move(300, 310, w, h);
+    EXPECT_EQ(*s.table.recordedRect(), (ScreenRect{100, 120, 100 + w, 120 + h}));
+    s.driver.restore(s.table);
 }
 
 TEST(MatchTable, StoredPositionFitsTheTableAndStaysOnScreen) {
