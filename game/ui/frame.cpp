@@ -16,4 +16,10 @@ void drawSunkenFrame(ui::Canvas& c, int w, int h) {
     c.selectPen(previous);
 }
 
+void fillLightGrey(ui::Canvas& c) {
+    const ui::Brush previous = c.selectBrush(ui::LIGHT_GREY_BRUSH);
+    c.patBlt(0, 0, c.width(), c.height());
+    c.selectBrush(previous);
+}
+
 }  // namespace vomakl

@@ -10,4 +10,8 @@ namespace vomakl {
 // w and h are the client width and height. The canvas's pen is put back afterwards.
 void drawSunkenFrame(ui::Canvas& canvas, int w, int h);
 
+// The background of the game's small windows and dialogs: the stock light grey brush over
+// the whole canvas. The canvas's brush is put back afterwards.
+void fillLightGrey(ui::Canvas& canvas);
+
 }  // namespace vomakl

@@ -7,13 +7,7 @@
 namespace vomakl {
 
 bool JudgementPanel::create(ui::Window& main) {
-    ui::WindowStyle style;
-    style.kind = ui::WindowKind::Child;
-    if (!ui::Window::create(style, "", 0, 0, 0, 0, &main)) {
-        return false;
-    }
-    setInputMethodEnabled(false);
-    return true;
+    return createHiddenChild(*this, main);
 }
 
 void JudgementPanel::place() {
@@ -26,9 +20,7 @@ void JudgementPanel::repaintNow() {
 }
 
 void JudgementPanel::onEraseBackground(ui::Canvas& canvas) {
-    const ui::Brush previous = canvas.selectBrush(ui::LIGHT_GREY_BRUSH);
-    canvas.patBlt(0, 0, canvas.width(), canvas.height());
-    canvas.selectBrush(previous);
+    fillLightGrey(canvas);
 }
 
 void JudgementPanel::onPaint(ui::Canvas& canvas) {

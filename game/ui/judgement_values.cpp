@@ -3,18 +3,13 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "game/ui/number_text.h"
 #include "platform/text.h"
 
 namespace vomakl {
 namespace {
 
 using namespace vomakl::literals;
-
-std::string shotsText(int shots) {
-    char buffer[16];
-    std::snprintf(buffer, sizeof buffer, "%2d", shots);
-    return buffer;
-}
 
 std::string tenthsText(int q) {
     char buffer[32];
@@ -40,7 +35,7 @@ std::array<std::string, 4> judgementTexts(const Game& game) {
     const std::array<const std::string*, SHIP_TYPES> labels = {&"残　戦艦："_sj, &"残巡洋艦："_sj,
                                                                &"残駆逐艦："_sj};
     std::array<std::string, 4> lines;
-    lines[0] = "残り弾数："_sj + shotsText(game.volleySize - game.marksPlaced);
+    lines[0] = "残り弾数："_sj + twoDigits(game.volleySize - game.marksPlaced);
     for (int t = Battleship; t <= Destroyer; ++t) {
         lines[static_cast<std::size_t>(t) + 1] =
             *labels[static_cast<std::size_t>(t)] + tenthsText(tenthsLeft(game, t));

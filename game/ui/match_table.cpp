@@ -1,5 +1,6 @@
 #include "game/ui/match_table.h"
 
+#include "game/ui/frame.h"
 #include "game/ui/judgement_values.h"
 #include "game/ui/match_table_values.h"
 #include "game/ui/placement.h"
@@ -49,9 +50,7 @@ void MatchTable::onMove(int, int) {
 }
 
 void MatchTable::onEraseBackground(ui::Canvas& canvas) {
-    const ui::Brush previous = canvas.selectBrush(ui::LIGHT_GREY_BRUSH);
-    canvas.patBlt(0, 0, canvas.width(), canvas.height());
-    canvas.selectBrush(previous);
+    fillLightGrey(canvas);
 }
 
 void MatchTable::onPaint(ui::Canvas& canvas) {

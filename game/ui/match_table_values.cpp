@@ -4,18 +4,13 @@
 #include <cstdio>
 
 #include "app/setting_values.h"
+#include "game/ui/number_text.h"
 #include "platform/text.h"
 
 namespace vomakl {
 namespace {
 
 using namespace vomakl::literals;
-
-std::string twoDigits(int value) {
-    char buffer[16];
-    std::snprintf(buffer, sizeof buffer, "%2d", value);
-    return buffer;
-}
 
 // The far edge first, then 0, so that the top left corner wins on a small screen.
 int keepOnScreen(int pos, int size, int screen) {

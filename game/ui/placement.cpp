@@ -7,6 +7,16 @@ SystemMetrics systemMetrics(const ui::ScreenMetrics& m) {
             m.cyCaption,   m.cxDlgFrame,   m.cyDlgFrame, m.cyBorder};
 }
 
+bool createHiddenChild(ui::Window& child, ui::Window& main) {
+    ui::WindowStyle style;
+    style.kind = ui::WindowKind::Child;
+    if (!child.create(style, "", 0, 0, 0, 0, &main)) {
+        return false;
+    }
+    child.setInputMethodEnabled(false);
+    return true;
+}
+
 void centreOverMain(ui::Window& window, const ui::Window& main) {
     const ui::ScreenMetrics& m = window.app().metrics();
     const ui::Rect own = window.rect();

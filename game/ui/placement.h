@@ -21,6 +21,10 @@ inline void moveWindow(ui::Window& window, const WindowRect& r) {
     window.move(r.x, r.y, r.width, r.height);
 }
 
+// Start-up: a child of the main window, hidden, at (0, 0) with zero size, without the input
+// method (the judgement panel and the balloon).
+bool createHiddenChild(ui::Window& child, ui::Window& main);
+
 // Centred over the main window's outer rectangle and kept on the screen, size unchanged.
 void centreOverMain(ui::Window& window, const ui::Window& main);
 

@@ -1,6 +1,7 @@
 #include "net/ui/balloon.h"
 
 #include "game/ui/frame.h"
+#include "game/ui/placement.h"
 #include "net/received.h"
 #include "net/ui/balloon_values.h"
 
@@ -18,13 +19,7 @@ ui::Colour balloonTextColour(int mode) {
 }
 
 bool Balloon::create(ui::Window& main) {
-    ui::WindowStyle style;
-    style.kind = ui::WindowKind::Child;
-    if (!ui::Window::create(style, "", 0, 0, 0, 0, &main)) {
-        return false;
-    }
-    setInputMethodEnabled(false);
-    return true;
+    return createHiddenChild(*this, main);
 }
 
 void Balloon::showAt(int x, int y, int width, int height) {
@@ -54,9 +49,7 @@ void Balloon::showHitReport() {
 }
 
 void Balloon::onEraseBackground(ui::Canvas& canvas) {
-    const ui::Brush previous = canvas.selectBrush(ui::LIGHT_GREY_BRUSH);
-    canvas.patBlt(0, 0, canvas.width(), canvas.height());
-    canvas.selectBrush(previous);
+    fillLightGrey(canvas);
 }
 
 void Balloon::onPaint(ui::Canvas& canvas) {
