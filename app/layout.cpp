@@ -3,37 +3,23 @@
 #include <algorithm>
 
 namespace vomakl {
-namespace {
-
-// The far edge first, then 0: a window larger than the screen keeps its top left on it.
-int pullOnScreen(int pos, int size, int screen) {
-    if (pos > screen - size) {
-        pos = screen - size;
-    }
-    return std::max(pos, 0);
-}
-
-}  // namespace
-
 WindowRect mainWindowRect(const SystemMetrics& m, int cellSize, const RuleSet& rules,
                           const FontMetrics& font) {
     const int c = cellSize;
     const int n = rules.boardSize;
-    int width = std::max({rules.shipCount[Battleship] * (4 * c + 10),
-                          rules.shipCount[Cruiser] * (3 * c + 10),
-                          rules.shipCount[Destroyer] * 2 * (c + 5),
-                          2 * (n * c + m.cxFrame + font.labelWidth) + 22});
+    int width = std::max(
+        {rules.shipCount[Battleship] * (4 * c + 10), rules.shipCount[Cruiser] * (3 * c + 10),
+         rules.shipCount[Destroyer] * 2 * (c + 5), 2 * (n * c + m.cxFrame + font.labelWidth) + 22});
     width = std::min(width, m.screenWidth);
     int height = (n + 4) * c + 2 * (m.cyCaption + 2 * m.cyFrame + font.lineHeight) + 7;
     height = std::min(height, m.screenHeight);
     return {(m.screenWidth - width) / 2, (m.screenHeight - height) / 2, width, height};
 }
 
-WindowRect fireButtonRect(const WindowRect& main, const SystemMetrics& m,
-                          const FontMetrics& font) {
+WindowRect fireButtonRect(const WindowRect& main, const SystemMetrics& m, const FontMetrics& font) {
     const int height = (3 * font.lineHeight) / 2;
-    return {main.width - 11 * font.charWidth, main.height - height - m.cyFrame,
-            10 * font.charWidth, height};
+    return {main.width - 11 * font.charWidth, main.height - height - m.cyFrame, 10 * font.charWidth,
+            height};
 }
 
 WindowRect messageWindowRect(const WindowRect& main, const SystemMetrics& m,
@@ -50,9 +36,9 @@ Size matchTableSize(int roundLimit, const SystemMetrics& m, const FontMetrics& f
 }
 
 PixelPos centreOverMain(const ScreenRect& main, Size window, int screenWidth, int screenHeight) {
-    return {pullOnScreen((main.left + main.right - window.width) / 2, window.width, screenWidth),
-            pullOnScreen((main.top + main.bottom - window.height) / 2, window.height,
-                         screenHeight)};
+    return {
+        pullOnScreen((main.left + main.right - window.width) / 2, window.width, screenWidth),
+        pullOnScreen((main.top + main.bottom - window.height) / 2, window.height, screenHeight)};
 }
 
 NoticeLayout noticeLayout(std::string_view text, Size button, const SystemMetrics& m,

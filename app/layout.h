@@ -43,8 +43,7 @@ WindowRect mainWindowRect(const SystemMetrics& m, int cellSize, const RuleSet& r
                           const FontMetrics& font = {});
 
 // The fire button's rectangle in the main window's client pixels.
-WindowRect fireButtonRect(const WindowRect& main, const SystemMetrics& m,
-                          const FontMetrics& font);
+WindowRect fireButtonRect(const WindowRect& main, const SystemMetrics& m, const FontMetrics& font);
 
 // The message window: its bottom right corner on the main window's, pulled onto the screen.
 WindowRect messageWindowRect(const WindowRect& main, const SystemMetrics& m,
@@ -61,9 +60,9 @@ PixelPos centreOverMain(const ScreenRect& main, Size window, int screenWidth, in
 // The notice dialog laid out around its text (CP932, lines separated by "\n"; bytes are
 // counted, at least one line and one byte wide), for a button of the given size.
 struct NoticeLayout {
-    Size dialog;           // outer size
-    WindowRect text;       // the static text, client pixels
-    PixelPos button;       // the button's top left corner, client pixels
+    Size dialog;      // outer size
+    WindowRect text;  // the static text, client pixels
+    PixelPos button;  // the button's top left corner, client pixels
 };
 NoticeLayout noticeLayout(std::string_view text, Size button, const SystemMetrics& m,
                           const FontMetrics& font);

@@ -1,6 +1,9 @@
 #pragma once
 // Rectangles of windows in screen pixels, in the two forms the game uses.
 
+#include <algorithm>
+#include <cstdint>
+
 namespace vomakl {
 
 // A position and a size, as windows are created and moved.
@@ -20,5 +23,13 @@ struct ScreenRect {
     int bottom = 0;
     bool operator==(const ScreenRect&) const = default;
 };
+
+// A window's position on one axis pulled onto the screen: first so that its far edge is
+// not past the screen's, then so that it is not below 0; a window larger than the screen
+// so keeps its top left corner on it. Wide arithmetic: values read from files may be huge.
+constexpr int pullOnScreen(int pos, int size, int screen) {
+    const std::int64_t limit = std::int64_t{screen} - size;
+    return static_cast<int>(std::max<std::int64_t>(std::min<std::int64_t>(pos, limit), 0));
+}
 
 }  // namespace vomakl

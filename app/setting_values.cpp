@@ -7,7 +7,9 @@
 namespace vomakl {
 namespace {
 
-constexpr bool isDigit(char c) { return c >= '0' && c <= '9'; }
+constexpr bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // Digits from text[i] on, saturating at INT_MAX; i ends on the first other byte.
 std::int64_t readDigits(std::string_view text, std::size_t& i) {
@@ -20,17 +22,6 @@ std::int64_t readDigits(std::string_view text, std::size_t& i) {
 
 int clampToInt(std::int64_t v) {
     return static_cast<int>(std::clamp<std::int64_t>(v, INT_MIN, INT_MAX));
-}
-
-// Pulls pos onto [0, screen - size]: the far edge first, then 0, so a window larger than
-// the screen keeps its top left corner on it.
-int pullOnScreen(int pos, int size, int screen) {
-    const std::int64_t limit = std::int64_t{screen} - size;
-    std::int64_t p = pos;
-    if (p > limit) {
-        p = limit;
-    }
-    return clampToInt(std::max<std::int64_t>(p, 0));
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ inline constexpr int FIRST_SLEEPING_ATTEMPT = 6;
 std::string messageKey(int n);
 
 class Settings {
-public:
+  public:
     using Sleep = std::function<void(int ms)>;
 
     // rand is the game's one generator (the retry pauses draw from it); notices receives
@@ -57,7 +57,7 @@ public:
     // dropped. Returns whether it was written.
     bool writeSetting(std::string_view key, std::string_view value);
 
-private:
+  private:
     std::string path_;
     std::string playerName_;
     Rand15& rand_;
@@ -67,11 +67,11 @@ private:
 
 // What the game set-up reads from the player's section, with the defaults applied.
 struct PlayerSettings {
-    bool soundOn = false;                             // SOUND: any value but 0 is on
-    std::optional<std::array<int, 6>> boardColours;   // BANIRO, unclamped; none: start colours
-    WindowRect matchTable;                            // RWIN, as parseWindowRect gives it
-    int returnSpeed = 1;                              // SPEED, at least 1
-    std::array<std::string, MESSAGE_KEYS> messages;   // MES00 to MES09; "" for none
+    bool soundOn = false;                            // SOUND: any value but 0 is on
+    std::optional<std::array<int, 6>> boardColours;  // BANIRO, unclamped; none: start colours
+    WindowRect matchTable;                           // RWIN, as parseWindowRect gives it
+    int returnSpeed = 1;                             // SPEED, at least 1
+    std::array<std::string, MESSAGE_KEYS> messages;  // MES00 to MES09; "" for none
     bool operator==(const PlayerSettings&) const = default;
 };
 

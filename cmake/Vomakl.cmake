@@ -15,6 +15,11 @@ if(VOMAKL_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+# In the fuzz build every library is instrumented, so that libFuzzer sees the code it drives.
+if(VOMAKL_FUZZ AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 # Headers that code outside platform/ must never include: the toolkit, the synthesizer
 # and the operating system. Plain parts of platform/ may use the operating system but
 # never the toolkit.

@@ -19,6 +19,8 @@ cleanup() {
     rm -rf "$runtime"
 }
 trap cleanup EXIT
+# The tests on the real sound path (label audio) fail, not skip, when this server is missing.
+export VOMAKL_SOUND_SERVER=required
 if command -v pulseaudio >/dev/null; then
     pulseaudio --daemonize=yes --exit-idle-time=-1 -n \
         --load="module-null-sink sink_name=test" --load=module-native-protocol-unix \

@@ -165,6 +165,7 @@ int knightWalk(Volley& v) {
     }
     for (int tries = MAIN_TRIES; tries > 0;) {
         v.fire(c, r);
+        // The move is drawn after every shot, the volley's last one too.
         const auto& move = knightMoves[game.rand.next() % 8];
         c += move[0];
         r += move[1];

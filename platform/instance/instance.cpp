@@ -1,10 +1,10 @@
 #include "platform/instance/instance.h"
 
-#include <cerrno>
-#include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
+#include <cstdlib>
 #include <utility>
 
 namespace vomakl::instance {

@@ -12,7 +12,7 @@ namespace vomakl::instance {
 std::string lockFilePath(const char* runtimeDir, unsigned uid);
 
 class InstanceGuard {
-public:
+  public:
     enum class State {
         Held,           // this is the one instance of the session
         OtherInstance,  // another instance of the session holds the guard
@@ -33,7 +33,7 @@ public:
     State state() const { return state_; }
     bool otherInstanceRuns() const { return state_ == State::OtherInstance; }
 
-private:
+  private:
     InstanceGuard(int fd, State state) : fd_(fd), state_(state) {}
     int fd_ = -1;
     State state_ = State::Unavailable;

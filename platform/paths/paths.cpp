@@ -1,8 +1,8 @@
 #include "platform/paths/paths.h"
 
-#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <string_view>
 
 namespace vomakl::paths {
 

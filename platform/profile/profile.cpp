@@ -1,11 +1,12 @@
 #include "platform/profile/profile.h"
 
-#include <cerrno>
-#include <cstdlib>
 #include <fcntl.h>
-#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <optional>
 
 #include "platform/profile/profile_text.h"
 
@@ -14,7 +15,7 @@ namespace {
 
 // A descriptor closed on every way out.
 class Fd {
-public:
+  public:
     explicit Fd(int fd) : fd_(fd) {}
     Fd(const Fd&) = delete;
     Fd& operator=(const Fd&) = delete;
@@ -32,7 +33,7 @@ public:
         return ::close(fd) == 0;
     }
 
-private:
+  private:
     int fd_;
 };
 

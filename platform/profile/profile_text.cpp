@@ -88,7 +88,9 @@ void forEachLine(std::string_view content, Visit visit) {
     }
 }
 
-bool isHeader(std::string_view trimmed) { return !trimmed.empty() && trimmed.front() == '['; }
+bool isHeader(std::string_view trimmed) {
+    return !trimmed.empty() && trimmed.front() == '[';
+}
 
 // The value of a key=value line whose key is key, else nullopt.
 std::optional<std::string_view> valueOf(std::string_view trimmed, std::string_view key) {
@@ -116,8 +118,8 @@ std::string storedSectionName(std::string_view section) {
 
 bool isValidKey(std::string_view key) {
     const std::string_view k = trim(key);
-    return !k.empty() && k.front() != '[' && k.find_first_of(std::string_view("=\r\n\0", 4)) ==
-                                                 std::string_view::npos;
+    return !k.empty() && k.front() != '[' &&
+           k.find_first_of(std::string_view("=\r\n\0", 4)) == std::string_view::npos;
 }
 
 std::string storedValue(std::string_view value) {

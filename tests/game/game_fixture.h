@@ -44,6 +44,18 @@ inline void placeOwnShip(Game& g, int index, int type, int orientation, int c, i
     }
 }
 
+// Puts the opponent's ships into foePlacements (from entry 0) and their cells into foeFleet.
+inline void placeFoeFleet(Game& g, const std::vector<ShipPlacement>& ships) {
+    for (std::size_t s = 0; s < ships.size(); ++s) {
+        const ShipPlacement& p = ships[s];
+        g.foePlacements[s] = p;
+        for (int k = 0; k < shipLength[static_cast<std::size_t>(p.type)]; ++k) {
+            const bool across = p.orientation == HORIZONTAL;
+            g.foeFleet.at(p.column + (across ? k : 0), p.row + (across ? 0 : k)) = p.type;
+        }
+    }
+}
+
 // The player's marks of the current round.
 inline void markShots(Game& g, const std::vector<Cell>& cells) {
     for (const Cell& x : cells) {

@@ -54,18 +54,10 @@ class Round : public ::testing::Test {
         placeOwnShip(g, 1, Cruiser, VERTICAL, 9, 0);
         placeOwnShip(g, 2, Destroyer, HORIZONTAL, 3, 5);
         placeOwnShip(g, 3, Destroyer, HORIZONTAL, 7, 9);
-        const ShipPlacement foe[] = {{Battleship, VERTICAL, 2, 2},
-                                     {Cruiser, HORIZONTAL, 5, 0},
-                                     {Destroyer, HORIZONTAL, 0, 9},
-                                     {Destroyer, VERTICAL, 8, 6}};
-        for (std::size_t s = 0; s < 4; ++s) {
-            g.foePlacements[s] = foe[s];
-            for (int k = 0; k < shipLength[static_cast<std::size_t>(foe[s].type)]; ++k) {
-                const bool across = foe[s].orientation == HORIZONTAL;
-                g.foeFleet.at(foe[s].column + (across ? k : 0), foe[s].row + (across ? 0 : k)) =
-                    foe[s].type;
-            }
-        }
+        placeFoeFleet(g, {{Battleship, VERTICAL, 2, 2},
+                          {Cruiser, HORIZONTAL, 5, 0},
+                          {Destroyer, HORIZONTAL, 0, 9},
+                          {Destroyer, VERTICAL, 8, 6}});
         initialVolleySizes(g);
         g.phase = PHASE_PLACEMENT;
     }

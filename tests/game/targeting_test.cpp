@@ -133,7 +133,7 @@ TEST(ComputerTargeting, PairExtensionStaysOnTheBoard) {
     struct Case {
         std::vector<Cell> pair;
         int volley;
-        std::vector<Cell> expect;
+        std::vector<Cell> extension;
     };
     const Case cases[] = {
         {{{8, 3}, {9, 3}}, 1, {{7, 3}}},          // columns N - 2 and N - 1: only N - 3
@@ -141,30 +141,77 @@ TEST(ComputerTargeting, PairExtensionStaysOnTheBoard) {
         {{{6, 8}, {6, 9}}, 1, {{6, 7}}},          // down the last rows
         {{{0, 3}, {0, 4}}, 2, {{0, 5}, {0, 2}}},
     };
+    const auto isExtension = [](const Case& c, int col, int row) {
+        for (const Cell& x : c.extension) {
+            if (x.c == col && x.r == row) {
+                return true;
+            }
+        }
+        return false;
+    };
     for (const auto& c : cases) {
-        // Rolls: A any, then C or D's first roll and its redraw above 50, then E low.
-        const std::uint32_t seed = findSeed([](const Draws& d) {
-            return d[1] % 100 > 50 && d[2] % 100 > 50 && d[3] % 100 + 2 + 80 / 21 <= 60;
-        });
-        Game g = gameInRound(2, 21, c.volley, c.pair);
-        g.rand.seed(seed);
-        chooseComputerVolley(g);
-        ASSERT_EQ(shotsOfRound(g, 2).size(), c.expect.size());
-        for (const Cell& x : c.expect) {
-            EXPECT_TRUE(firedAt(g, x.c, x.r)) << x.c << "," << x.r;
+        for (bool high : {true, false}) {
+            // Draws: A's roll, then C's roll (D goes on with it). Above 50, one redraw per
+            // shot, then E's roll kept low. At 50 nothing extends: E's roll low, and the
+            // scatter's first cell away from the extension.
+            const std::uint32_t seed = findSeed([&](const Draws& d) {
+                if (high) {
+                    return d[1] % 100 > 50 && d[2] % 100 > 50 && d[3] % 100 + 5 <= 60;
+                }
+                return d[1] % 100 == 50 && d[2] % 100 + 5 <= 60 &&
+                       !isExtension(c, d[3] % 10, d[4] % 10);
+            });
+            Game g = gameInRound(2, 21, c.volley, c.pair);
+            g.rand.seed(seed);
+            chooseComputerVolley(g);
+            ASSERT_EQ(shotsOfRound(g, 2).size(), static_cast<std::size_t>(c.volley));
+            for (const Cell& x : c.extension) {
+                EXPECT_EQ(firedAt(g, x.c, x.r), high) << x.c << "," << x.r;
+            }
+            if (!high) {
+                const Draws d = drawsFrom(seed);
+                EXPECT_TRUE(firedAt(g, d[3] % 10, d[4] % 10));
+            }
         }
     }
 }
 
 TEST(ComputerTargeting, SpreadTriesRightLeftBelowAbove) {
-    // (4, 4) shot before, its right neighbour too: the spread goes to the left one.
-    const std::uint32_t seed = findSeed([](const Draws& d) { return d[2] % 100 + 5 > 60; });
-    Game g = gameInRound(2, 21, 1, {{4, 4}});
-    g.foeShots.at(5, 4) = 1;
-    g.rand.seed(seed);
-    chooseComputerVolley(g);
-    ASSERT_EQ(shotsOfRound(g, 2).size(), 1u);
-    EXPECT_TRUE(firedAt(g, 3, 4));
+    struct Case {
+        std::vector<Cell> blocked;  // neighbours of (4, 4) already fired at
+        int roll;                   // rand15 % 100 of E's roll; round 2 of 21 adds 5
+        Cell expect;
+    };
+    const Case cases[] = {
+        {{}, 56, {5, 4}},
+        {{{5, 4}}, 99, {3, 4}},
+        {{{5, 4}, {3, 4}}, 70, {4, 5}},
+        {{{5, 4}, {3, 4}, {4, 5}}, 56, {4, 3}},
+        {{}, 55, {-1, -1}},  // 60 does not spread
+    };
+    for (const auto& c : cases) {
+        // A's and C's rolls find nothing to fill; the scatter's first cell is not a
+        // neighbour of (4, 4).
+        const std::uint32_t seed = findSeed([&](const Draws& d) {
+            const int sc = d[3] % 10, sr = d[4] % 10;
+            const bool neighbour = (sc == 4 && (sr == 3 || sr == 5)) ||
+                                   (sr == 4 && (sc == 3 || sc == 5)) || (sc == 4 && sr == 4);
+            return d[2] % 100 == c.roll && !neighbour;
+        });
+        Game g = gameInRound(2, 21, 1, {{4, 4}});
+        for (const Cell& x : c.blocked) {
+            g.foeShots.at(x.c, x.r) = 1;
+        }
+        g.rand.seed(seed);
+        chooseComputerVolley(g);
+        ASSERT_EQ(shotsOfRound(g, 2).size(), 1u);
+        if (c.expect.c >= 0) {
+            EXPECT_TRUE(firedAt(g, c.expect.c, c.expect.r)) << c.roll;
+        } else {
+            const Draws d = drawsFrom(seed);
+            EXPECT_TRUE(firedAt(g, d[3] % 10, d[4] % 10));
+        }
+    }
 }
 
 TEST(ComputerTargeting, StyleTurnsToScatterFromHalfTheMatch) {

@@ -22,18 +22,10 @@ Game defaultFleets(bool damage) {
     placeOwnShip(g, 1, Cruiser, HORIZONTAL, 0, 2);
     placeOwnShip(g, 2, Destroyer, HORIZONTAL, 0, 4);
     placeOwnShip(g, 3, Destroyer, VERTICAL, 9, 0);
-    const ShipPlacement foe[] = {{Battleship, VERTICAL, 5, 5},
-                                 {Cruiser, HORIZONTAL, 2, 9},
-                                 {Destroyer, HORIZONTAL, 8, 9},
-                                 {Destroyer, VERTICAL, 3, 0}};
-    for (std::size_t s = 0; s < 4; ++s) {
-        g.foePlacements[s] = foe[s];
-        for (int k = 0; k < shipLength[static_cast<std::size_t>(foe[s].type)]; ++k) {
-            const bool across = foe[s].orientation == HORIZONTAL;
-            g.foeFleet.at(foe[s].column + (across ? k : 0), foe[s].row + (across ? 0 : k)) =
-                foe[s].type;
-        }
-    }
+    placeFoeFleet(g, {{Battleship, VERTICAL, 5, 5},
+                      {Cruiser, HORIZONTAL, 2, 9},
+                      {Destroyer, HORIZONTAL, 8, 9},
+                      {Destroyer, VERTICAL, 3, 0}});
     return g;
 }
 

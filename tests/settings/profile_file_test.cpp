@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <filesystem>
 #include <random>
 #include <string>
-#include <sys/stat.h>
 #include <vector>
 
 #include "platform/profile/profile.h"
@@ -71,11 +71,10 @@ TEST(ProfileFile, BadFilesReadAsMissingKeysAndKeepTheirContentWhenWritten) {
         {"binary around sections", common + randomBytes(8192, 2) + hanako, "1", "8"},
         {"10 MB", common + randomBytes(10u << 20, 3) + hanako, "1", "8"},
         {"one line of 100 KB", std::string(100 << 10, 'x'), "", ""},
-        {"a value of 100 KB", common + "[Hanako]\r\nMES00=" + std::string(100 << 10, 'y') +
-                                  "\r\nSOUND=1\r\n",
-         "1", "8"},
-        {"a header of 100 KB", "[" + std::string(100 << 10, 'z') + "]\r\nSOUND=2\r\n" + common,
-         "", "8"},
+        {"a value of 100 KB",
+         common + "[Hanako]\r\nMES00=" + std::string(100 << 10, 'y') + "\r\nSOUND=1\r\n", "1", "8"},
+        {"a header of 100 KB", "[" + std::string(100 << 10, 'z') + "]\r\nSOUND=2\r\n" + common, "",
+         "8"},
         {"no line breaks", "[COMMON]MASUME=8[Hanako]SOUND=1", "", ""},
     };
     for (const Case& c : cases) {

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <optional>
 #include <random>
 #include <string>
 #include <thread>
@@ -18,21 +19,26 @@ namespace {
 
 const std::string writer = PROFILE_WRITER;
 
-std::string key(long i) { return "K" + std::to_string(i); }
-std::string value(long i) { return "V" + std::to_string(i); }
+std::string key(long i) {
+    return "K" + std::to_string(i);
+}
+std::string value(long i) {
+    return "V" + std::to_string(i);
+}
 
-TEST(ProfileProcesses, TwoWritersOfDifferentSectionsLoseNothing) {
+// Runs two writers of keys K0.. into the sections Taro and Hanako of one file at once, each
+// write retried until the writer is told it succeeded, and counts the keys that are not
+// there afterwards. (Whether the game's own 100 attempts suffice depends on how busy the
+// other writer keeps the file; what must never happen is a completed write going missing.)
+long lostByTwoWriters(long keys, const std::vector<std::string>& env) {
     test::TempFolder dir;
     const std::string path = dir.file("S_USER.INF");
     test::writeFile(path, "[COMMON]\r\nMASUME=10\r\n");
-    constexpr long keys = 1000;
-    test::Child a(writer, {"settings", path, "Taro", "0", std::to_string(keys)});
-    test::Child b(writer, {"settings", path, "Hanako", "0", std::to_string(keys)});
+    test::Child a(writer, {"plain", path, "Taro", "0", std::to_string(keys)}, env);
+    test::Child b(writer, {"plain", path, "Hanako", "0", std::to_string(keys)}, env);
     EXPECT_EQ(a.wait(), 0);
     EXPECT_EQ(b.wait(), 0);
-
-    const std::string content = test::readFile(path);
-    long lost = 0;
+    long lost = readString(path, "COMMON", "MASUME", "", 16) == "10" ? 0 : 1;
     for (long i = 0; i < keys; ++i) {
         for (const char* section : {"Taro", "Hanako"}) {
             if (readString(path, section, key(i), "", 128) != value(i)) {
@@ -40,8 +46,17 @@ TEST(ProfileProcesses, TwoWritersOfDifferentSectionsLoseNothing) {
             }
         }
     }
-    EXPECT_EQ(lost, 0);
-    EXPECT_EQ(readString(path, "COMMON", "MASUME", "", 16), "10");
+    return lost;
+}
+
+TEST(ProfileProcesses, TwoWritersOfDifferentSectionsLoseNothing) {
+    EXPECT_EQ(lostByTwoWriters(1000, {}), 0);
+}
+
+// A writer that opened the file just before the other renamed its new file over it, and
+// locks afterwards, holds the lock of a file nobody reads any more: it must start over.
+TEST(ProfileProcesses, AWriterLockingAReplacedFileStartsOver) {
+    EXPECT_EQ(lostByTwoWriters(300, {"PROFILE_WRITER_LOCK_DELAY_US=2000"}), 0);
 }
 
 // Every line the writer produces is a header or a key line ending in CRLF.
@@ -71,9 +86,13 @@ TEST(ProfileProcesses, AWriterKilledAtRandomMomentsKeepsEveryCompletedWrite) {
     long next = 0;
     for (int run = 0; run < 100; ++run) {
         test::Child child(writer, {"plain", path, "Taro", std::to_string(next), "100000"});
-        std::this_thread::sleep_for(std::chrono::microseconds(rng() % 20000));
+        // Once the writer is under way, kill it at a random moment of its writes.
+        const std::optional<std::string> firstWrite = child.readLine();
+        ASSERT_TRUE(firstWrite) << "run " << run;
+        long last = std::stol(*firstWrite);
+        completed.push_back(last);
+        std::this_thread::sleep_for(std::chrono::microseconds(rng() % 10000));
         child.kill(SIGKILL);
-        long last = next - 1;
         while (const auto line = child.readLine()) {
             last = std::stol(*line);
             completed.push_back(last);
@@ -94,7 +113,6 @@ TEST(ProfileProcesses, AWriterKilledAtRandomMomentsKeepsEveryCompletedWrite) {
         }
     }
     EXPECT_EQ(missing, 0);
-    EXPECT_GT(completed.size(), 100u);  // the writers got far enough to mean something
 }
 
 }  // namespace

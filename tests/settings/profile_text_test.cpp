@@ -53,8 +53,7 @@ TEST(ProfileLookup, FindsValuesAsPrivateProfileFilesDo) {
     };
     for (const LookupCase& c : cases) {
         const std::optional<std::string_view> found = findValue(c.content, c.section, c.key);
-        EXPECT_EQ(found ? std::optional<std::string>(*found) : std::nullopt, c.expected)
-            << c.what;
+        EXPECT_EQ(found ? std::optional<std::string>(*found) : std::nullopt, c.expected) << c.what;
     }
 }
 
@@ -83,10 +82,10 @@ TEST(ProfileChange, ChangesOneKeyAndKeepsEverythingElse) {
          "[Taro]\nSOUND=0\r\nSPEED=2\r\n"},
         {"file ending without a break", "[A]\nX=1", "B", "Y", "2", "[A]\nX=1\r\n[B]\r\nY=2\r\n"},
         {"header alone", "[Taro]", "Taro", "SOUND", "1", "[Taro]\r\nSOUND=1\r\n"},
-        {"the line the reader reads is the one replaced", "[T]\nA=1\n[U]\n[T]\nK=old\n", "T",
-         "K", "new", "[T]\nA=1\n[U]\n[T]\nK=new\r\n"},
-        {"new keys go into the first of repeated sections", "[T]\nA=1\n[U]\n[T]\nB=2\n", "T",
-         "C", "3", "[T]\nA=1\nC=3\r\n[U]\n[T]\nB=2\n"},
+        {"the line the reader reads is the one replaced", "[T]\nA=1\n[U]\n[T]\nK=old\n", "T", "K",
+         "new", "[T]\nA=1\n[U]\n[T]\nK=new\r\n"},
+        {"new keys go into the first of repeated sections", "[T]\nA=1\n[U]\n[T]\nB=2\n", "T", "C",
+         "3", "[T]\nA=1\nC=3\r\n[U]\n[T]\nB=2\n"},
         {"empty section name", "", "", "SOUND", "1", "[]\r\nSOUND=1\r\n"},
     };
     for (const ChangeCase& c : cases) {

@@ -20,9 +20,13 @@ using namespace vomakl::literals;
 
 TEST(SettingValues, ParseDigits) {
     const std::vector<std::pair<std::string, int>> cases = {
-        {"", 0},     {"0", 0},       {"1", 1},        {"1abc", 1},      {"x1", 0},
-        {" 1", 0},   {"-1", 0},      {"+1", 0},       {"1000", 1000},   {"10009", 10009},
-        {"99999", 9}, {"100099", 9}, {"1001 2", 1001}, {"12345678901234567890", 7890},
+        {"", 0},          {"0", 0},
+        {"1", 1},         {"1abc", 1},
+        {"x1", 0},        {" 1", 0},
+        {"-1", 0},        {"+1", 0},
+        {"1000", 1000},   {"10009", 10009},
+        {"99999", 9},     {"100099", 9},
+        {"1001 2", 1001}, {"12345678901234567890", 7890},
     };
     for (const auto& [text, expected] : cases) {
         EXPECT_EQ(parseDigits(text), expected) << '"' << text << '"';
@@ -31,10 +35,18 @@ TEST(SettingValues, ParseDigits) {
 
 TEST(SettingValues, ParseDecimal) {
     const std::vector<std::pair<std::string, int>> cases = {
-        {"", 0},          {"5", 5},          {" \t42", 42},           {"-3", -3},
-        {"+7x", 7},       {"x7", 0},         {"- 7", 0},              {"0", 0},
-        {"2147483647", INT_MAX},             {"99999999999999999999", INT_MAX},
-        {"-2147483648", INT_MIN},            {"-99999999999999999999", INT_MIN},
+        {"", 0},
+        {"5", 5},
+        {" \t42", 42},
+        {"-3", -3},
+        {"+7x", 7},
+        {"x7", 0},
+        {"- 7", 0},
+        {"0", 0},
+        {"2147483647", INT_MAX},
+        {"99999999999999999999", INT_MAX},
+        {"-2147483648", INT_MIN},
+        {"-99999999999999999999", INT_MIN},
     };
     for (const auto& [text, expected] : cases) {
         EXPECT_EQ(parseDecimal(text), expected) << '"' << text << '"';
@@ -91,14 +103,13 @@ TEST(SettingValues, ParseWindowRectOnA1024x768Screen) {
 }
 
 TEST(SettingValues, RwinIsWrittenOnlyForARecordedRectangleRightOfZero) {
-    const std::vector<std::pair<std::optional<ScreenRect>, std::optional<std::string>>> cases =
-        {
-            {std::nullopt, std::nullopt},
-            {ScreenRect{312, 240, 498, 472}, "312 240 186 232"},
-            {ScreenRect{-50, -20, 136, 212}, "-50 -20 186 232"},
-            {ScreenRect{-186, 0, 0, 232}, std::nullopt},
-            {ScreenRect{-300, 0, -114, 232}, std::nullopt},
-        };
+    const std::vector<std::pair<std::optional<ScreenRect>, std::optional<std::string>>> cases = {
+        {std::nullopt, std::nullopt},
+        {ScreenRect{312, 240, 498, 472}, "312 240 186 232"},
+        {ScreenRect{-50, -20, 136, 212}, "-50 -20 186 232"},
+        {ScreenRect{-186, 0, 0, 232}, std::nullopt},
+        {ScreenRect{-300, 0, -114, 232}, std::nullopt},
+    };
     for (const auto& [recorded, expected] : cases) {
         EXPECT_EQ(rwinValue(recorded), expected);
         if (expected) {
@@ -109,7 +120,7 @@ TEST(SettingValues, RwinIsWrittenOnlyForARecordedRectangleRightOfZero) {
 }
 
 class SettingsFile : public ::testing::Test {
-protected:
+  protected:
     test::TempFolder dir;
     std::string path = dir.file("S_USER.INF");
     Rand15 rand;
@@ -118,7 +129,9 @@ protected:
     Settings settings{path, rand, notices, [this](int ms) { sleeps.push_back(ms); }};
 };
 
-PlayerSettings defaults() { return {}; }
+PlayerSettings defaults() {
+    return {};
+}
 
 TEST_F(SettingsFile, TheGameSetUpReadsThePlayersSectionWithDefaults) {
     struct Case {
@@ -131,11 +144,14 @@ TEST_F(SettingsFile, TheGameSetUpReadsThePlayersSectionWithDefaults) {
         change(s);
         return s;
     };
-    const std::string example = "[Taro]\r\nSOUND=1\r\nBANIRO=0,128,255,128,255,128\r\nSPEED=5\r\n"
-                                "MES00=" + "こんにちは"_sj + "\r\nMES01=ready.wav\r\n"
-                                "RWIN=312 240 186 232\r\n[COMMON]\r\nNKAN=1,1,2\r\n"
-                                "AKAN=3,2,2\r\nMASUME=10\r\nKAISEN=21\r\nDAMAGE=0\r\n"
-                                "[Hanako]\r\nSOUND=0\r\n";
+    const std::string example =
+        "[Taro]\r\nSOUND=1\r\nBANIRO=0,128,255,128,255,128\r\nSPEED=5\r\n"
+        "MES00=" +
+        "こんにちは"_sj +
+        "\r\nMES01=ready.wav\r\n"
+        "RWIN=312 240 186 232\r\n[COMMON]\r\nNKAN=1,1,2\r\n"
+        "AKAN=3,2,2\r\nMASUME=10\r\nKAISEN=21\r\nDAMAGE=0\r\n"
+        "[Hanako]\r\nSOUND=0\r\n";
     const std::vector<Case> cases = {
         {"no file", "", defaults()},
         {"a new player", "[Hanako]\r\nSOUND=1\r\nSPEED=4\r\n", defaults()},
@@ -151,22 +167,29 @@ TEST_F(SettingsFile, TheGameSetUpReadsThePlayersSectionWithDefaults) {
         {"SOUND x1", "[Taro]\nSOUND=x1\n", defaults()},
         {"SOUND 0", "[Taro]\nSOUND=0\n", defaults()},
         {"BANIRO with a double comma", "[Taro]\nBANIRO=10,,20,30,40,50,60\n",
-         with([](PlayerSettings& s) { s.boardColours = std::array<int, 6>{10, 20, 30, 40, 50, 60}; })},
+         with([](PlayerSettings& s) {
+             s.boardColours = std::array<int, 6>{10, 20, 30, 40, 50, 60};
+         })},
         {"BANIRO short", "[Taro]\nBANIRO=1,2\n",
          with([](PlayerSettings& s) { s.boardColours = std::array<int, 6>{1, 2, 0, 0, 0, 0}; })},
         {"BANIRO empty", "[Taro]\nBANIRO=\n", defaults()},
-        {"RWIN with commas", "[Taro]\nRWIN=0,0,186,232\n",
-         with([](PlayerSettings& s) { s.matchTable = {0, 0, 186, 232}; })},
-        {"RWIN past the right edge", "[Taro]\nRWIN=5000 100 186 232\n",
-         with([](PlayerSettings& s) { s.matchTable = {838, 100, 186, 232}; })},
-        {"RWIN left of the screen", "[Taro]\nRWIN=-50 -20 186 232\n",
-         with([](PlayerSettings& s) { s.matchTable = {0, 0, 186, 232}; })},
-        {"RWIN without a size", "[Taro]\nRWIN=-50 -20 0 0\n",
-         with([](PlayerSettings& s) { s.matchTable = {-50, -20, 0, 0}; })},
+        {"RWIN with commas", "[Taro]\nRWIN=0,0,186,232\n", with([](PlayerSettings& s) {
+             s.matchTable = {0, 0, 186, 232};
+         })},
+        {"RWIN past the right edge", "[Taro]\nRWIN=5000 100 186 232\n", with([](PlayerSettings& s) {
+             s.matchTable = {838, 100, 186, 232};
+         })},
+        {"RWIN left of the screen", "[Taro]\nRWIN=-50 -20 186 232\n", with([](PlayerSettings& s) {
+             s.matchTable = {0, 0, 186, 232};
+         })},
+        {"RWIN without a size", "[Taro]\nRWIN=-50 -20 0 0\n", with([](PlayerSettings& s) {
+             s.matchTable = {-50, -20, 0, 0};
+         })},
         {"SPEED 0", "[Taro]\nSPEED=0\n", defaults()},
         {"SPEED -3", "[Taro]\nSPEED=-3\n", defaults()},
         {"SPEED 7", "[Taro]\nSPEED= 7\n", with([](PlayerSettings& s) { s.returnSpeed = 7; })},
-        {"MES09 only", "[Taro]\nMES09=bye\n", with([](PlayerSettings& s) { s.messages[9] = "bye"; })},
+        {"MES09 only", "[Taro]\nMES09=bye\n",
+         with([](PlayerSettings& s) { s.messages[9] = "bye"; })},
         {"a message longer than its buffer", "[Taro]\nMES03=" + std::string(300, 'm') + "\n",
          with([](PlayerSettings& s) { s.messages[3] = std::string(254, 'm'); })},
     };

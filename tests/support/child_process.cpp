@@ -1,17 +1,17 @@
 #include "tests/support/child_process.h"
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <spawn.h>
 #include <stdexcept>
-#include <sys/wait.h>
-#include <unistd.h>
 
 extern char** environ;
 
@@ -53,8 +53,7 @@ Child::Child(const std::string& program, const std::vector<std::string>& args,
     }
     envp.push_back(nullptr);
 
-    const int rc =
-        posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv.data(), envp.data());
+    const int rc = posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     ::close(toChild[0]);
     ::close(fromChild[1]);
@@ -132,7 +131,9 @@ HeldLock::HeldLock(const std::string& path) {
     }
 }
 
-HeldLock::~HeldLock() { release(); }
+HeldLock::~HeldLock() {
+    release();
+}
 
 void HeldLock::release() {
     if (fd_ >= 0) {

@@ -2,15 +2,15 @@
 // Test support: real child processes with pipes, and a lock held by a descriptor of the
 // test process itself (locks conflict between descriptors of one process too).
 
+#include <sys/types.h>
 #include <optional>
 #include <string>
-#include <sys/types.h>
 #include <vector>
 
 namespace vomakl::test {
 
 class Child {
-public:
+  public:
     // Starts program with args; env entries "NAME=value" replace or add to the environment,
     // "NAME" alone removes it.
     Child(const std::string& program, const std::vector<std::string>& args,
@@ -26,7 +26,7 @@ public:
     // The exit code, or 128 + the signal that ended the child.
     int wait();
 
-private:
+  private:
     pid_t pid_ = -1;
     int in_ = -1;
     int out_ = -1;
@@ -36,7 +36,7 @@ private:
 };
 
 class HeldLock {
-public:
+  public:
     explicit HeldLock(const std::string& path);
     HeldLock(const HeldLock&) = delete;
     HeldLock& operator=(const HeldLock&) = delete;
@@ -44,13 +44,13 @@ public:
     bool held() const { return fd_ >= 0; }
     void release();
 
-private:
+  private:
     int fd_ = -1;
 };
 
 // A fresh empty folder under the test temporary folder, removed by the destructor.
 class TempFolder {
-public:
+  public:
     TempFolder();
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
@@ -58,7 +58,7 @@ public:
     const std::string& path() const { return path_; }
     std::string file(const std::string& name) const { return path_ + "/" + name; }
 
-private:
+  private:
     std::string path_;
 };
 

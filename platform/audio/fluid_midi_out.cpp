@@ -1,0 +1,176 @@
+// The MIDI sequencer on FluidSynth. The synthesizer and its soundfont are made by the first
+// open and kept for the run (a General MIDI soundfont is large; the game plays one or two
+// tunes a run). The audio stream exists only from play to close, so a tune that has ended
+// holds the server's output until the device is closed, and a closed one holds nothing.
+
+#include <fluidsynth.h>
+
+#include <array>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+#include "platform/audio/devices.h"
+
+namespace vomakl::audio {
+
+namespace {
+
+// A standard MIDI file of ours is a few kilobytes; anything this large is not one.
+constexpr std::uintmax_t MAX_TUNE_BYTES = 8u << 20;
+
+// The drivers tried, in order. JACK is left out on purpose: its client may start a server.
+constexpr std::array<const char*, 2> DRIVERS{"pulseaudio", "alsa"};
+
+class FluidSequencer final : public MidiSequencer {
+  public:
+    explicit FluidSequencer(std::vector<std::filesystem::path> soundfonts)
+        : soundfonts_(std::move(soundfonts)) {
+        // The library reports to the terminal by default; the game's music fails silently.
+        for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG}) {
+            fluid_set_log_function(level, nullptr, nullptr);
+        }
+    }
+
+    ~FluidSequencer() override {
+        closeTune();
+        if (synth_ != nullptr) {
+            delete_fluid_synth(synth_);
+        }
+        if (settings_ != nullptr) {
+            delete_fluid_settings(settings_);
+        }
+    }
+
+    int open(const std::filesystem::path& file, std::uint32_t& device) override {
+        if (device_ != 0) {
+            return MIDI_DEVICE_BUSY;
+        }
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(file, ec)) {
+            return MIDI_FILE_NOT_FOUND;
+        }
+        const std::uintmax_t size = std::filesystem::file_size(file, ec);
+        if (ec || size < 14 || size > MAX_TUNE_BYTES) {
+            return MIDI_INVALID_FILE;
+        }
+        std::ifstream in(file, std::ios::binary);
+        std::vector<char> tune((std::istreambuf_iterator<char>(in)),
+                               std::istreambuf_iterator<char>());
+        if (tune.size() < 14 || std::string_view(tune.data(), 4) != "MThd") {
+            return MIDI_INVALID_FILE;
+        }
+        if (const int r = ensureSynth(); r != MIDI_OK) {
+            return r;
+        }
+        player_ = new_fluid_player(synth_);
+        if (player_ == nullptr) {
+            return MIDI_ERROR;
+        }
+        if (fluid_player_add_mem(player_, tune.data(), tune.size()) != FLUID_OK) {
+            closeTune();
+            return MIDI_INVALID_FILE;
+        }
+        device_ = nextId_++;
+        device = device_;
+        return MIDI_OK;
+    }
+
+    int play(std::uint32_t device) override {
+        if (device == 0 || device != device_) {
+            return MIDI_INVALID_DEVICE;
+        }
+        if (driver_ == nullptr) {
+            for (const char* name : DRIVERS) {
+                fluid_settings_setstr(settings_, "audio.driver", name);
+                driver_ = new_fluid_audio_driver(settings_, synth_);
+                if (driver_ != nullptr) {
+                    break;
+                }
+            }
+            if (driver_ == nullptr) {
+                return MIDI_NO_OUTPUT;
+            }
+        } else {
+            fluid_player_stop(player_);
+            fluid_player_seek(player_, 0);
+        }
+        return fluid_player_play(player_) == FLUID_OK ? MIDI_OK : MIDI_ERROR;
+    }
+
+    int close(std::uint32_t device) override {
+        if (device == 0 || device != device_) {
+            return MIDI_INVALID_DEVICE;
+        }
+        closeTune();
+        return MIDI_OK;
+    }
+
+  private:
+    int ensureSynth() {
+        if (synth_ != nullptr) {
+            return MIDI_OK;
+        }
+        settings_ = new_fluid_settings();
+        if (settings_ == nullptr) {
+            return MIDI_ERROR;
+        }
+        fluid_settings_setstr(settings_, "audio.pulseaudio.media-role", "game");
+        // The library's default gain leaves a General MIDI tune far below an effect's level.
+        fluid_settings_setnum(settings_, "synth.gain", 0.5);
+        // A tune needs no low latency; long periods cut the synthesizer's wake-ups, and with
+        // them most of the processor time it takes.
+        fluid_settings_setint(settings_, "audio.period-size", 1024);
+        fluid_settings_setint(settings_, "audio.periods", 4);
+        synth_ = new_fluid_synth(settings_);
+        if (synth_ == nullptr) {
+            return MIDI_ERROR;
+        }
+        for (const auto& font : soundfonts_) {
+            std::error_code ec;
+            if (std::filesystem::is_regular_file(font, ec) &&
+                fluid_synth_sfload(synth_, font.c_str(), 1) != FLUID_FAILED) {
+                return MIDI_OK;
+            }
+        }
+        // Without a soundfont the synthesizer is of no use; try again at the next open.
+        delete_fluid_synth(synth_);
+        synth_ = nullptr;
+        delete_fluid_settings(settings_);
+        settings_ = nullptr;
+        return MIDI_NO_SOUNDFONT;
+    }
+
+    void closeTune() {
+        // The driver goes first: it joins the thread that runs the player.
+        if (driver_ != nullptr) {
+            delete_fluid_audio_driver(driver_);
+            driver_ = nullptr;
+        }
+        if (player_ != nullptr) {
+            fluid_player_stop(player_);
+            delete_fluid_player(player_);
+            player_ = nullptr;
+        }
+        if (synth_ != nullptr) {
+            fluid_synth_system_reset(synth_);
+        }
+        device_ = 0;
+    }
+
+    const std::vector<std::filesystem::path> soundfonts_;
+    fluid_settings_t* settings_ = nullptr;
+    fluid_synth_t* synth_ = nullptr;
+    fluid_player_t* player_ = nullptr;
+    fluid_audio_driver_t* driver_ = nullptr;
+    std::uint32_t device_ = 0;
+    std::uint32_t nextId_ = 1;
+};
+
+}  // namespace
+
+std::unique_ptr<MidiSequencer> makeMidiSequencer(std::vector<std::filesystem::path> soundfonts) {
+    return std::make_unique<FluidSequencer>(std::move(soundfonts));
+}
+
+}  // namespace vomakl::audio

@@ -1,0 +1,128 @@
+#!/usr/bin/env python3
+"""Draws every picture of the game from scratch.
+
+    python3 resources/pictures/make_pictures.py            # rewrite the committed files
+    python3 resources/pictures/make_pictures.py --out DIR  # write them under DIR instead
+    python3 resources/pictures/make_pictures.py --preview DIR  # enlarged previews to look at
+
+Writes pictures/LKOMA.bmp, MKOMA.bmp (16 colours), title.bmp, kedori.bmp (monochrome),
+icons/vomakl-<size>.png, icons/vomakcur.png with icons/vomakcur.hotspot, and the two
+pictures of the help text, help/vomakl_help_marks.png and help/vomakl_help_ships.png.
+Python 3 standard library only; the output is the same on every run.
+"""
+
+import argparse
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+RESOURCES = os.path.dirname(HERE)
+sys.path.insert(0, HERE)
+sys.path.insert(0, os.path.join(RESOURCES, "icons"))
+
+import icons  # noqa: E402
+import lettering  # noqa: E402
+import pixelart as pa  # noqa: E402
+import sheets  # noqa: E402
+import ships  # noqa: E402
+
+BOARD = (0, 128, 255)
+BACKGROUND = (128, 255, 128)
+
+
+def on_board(parts, c, cols, board=BOARD):
+    """An RGB picture of a strip of board cells with the game's 2-pixel black grid, the
+    given sheet pieces drawn over it through the see-through white."""
+    w, h = cols * c + 4, c + 4
+    img = [[board] * w for _ in range(h)]
+    for i in range(cols + 1):
+        for y in range(h):
+            for o in (1, 2):
+                img[y][i * c + o] = (0, 0, 0)
+    for x in range(w):
+        for o in (1, 2):
+            img[o][x] = (0, 0, 0)
+            img[c + o][x] = (0, 0, 0)
+    for piece, col in parts:
+        for y in range(piece.height):
+            for x in range(piece.width):
+                v = piece.px[y][x]
+                if v != ships.WHITE:
+                    img[2 + y][2 + col * c + x] = ships.PALETTE[v]
+    return pa.png_bytes(w, h, [[p + (255,) for p in row] for row in img])
+
+
+def help_pictures(sheet_l):
+    c = 40
+    parts = []
+    for m in range(4):
+        cell = sheets.cell(sheet_l, c, m, 3)
+        cell.blit(sheets.cell(sheet_l, c, 2, 4), 0, 0, skip=ships.WHITE)  # round 3
+        parts.append((cell, 2 * m))
+    marks = on_board(parts, c, 7)
+    fleet = on_board(
+        [(sheets.cell(sheet_l, c, 0, 0, 4, 1), 0), (sheets.cell(sheet_l, c, 0, 1, 3, 1), 5),
+         (sheets.cell(sheet_l, c, 0, 2, 2, 1), 9)],
+        c,
+        11,
+    )
+    return marks, fleet
+
+
+def write(path, data):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "wb") as f:
+        f.write(data)
+    print("wrote", os.path.relpath(path))
+
+
+def preview(out_dir, sheet_l, sheet_m, title, sign):
+    """Enlarged pictures to check by eye: each sheet on the default board colours and on
+    three other boards, and the title screen in its yellow on blue."""
+    for c, sheet, scale in ((40, sheet_l, 2), (26, sheet_m, 3)):
+        for name, board in (("default", BOARD), ("navy", (0, 0, 128)), ("white", (255, 255, 254)),
+                            ("grey", (128, 128, 128))):
+            w, h, img = sheets.board_preview(c, board=board, background=BACKGROUND)
+            rows = [[img[y // scale][x // scale] + (255,) for x in range(w * scale)]
+                    for y in range(h * scale)]
+            write(os.path.join(out_dir, "board%d-%s.png" % (c, name)),
+                  pa.png_bytes(w * scale, h * scale, rows))
+    screen = pa.Canvas(300, 140, 1)
+    left = (300 - 264) // 2
+    screen.blit(title, left, 76 - 36)
+    screen.blit(sign, left + 144, 112)
+    write(os.path.join(out_dir, "title-screen.png"),
+          pa.indexed_png(screen, [(255, 255, 0), (64, 32, 255)], scale=3))
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__,
+                                 formatter_class=argparse.RawDescriptionHelpFormatter)
+    ap.add_argument("--out", help="write under this folder instead of the source tree")
+    ap.add_argument("--preview", help="also write enlarged previews into this folder")
+    args = ap.parse_args()
+    root = os.path.abspath(args.out) if args.out else RESOURCES
+
+    sheet_l, sheet_m = sheets.sheet(40), sheets.sheet(26)
+    title, sign = lettering.title(), lettering.signature()
+    pictures = os.path.join(root, "pictures")
+    write(os.path.join(pictures, "LKOMA.bmp"), pa.bmp_bytes(sheet_l, ships.PALETTE, 4))
+    write(os.path.join(pictures, "MKOMA.bmp"), pa.bmp_bytes(sheet_m, ships.PALETTE, 4))
+    write(os.path.join(pictures, "title.bmp"), pa.bmp_bytes(title, lettering.PALETTE, 1))
+    write(os.path.join(pictures, "kedori.bmp"), pa.bmp_bytes(sign, lettering.PALETTE, 1))
+
+    marks, fleet = help_pictures(sheet_l)
+    write(os.path.join(root, "help", "vomakl_help_marks.png"), marks)
+    write(os.path.join(root, "help", "vomakl_help_ships.png"), fleet)
+
+    icon_dir = os.path.join(root, "icons")
+    os.makedirs(icon_dir, exist_ok=True)
+    for path in icons.write_all(icon_dir):
+        print("wrote", os.path.relpath(path))
+
+    if args.preview:
+        preview(os.path.abspath(args.preview), sheet_l, sheet_m, title, sign)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,32 @@
+# Runs the scripts that make the sounds, the tunes and the reader's fixtures into OUT and
+# fails unless they make exactly the committed files, byte for byte.
+file(REMOVE_RECURSE ${OUT})
+
+function(check script folder)
+    get_filename_component(name ${script} NAME_WE)
+    set(dir ${OUT}/${name})
+    file(MAKE_DIRECTORY ${dir})
+    execute_process(COMMAND ${PYTHON} ${SOURCE}/${script} ${dir} RESULT_VARIABLE rc)
+    if(NOT rc EQUAL 0)
+        message(FATAL_ERROR "${script} failed")
+    endif()
+    file(GLOB made RELATIVE ${dir} ${dir}/*)
+    list(SORT made)
+    set(expected ${ARGN})
+    list(SORT expected)
+    if(NOT made STREQUAL expected)
+        message(FATAL_ERROR "${script} made ${made} but ${folder} holds ${expected}")
+    endif()
+    foreach(f IN LISTS made)
+        execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${dir}/${f}
+                                ${SOURCE}/${folder}/${f} RESULT_VARIABLE diff)
+        if(NOT diff EQUAL 0)
+            message(FATAL_ERROR "${folder}/${f} is not what ${script} makes")
+        endif()
+    endforeach()
+endfunction()
+
+check(resources/sound/make_effects.py resources/sound koma0.wav koma1.wav)
+check(resources/sound/make_tunes.py resources/sound SOUND_0.mid SOUND_1.mid)
+file(GLOB fixtures RELATIVE ${SOURCE}/tests/sound/fixtures ${SOURCE}/tests/sound/fixtures/*.wav)
+check(tests/sound/fixtures/make_fixtures.py tests/sound/fixtures ${fixtures})
