@@ -69,9 +69,9 @@ bool shipOnBoard(int type, int orientation, int column, int row, int n) {
         return false;
     }
     if (orientation == HORIZONTAL) {
-        return column + len <= n && row < n;
+        return column <= n - len && row < n;
     }
-    return row + len <= n && column < n;
+    return row <= n - len && column < n;
 }
 
 }  // namespace

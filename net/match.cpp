@@ -20,6 +20,7 @@ EntryDecision enterMatch(NetSession& s) {
     if (!d) {
         EntryDecision unusable;
         unusable.full = true;
+        unusable.unreadable = true;
         unusable.ownRole = s.ownRole;
         return unusable;
     }

@@ -64,9 +64,10 @@ class RetryPause {
 
 // How the match entry read SLOT_ENTRY and what it did about it.
 struct EntryDecision {
-    int result = 0;         // 1 go on, 0 leave (the folder is full)
-    bool full = false;      // two players are there already (or the file is unusable)
-    bool rolesSet = false;  // ownRole and peerRole were assigned
+    int result = 0;           // 1 go on, 0 leave (the folder is full)
+    bool full = false;        // two players are there already, or nobody can join through the file
+    bool unreadable = false;  // SLOT_ENTRY could not be read at all
+    bool rolesSet = false;    // ownRole and peerRole were assigned
     int ownRole = GOTE;
     std::optional<std::int32_t> written;  // the value written into SLOT_ENTRY, if any
 };

@@ -128,6 +128,8 @@ TEST(HostileFleet, OnlyWholeValidRecordsReachThePlacements) {
         {"start left of the board", " 2, 0,-1, 0,", OLD_PLACEMENT},
         {"start above the board", " 2, 1, 0,-1,", OLD_PLACEMENT},
         {"start below the board", " 2, 0, 0, 5,", OLD_PLACEMENT},
+        {"start at the largest column", " 0, 0,2147483647, 0,", OLD_PLACEMENT},
+        {"start at the largest row", " 1, 1, 0,2147483647,", OLD_PLACEMENT},
         {"part without digits", " 2, 0, x, 0,", OLD_PLACEMENT},
         {"a ship touching the far corner", " 1, 0, 2, 4,", {Cruiser, HORIZONTAL, 2, 4}},
         {"a vertical ship at the bottom edge", " 2, 1, 4, 3,", {Destroyer, VERTICAL, 4, 3}},

@@ -77,6 +77,7 @@ TEST(MatchEntry, RoleFollowsTheEntrySlot) {
         const EntryDecision d = enterMatch(p.session);
         EXPECT_EQ(d.result, c.result) << c.what;
         EXPECT_EQ(d.full, c.result == 0) << c.what;
+        EXPECT_FALSE(d.unreadable) << c.what;
         EXPECT_EQ(p.session.ownRole, c.ownRole) << c.what;
         EXPECT_EQ(p.session.peerRole, c.peerRole) << c.what;
         EXPECT_EQ(p.session.slots.readSlot(SLOT_ENTRY), c.entryAfter) << c.what;
@@ -127,7 +128,9 @@ TEST(SlotFile, UnusableFileFailsAtOnceAndReportsOncePerKind) {
             p.session.slots.writeSlot(volleySlot(SENTE), FLAG_READY);
             EXPECT_EQ(p.session.slots.readSlot(volleySlot(GOTE)), SLOT_EMPTY);
         }
-        EXPECT_EQ(enterMatch(p.session).result, 0) << folder;
+        const EntryDecision d = enterMatch(p.session);
+        EXPECT_EQ(d.result, 0) << folder;
+        EXPECT_TRUE(d.unreadable) << folder;
         EXPECT_TRUE(entryFull(p.session)) << folder;
         EXPECT_EQ(p.sleep.calls, 0) << folder;  // nothing ever waited
         ASSERT_EQ(p.notices.cautions.size(), 2u) << folder;

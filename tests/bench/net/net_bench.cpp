@@ -1,0 +1,189 @@
+// What the shared-folder protocol costs: an idle poll tick, a slot write, the exchange files,
+// and the round latency of two robots against each other.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <string>
+#include <thread>
+
+#include "net/exchange.h"
+#include "net/match.h"
+#include "net/poll.h"
+#include "platform/files/shared_file.h"
+#include "tests/net/support.h"
+
+using namespace vomakl;
+using vomakl::nettest::Player;
+using vomakl::nettest::TempFolder;
+
+namespace {
+
+struct QuietScreen : NetScreen {
+    void postPeerVolley() override { ++posts; }
+    void postFleetWaitNotice() override { ++posts; }
+    void postVolleyWaitNotice() override { ++posts; }
+    void hideBalloon() override {}
+    void showReceivedMessage(const ReceivedMessage&) override { ++posts; }
+    int posts = 0;
+};
+
+// SENTE waits for GOTE's volley, its notice already shown: every tick finds nothing.
+void BM_IdlePollTick(benchmark::State& state) {
+    TempFolder dir;
+    Player sente(dir.str(), 1);
+    Player gote(dir.str(), 2);
+    openSlotFile(sente.session);
+    openSlotFile(gote.session);
+    enterMatch(sente.session);
+    enterMatch(gote.session);
+    Game g;
+    resetMatchState(g);
+    g.phase = PHASE_WAIT_VOLLEY;
+    g.balloon.mode = BALLOON_NOTICE;
+    sente.session.volleyWaitNoticeArmed = false;
+    QuietScreen screen;
+    const files::OpCounts before = sente.session.ops;
+    const auto readsBefore = sente.session.slots.slotReads;
+    const auto writesBefore = sente.session.slots.slotWrites;
+    for (auto _ : state) {
+        networkPoll(g, sente.session, screen);
+    }
+    const files::OpCounts& after = sente.session.ops;
+    const double ticks = static_cast<double>(state.iterations());
+    const auto per = [&](std::uint64_t a, std::uint64_t b) {
+        return static_cast<double>(a - b) / ticks;
+    };
+    state.counters["slot_reads"] = per(sente.session.slots.slotReads, readsBefore);
+    state.counters["slot_writes"] = per(sente.session.slots.slotWrites, writesBefore);
+    state.counters["file_reads"] = per(after.reads, before.reads);
+    state.counters["locks"] = per(after.locks + after.unlocks, before.locks + before.unlocks);
+    // Anything but the reads and their locks: opens, writes, syncs, stats, deletes.
+    state.counters["other_ops"] =
+        per(after.total() - after.reads - after.locks - after.unlocks,
+            before.total() - before.reads - before.locks - before.unlocks);
+    state.counters["posts"] = screen.posts;
+}
+BENCHMARK(BM_IdlePollTick);
+
+void BM_WriteSlotUncontended(benchmark::State& state) {
+    TempFolder dir;
+    Player p(dir.str());
+    openSlotFile(p.session);
+    int v = 0;
+    for (auto _ : state) {
+        p.session.slots.writeSlot(volleySlot(SENTE), v++ & 1 ? FLAG_READY : FLAG_TAKEN);
+    }
+    state.counters["pauses"] = p.sleep.calls;
+}
+BENCHMARK(BM_WriteSlotUncontended)->Unit(benchmark::kMicrosecond);
+
+Game volleyGame() {
+    Game g;
+    resetMatchState(g);
+    for (int c = 0; c < GRID_SIZE; ++c) {
+        for (int r = 0; r < GRID_SIZE; ++r) {
+            g.myShots.at(c, r) = (c * 7 + r) % 31 - 1;
+        }
+    }
+    return g;
+}
+
+void BM_VolleyFileWrite(benchmark::State& state) {
+    TempFolder dir;
+    Player p(dir.str());
+    const Game g = volleyGame();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(writeVolleyFile(g, p.session, SENTE));
+    }
+}
+BENCHMARK(BM_VolleyFileWrite)->Unit(benchmark::kMicrosecond);
+
+void BM_VolleyFileRead(benchmark::State& state) {
+    TempFolder dir;
+    Player p(dir.str());
+    writeVolleyFile(volleyGame(), p.session, SENTE);
+    Game g;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(readVolleyFile(g, p.session, SENTE));
+    }
+}
+BENCHMARK(BM_VolleyFileRead)->Unit(benchmark::kMicrosecond);
+
+// Two vomakl-robot processes play a match with --poll 500 while this process watches the
+// slot file every millisecond: a volley's latency is the time from its flag being set to
+// the peer taking it. With two independent timers the peer's next tick comes on average
+// half a period later; that is the protocol's floor.
+void BM_RobotRoundLatency(benchmark::State& state) {
+    constexpr int POLL_MS = 500;
+    double latencySum = 0;
+    int volleys = 0;
+    int rounds = 0;
+    double seconds = 0;
+    for (auto _ : state) {
+        TempFolder dir;
+        nettest::writeBytes(dir.file("S_USER.INF"), "[COMMON]\r\nMASUME=10\r\n");
+        const std::string robot = VOMAKL_ROBOT;
+        const std::string cmd = robot + " --poll " + std::to_string(POLL_MS) + " --seed 5 " +
+                                dir.str() + " > " + dir.file("a.out") + " & " + robot + " --poll " +
+                                std::to_string(POLL_MS) + " --seed 6 " + dir.str() + " > " +
+                                dir.file("b.out") + "; wait";
+        const auto start = std::chrono::steady_clock::now();
+        std::thread players([&] { std::system(cmd.c_str()); });
+        using Clock = std::chrono::steady_clock;
+        std::int32_t last[2] = {SLOT_EMPTY, SLOT_EMPTY};
+        Clock::time_point flagged[2];
+        bool pending[2] = {false, false};
+        const std::string slots = dir.file("S_GAME.INF");
+        bool seen = false;
+        for (;;) {
+            files::SharedFile f = files::openFile(slots, files::Access::Read, false, nullptr);
+            if (!f.isOpen()) {
+                if (seen) {
+                    break;  // the last robot has left
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                continue;
+            }
+            seen = true;
+            while (f.stillNamedByPath()) {
+                for (int role = 0; role < 2; ++role) {
+                    unsigned char b[4];
+                    if (!f.readAt(4 * volleySlot(role), b, 4)) {
+                        continue;
+                    }
+                    const std::int32_t v =
+                        static_cast<std::int32_t>(b[0] | (b[1] << 8) | (b[2] << 16) |
+                                                  (static_cast<std::uint32_t>(b[3]) << 24));
+                    const auto now = Clock::now();
+                    if (v == FLAG_READY && last[role] != FLAG_READY) {
+                        flagged[role] = now;
+                        pending[role] = true;
+                    } else if (v == FLAG_TAKEN && last[role] == FLAG_READY && pending[role]) {
+                        latencySum +=
+                            std::chrono::duration<double, std::milli>(now - flagged[role]).count();
+                        ++volleys;
+                        pending[role] = false;
+                    }
+                    last[role] = v;
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            break;
+        }
+        players.join();
+        seconds += std::chrono::duration<double>(Clock::now() - start).count();
+        const std::string a = nettest::readBytes(dir.file("a.out"));
+        const auto at = a.find("rounds: ");
+        rounds += at == std::string::npos ? 0 : std::atoi(a.c_str() + at + 8);
+    }
+    state.counters["poll_ms"] = POLL_MS;
+    state.counters["volleys"] = volleys;
+    state.counters["mean_latency_ms"] = volleys > 0 ? latencySum / volleys : 0;
+    state.counters["latency_per_poll"] = volleys > 0 ? latencySum / volleys / POLL_MS : 0;
+    state.counters["seconds_per_round"] = rounds > 0 ? seconds / rounds : 0;
+}
+BENCHMARK(BM_RobotRoundLatency)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace

@@ -1,0 +1,100 @@
+// vomakl-robot: a headless second player for a shared-folder match.
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "platform/clock.h"
+#include "platform/text.h"
+#include "tools/robot/options.h"
+#include "tools/robot/robot_player.h"
+
+namespace {
+
+using namespace vomakl;
+
+// Reports go to standard error, in the terminal's UTF-8; the robot never waits on a box.
+class StderrNotices : public Notices {
+  public:
+    void showCaution(std::string_view cp932) override { print(cp932); }
+    void showFileError(std::string_view cp932) override { print(cp932); }
+
+  private:
+    static void print(std::string_view cp932) {
+        std::fprintf(stderr, "vomakl-robot: %s\n", text::toUtf8(cp932).c_str());
+    }
+};
+
+// Milliseconds that do not wrap within a run.
+struct Clock {
+    std::uint32_t last = clock::tickCount();
+    std::uint64_t now = 0;
+    std::uint64_t read() {
+        const std::uint32_t t = clock::tickCount();
+        now += static_cast<std::uint32_t>(t - last);
+        last = t;
+        return now;
+    }
+};
+
+int play(const RobotOptions& o) {
+    StderrNotices notices;
+    RobotPlayer robot({o.folder, o.seed, o.testMode}, notices, [](int ms) { clock::sleepMs(ms); });
+    switch (robot.join()) {
+        case JoinOutcome::Joined:
+            break;
+        case JoinOutcome::Full:
+            std::fprintf(stderr, "vomakl-robot: two players are in %s already\n", o.folder.c_str());
+            return ROBOT_EXIT_NO_MATCH;
+        case JoinOutcome::Unusable:
+            std::fprintf(stderr, "vomakl-robot: cannot use the slot file in %s\n",
+                         o.folder.c_str());
+            return ROBOT_EXIT_NO_MATCH;
+    }
+    Clock clock;
+    robot.placeFleet(clock.read());
+    // Ticks on fixed deadlines, so that the time a tick takes never delays the next one.
+    const auto period = static_cast<std::uint64_t>(o.pollMs);
+    std::uint64_t next = clock.read() + period;
+    for (;;) {
+        std::uint64_t now = clock.read();
+        if (now < next) {
+            clock::sleepMs(static_cast<int>(next - now));
+            now = clock.read();
+        }
+        next += period;
+        if (next <= now) {
+            next = now + period;  // fell behind (suspended): no burst of ticks
+        }
+        robot.tick(now);
+        if (robot.decided()) {
+            std::printf("%s\n", robot.resultLine().c_str());
+            std::fflush(stdout);
+            robot.leave();
+            return ROBOT_EXIT_PLAYED;
+        }
+        if (o.timeoutS &&
+            now - robot.lastProgressMs() > static_cast<std::uint64_t>(*o.timeoutS) * 1000u) {
+            std::fprintf(stderr, "vomakl-robot: no progress from the peer for %d seconds\n",
+                         *o.timeoutS);
+            robot.leave();
+            return ROBOT_EXIT_TIMEOUT;
+        }
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    const RobotArgs parsed = parseRobotArgs(args);
+    if (!parsed.ok) {
+        std::fprintf(stderr, "vomakl-robot: %s\n\n%s", parsed.error.c_str(), robotUsage());
+        return ROBOT_EXIT_NO_MATCH;
+    }
+    if (parsed.options.help) {
+        std::fputs(robotUsage(), stdout);
+        return ROBOT_EXIT_PLAYED;
+    }
+    return play(parsed.options);
+}

@@ -1,0 +1,225 @@
+#include "tools/robot/robot_player.h"
+
+#include <vector>
+
+#include "game/computer/placement.h"
+#include "game/computer/targeting.h"
+#include "game/rules.h"
+#include "game/ships.h"
+#include "game/volley.h"
+#include "net/match.h"
+#include "platform/clock.h"
+
+namespace vomakl {
+
+namespace {
+
+enum Posted { PEER_VOLLEY, FLEET_NOTICE, VOLLEY_NOTICE };
+
+}  // namespace
+
+// The main window's part: posted messages wait until the poll has returned, as on an event
+// loop; a received message only counts as progress.
+class RobotPlayer::Screen : public NetScreen {
+  public:
+    void postPeerVolley() override { posted.push_back(PEER_VOLLEY); }
+    void postFleetWaitNotice() override { posted.push_back(FLEET_NOTICE); }
+    void postVolleyWaitNotice() override { posted.push_back(VOLLEY_NOTICE); }
+    void hideBalloon() override {}
+    void showReceivedMessage(const ReceivedMessage&) override { ++received; }
+
+    std::vector<int> posted;
+    int received = 0;
+};
+
+RobotPlayer::RobotPlayer(RobotSettings settings, Notices& notices, SleepFn sleep)
+    : settings_(std::move(settings)),
+      notices_(notices),
+      session_(settings_.folder, notices, std::move(sleep),
+               settings_.seed.value_or(clock::tickCount()) ^ 0x9e3779b9u) {}
+
+RobotPlayer::~RobotPlayer() {
+    leave();
+}
+
+JoinOutcome RobotPlayer::join() {
+    if (!openSlotFile(session_)) {
+        return JoinOutcome::Unusable;
+    }
+    joined_ = true;
+    const EntryDecision d = enterMatch(session_);
+    if (d.result != 1) {
+        leave();
+        return d.unreadable ? JoinOutcome::Unusable : JoinOutcome::Full;
+    }
+    chooseNetworkMatch(session_);
+    return JoinOutcome::Joined;
+}
+
+void RobotPlayer::placeFleet(std::uint64_t nowMs) {
+    lastProgressMs_ = nowMs;
+    game_.setRules(readRules(session_.path("S_USER.INF")));
+    game_.testMode = settings_.testMode;
+    if (!game_.testMode) {
+        game_.rand.seed(settings_.seed.value_or(clock::tickCount()));
+    }
+    resetMatchState(game_);
+    game_.phase = PHASE_SETUP;
+
+    // The dock: the own records in type order, each at a home position below the boards.
+    const BoardGeometry& geo = game_.geometry;
+    std::size_t k = 0;
+    for (int t = 0; t < SHIP_TYPES; ++t) {
+        for (int i = 0; i < shipsOfType(game_.rules, t) && k < MAX_SHIPS; ++i, ++k) {
+            ShipRecord& rec = game_.fleetRecords[k];
+            rec.type = t;
+            rec.attackPower = game_.rules.attackPower[static_cast<std::size_t>(t)];
+            rec.orientation = HORIZONTAL;
+            rec.homeX = geo.radarLeft() + static_cast<int>(k) * geo.cellSize;
+            rec.homeY = geo.boardBottom() + 2 * geo.cyFrame;
+            rec.posX = rec.homeX;
+            rec.posY = rec.homeY;
+        }
+    }
+    initialVolleySizes(game_);
+
+    // The computer's placement, laid out on the robot's own fleet board instead of the
+    // hidden one, each ship's sprite on its first cell.
+    drawComputerStyles(game_);
+    placeComputerFleet(game_, notices_);
+    const int n = game_.boardSize();
+    for (int c = 0; c < n; ++c) {
+        for (int r = 0; r < n; ++r) {
+            game_.myFleet.at(c, r) = game_.foeFleet.at(c, r);
+        }
+    }
+    for (std::size_t s = 0; s < MAX_SHIPS; ++s) {
+        const ShipPlacement& p = game_.foePlacements[s];
+        ShipRecord& rec = game_.fleetRecords[s];
+        if (p.type < 0 || rec.type < 0) {
+            continue;
+        }
+        rec.type = p.type;
+        rec.orientation = p.orientation;
+        const PixelPos at = geo.cellOrigin(BoardSide::Fleet, p.column, p.row);
+        rec.posX = at.x;
+        rec.posY = at.y;
+    }
+    game_.foeFleet.fill(-1);
+    for (auto& p : game_.foePlacements) {
+        p.type = -1;
+    }
+
+    resetMatchState(aim_);
+    aim_.setRules(game_.rules);
+    aim_.testMode = game_.testMode;
+    aim_.targetingStyle = game_.targetingStyle;
+
+    game_.phase = PHASE_PLACEMENT;
+    sendFleet(game_, session_);
+    startRound(game_, roundScreen_);
+}
+
+void RobotPlayer::chooseVolley() {
+    // The computer aims at the player's fleet from its own earlier shots (-2 in myFleet)
+    // and never fires at a cell of foeShots that is not -1: give it the robot's shots in
+    // those terms, and its generator.
+    const int round = game_.currentRound;
+    const int n = game_.boardSize();
+    for (int c = 0; c < n; ++c) {
+        for (int r = 0; r < n; ++r) {
+            const int shot = game_.myShots.at(c, r);
+            aim_.myFleet.at(c, r) = shot != -1 && shot < round ? -2 : -1;
+        }
+    }
+    aim_.currentRound = round;
+    aim_.foeVolleySize = game_.volleySize;
+    aim_.rand = game_.rand;
+    chooseComputerVolley(aim_);
+    game_.rand = aim_.rand;
+    for (int c = 0; c < n; ++c) {
+        for (int r = 0; r < n; ++r) {
+            if (aim_.foeShots.at(c, r) == round && game_.myShots.at(c, r) == -1) {
+                game_.myShots.at(c, r) = round;
+                ++game_.marksPlaced;
+            }
+        }
+    }
+}
+
+bool RobotPlayer::fireWhenDue() {
+    if (game_.phase != PHASE_AIMING) {
+        return false;
+    }
+    // A player aiming by hand is always slower than the peer's poll; the robot is not, so
+    // it waits until the peer has taken its last volley before it announces the next one
+    // (a second FLAG_READY on an untaken flag would be lost).
+    if (session_.slots.readSlot(volleySlot(session_.ownRole)) == FLAG_READY) {
+        return false;
+    }
+    chooseVolley();
+    sendVolley(game_, session_);
+    return true;
+}
+
+bool RobotPlayer::step(bool& fired) {
+    Screen screen;
+    const int phaseBefore = game_.phase;
+    networkPoll(game_, session_, screen);
+    bool progress =
+        screen.received > 0 || (phaseBefore == PHASE_WAIT_FLEET && game_.phase == PHASE_AIMING);
+    messagesReceived_ += screen.received;
+    for (int m : screen.posted) {
+        switch (m) {
+            case PEER_VOLLEY:
+                takePeerVolley(game_, session_, roundScreen_);
+                progress = true;
+                break;
+            case FLEET_NOTICE:
+                applyBalloonNotice(game_, fleetWaitNoticeText());
+                break;
+            case VOLLEY_NOTICE:
+                applyBalloonNotice(game_, volleyWaitNoticeText());
+                break;
+        }
+    }
+    const bool wasHeld = phaseBefore == PHASE_AIMING;
+    fired = fireWhenDue();
+    // A volley held back until now means the peer has taken the last one.
+    return progress || (wasHeld && fired);
+}
+
+bool RobotPlayer::tick(std::uint64_t nowMs) {
+    if (decided() || !joined_) {
+        return false;
+    }
+    bool fired = false;
+    bool progress = step(fired);
+    if (fired) {
+        // The peer may have flagged its volley while we were holding ours back: look once
+        // more now rather than a whole period later. (Lockstep at the poll's floor: every
+        // flag waits for the peer's next tick and no longer.)
+        progress = step(fired) || progress;
+    }
+    if (progress) {
+        lastProgressMs_ = nowMs;
+    }
+    return progress;
+}
+
+bool RobotPlayer::leave() {
+    if (!joined_) {
+        return false;
+    }
+    joined_ = false;
+    return closeSlotFile(session_);
+}
+
+std::string RobotPlayer::resultLine() const {
+    const char* word = game_.matchResult == RESULT_WON    ? "won"
+                       : game_.matchResult == RESULT_LOST ? "lost"
+                                                          : "draw";
+    return std::string("result: ") + word + " rounds: " + std::to_string(roundsPlayed());
+}
+
+}  // namespace vomakl

@@ -1,0 +1,82 @@
+#pragma once
+// A headless player for a shared-folder match: it joins the folder's slot file as the game
+// does, places its fleet with the computer's placement, fires every round with the
+// computer's targeting applied to its own shots, takes (and never answers) chat messages,
+// and leaves the folder as the game does when its window closes. Time comes from the
+// caller, so tests can drive two of them in one process.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "game/notices.h"
+#include "game/round.h"
+#include "game/state.h"
+#include "net/poll.h"
+#include "net/session.h"
+
+namespace vomakl {
+
+struct RobotSettings {
+    std::string folder;
+    std::optional<std::uint32_t> seed;  // the generator's seed; unset: the tick count
+    bool testMode = false;              // the unseeded generator and the test script
+};
+
+enum class JoinOutcome { Joined, Full, Unusable };
+
+class RobotPlayer {
+  public:
+    RobotPlayer(RobotSettings settings, Notices& notices, SleepFn sleep);
+    ~RobotPlayer();
+    RobotPlayer(const RobotPlayer&) = delete;
+    RobotPlayer& operator=(const RobotPlayer&) = delete;
+
+    // Opens the slot file and takes the entry: SENTE when first, GOTE when second. Anything
+    // but Joined leaves the folder again at once.
+    JoinOutcome join();
+
+    // The match set-up and the placement, confirmed at once: the own fleet file and flag go
+    // out and round 1 begins. nowMs starts the clock of peer progress.
+    void placeFleet(std::uint64_t nowMs);
+
+    // One tick of the robot's timer: the network poll, then what the main window would do
+    // with the messages it posted, then the volley when one is due. Returns true when the
+    // peer made progress (its fleet, a volley or a message arrived, or it took our volley).
+    bool tick(std::uint64_t nowMs);
+
+    bool decided() const { return game_.phase == PHASE_GAME_OVER; }
+    int result() const { return game_.matchResult; }
+    int roundsPlayed() const { return game_.currentRound - 1; }
+    std::uint64_t lastProgressMs() const { return lastProgressMs_; }
+    int messagesReceived() const { return messagesReceived_; }
+
+    // Leaves the folder (closing and, when last, deleting the slot file). True when this
+    // robot deleted it.
+    bool leave();
+
+    const Game& game() const { return game_; }
+    Game& game() { return game_; }
+    NetSession& session() { return session_; }
+
+    // "result: won|lost|draw rounds: N", from the robot's own point of view.
+    std::string resultLine() const;
+
+  private:
+    class Screen;
+    void chooseVolley();
+    bool fireWhenDue();
+    bool step(bool& fired);
+
+    RobotSettings settings_;
+    Notices& notices_;
+    NetSession session_;
+    Game game_;
+    Game aim_;  // the computer's view of the robot's own shots, kept between rounds
+    RoundScreen roundScreen_;
+    std::uint64_t lastProgressMs_ = 0;
+    int messagesReceived_ = 0;
+    bool joined_ = false;
+};
+
+}  // namespace vomakl
