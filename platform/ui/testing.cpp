@@ -348,4 +348,21 @@ GoldenCheck checkGolden(const UiTestDriver& driver, const Window& w, const std::
     return checkGolden(driver.snapshot(w), pngPath);
 }
 
+Bitmap UiTestDriver::screenshot(const Window& w) const {
+    detail::WindowHost* h = w.host();
+    if (!h || !h->client) {
+        return snapshot(w);
+    }
+    const QImage shot = h->client->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    Bitmap b = Bitmap::colour(shot.width(), shot.height());
+    for (int y = 0; y < b.height(); ++y) {
+        const auto* from = reinterpret_cast<const std::uint32_t*>(shot.constScanLine(y));
+        std::uint32_t* row = b.surface()->row(y);
+        for (int x = 0; x < b.width(); ++x) {
+            row[x] = 0xFF000000u | from[x];
+        }
+    }
+    return b;
+}
+
 }  // namespace vomakl::ui

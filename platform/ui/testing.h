@@ -92,6 +92,9 @@ class UiTestDriver {
     Colour pixel(const Window& w, int x, int y) const;
     Bitmap snapshot(const Window& w) const;  // a copy of the framebuffer
     bool savePng(const Window& w, const std::string& path) const;
+    // The client area as the screen shows it, controls included: a dialog's framebuffer
+    // holds only its background, its buttons and texts are drawn by the toolkit.
+    Bitmap screenshot(const Window& w) const;
 
   private:
     Application& app_;

@@ -1,0 +1,39 @@
+#include "game/ui/judgement_panel.h"
+
+#include "game/ui/frame.h"
+#include "game/ui/judgement_values.h"
+#include "game/ui/placement.h"
+
+namespace vomakl {
+
+bool JudgementPanel::create(ui::Window& main) {
+    return createHiddenChild(*this, main);
+}
+
+void JudgementPanel::place() {
+    moveWindow(*this, judgementPanelRect(game_.geometry, systemMetrics(app().metrics())));
+}
+
+void JudgementPanel::repaintNow() {
+    invalidate(true);
+    updateNow();
+}
+
+void JudgementPanel::onEraseBackground(ui::Canvas& canvas) {
+    fillLightGrey(canvas);
+}
+
+void JudgementPanel::onPaint(ui::Canvas& canvas) {
+    const ui::Rect client = clientRect();
+    canvas.setBackgroundMode(ui::BackgroundMode::Transparent);
+    canvas.setTextAlign(ui::TextAlign::Left);
+    drawSunkenFrame(canvas, client.width(), client.height());
+    canvas.setTextColour(ui::BLACK);
+    const auto lines = judgementTexts(game_);
+    for (int i = 0; i < static_cast<int>(lines.size()); ++i) {
+        canvas.textOut(JUDGEMENT_TEXT_X, judgementLineY(i, game_.geometry.lineHeight),
+                       lines[static_cast<std::size_t>(i)]);
+    }
+}
+
+}  // namespace vomakl

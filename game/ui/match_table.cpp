@@ -1,0 +1,95 @@
+#include "game/ui/match_table.h"
+
+#include "game/ui/frame.h"
+#include "game/ui/judgement_values.h"
+#include "game/ui/match_table_values.h"
+#include "game/ui/placement.h"
+#include "platform/text.h"
+
+namespace vomakl {
+
+using namespace vomakl::literals;
+
+bool MatchTable::create(ui::Window& main) {
+    ui::WindowStyle style;
+    style.kind = ui::WindowKind::Popup;
+    style.caption = true;
+    const Size size = matchTableSize(game_.rules.roundLimit, systemMetrics(app().metrics()),
+                                     fontMetrics(game_.geometry));
+    if (!ui::Window::create(style, "対戦結果"_sj, 0, 0, size.width, size.height, &main)) {
+        return false;
+    }
+    setInputMethodEnabled(false);
+    created_ = true;
+    return true;
+}
+
+void MatchTable::placeForMatch(std::string_view rwin, const ui::Window& main) {
+    const ui::Rect own = rect();
+    moveWindow(*this,
+               matchTablePlacement(rwin, screenRect(main.rect()), {own.width(), own.height()},
+                                   game_.rules.roundLimit, systemMetrics(app().metrics()),
+                                   fontMetrics(game_.geometry)));
+    // Also when the corner stayed where it was and so no move was reported.
+    record();
+}
+
+void MatchTable::repaintNow() {
+    invalidate(true);
+    updateNow();
+}
+
+void MatchTable::record() {
+    if (created_ && !isMinimised()) {
+        recorded_ = screenRect(rect());
+    }
+}
+
+void MatchTable::onMove(int, int) {
+    record();
+}
+
+void MatchTable::onEraseBackground(ui::Canvas& canvas) {
+    fillLightGrey(canvas);
+}
+
+void MatchTable::onPaint(ui::Canvas& canvas) {
+    const ui::Rect client = clientRect();
+    const int w = client.width();
+    const int h = client.height();
+    const MatchTableLayout l =
+        matchTableLayout(game_.rules.roundLimit, fontMetrics(game_.geometry));
+
+    canvas.setBackgroundMode(ui::BackgroundMode::Transparent);
+    const ui::Pen previous = canvas.selectPen(ui::WHITE_PEN);
+    const auto vertical = [&](int x) {
+        canvas.moveTo(x, 0);
+        canvas.lineTo(x, h);
+    };
+    const auto horizontal = [&](int y) {
+        canvas.moveTo(0, y);
+        canvas.lineTo(w, y);
+    };
+    for (int i = 0; i < l.roundsPerBand; ++i) {
+        vertical(l.labelColumn + i * l.roundColumn);
+    }
+    vertical(l.labelColumn + 1);  // doubled after the label column
+    for (int j = 0; j < 12; ++j) {
+        horizontal(j * l.rowHeight);
+    }
+    horizontal(4 * l.rowHeight + 1);  // doubled between the bands
+    horizontal(8 * l.rowHeight + 1);
+
+    canvas.setTextColour(ui::BLACK);
+    canvas.setTextAlign(ui::TextAlign::Left);
+    for (const TableText& t : matchTableLabels(l)) {
+        canvas.textOut(t.x, t.y, t.text);
+    }
+    canvas.setTextAlign(ui::TextAlign::Centre);
+    for (const TableText& t : matchTableCells(game_, l)) {
+        canvas.textOut(t.x, t.y, t.text);
+    }
+    canvas.selectPen(previous);
+}
+
+}  // namespace vomakl

@@ -1,0 +1,100 @@
+#include "net/ui/balloon.h"
+
+#include "game/ui/frame.h"
+#include "game/ui/placement.h"
+#include "net/received.h"
+#include "net/ui/balloon_values.h"
+
+namespace vomakl {
+
+ui::Colour balloonTextColour(int mode) {
+    switch (mode) {
+        case BALLOON_NOTICE:
+            return ui::rgb(255, 0, 0);
+        case BALLOON_HITS:
+            return ui::rgb(0, 0, 255);
+        default:
+            return ui::BLACK;
+    }
+}
+
+bool Balloon::create(ui::Window& main) {
+    return createHiddenChild(*this, main);
+}
+
+void Balloon::showAt(int x, int y, int width, int height) {
+    move(x, y, width, height);
+    show();
+    invalidate(true);
+    updateNow();
+}
+
+void Balloon::showBalloonNotice(std::string_view notice, int widthInLabels) {
+    applyBalloonNotice(game_, notice);
+    const WindowRect r = balloonRect(game_.geometry, widthInLabels, balloonLines(game_.balloon));
+    showAt(r.x, r.y, r.width, r.height);
+}
+
+void Balloon::showReceivedMessage() {
+    const WindowRect r =
+        balloonRect(game_.geometry, RECEIVED_MESSAGE_WIDTH, balloonLines(game_.balloon));
+    showAt(r.x, r.y, r.width, r.height);
+}
+
+void Balloon::showHitReport() {
+    const int mainWidth = parent() != nullptr ? parent()->rect().width() : 0;
+    const WindowRect r = hitReportRect(game_.geometry, balloonLines(game_.balloon), mainWidth,
+                                       app().metrics().cyFrame);
+    showAt(r.x, r.y, r.width, r.height);
+}
+
+void Balloon::onEraseBackground(ui::Canvas& canvas) {
+    fillLightGrey(canvas);
+}
+
+void Balloon::onPaint(ui::Canvas& canvas) {
+    const ui::Rect client = clientRect();
+    const int w = client.width();
+    const int h = client.height();
+    canvas.setBackgroundMode(ui::BackgroundMode::Transparent);
+    canvas.setTextAlign(ui::TextAlign::Left);
+    drawSunkenFrame(canvas, w, h);
+    const BalloonState& b = game_.balloon;
+    canvas.setTextColour(balloonTextColour(b.mode));
+    if (b.mode == BALLOON_NOTICE || b.mode == BALLOON_HITS) {
+        for (int i = 0; i < balloonLines(b); ++i) {
+            canvas.textOut(4, balloonLineY(i, game_.geometry.lineHeight),
+                           b.lines[static_cast<std::size_t>(i)]);
+        }
+    } else {
+        canvas.drawWrappedText({2, 2, w - 4, h - 4}, game_.messageText);
+    }
+}
+
+void Balloon::onLeftDown(ui::Point p) {
+    pressPoint_ = p;
+    dragging_ = true;
+    raise();  // in front of the judgement panel where they overlap
+    show();
+    invalidate(true);
+    captureMouse();
+}
+
+void Balloon::onMouseMove(ui::Point p) {
+    if (!dragging_ || p == pressPoint_ || parent() == nullptr) {
+        return;
+    }
+    const ui::Rect outer = rect();
+    const ui::Point corner = parent()->screenToClient({outer.left, outer.top});
+    move(corner.x + p.x - pressPoint_.x, corner.y + p.y - pressPoint_.y, outer.width(),
+         outer.height());
+}
+
+void Balloon::onLeftUp(ui::Point) {
+    if (app().captureWindow() == this) {
+        app().releaseCapture();
+    }
+    dragging_ = false;
+}
+
+}  // namespace vomakl

@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/ui/judgement_panel.h"
+#include "game/ui/match_table.h"
+#include "net/match.h"
+#include "net/ui/balloon.h"
+#include "net/ui/entry_dialog.h"
+#include "platform/text.h"
+#include "screen_fixture.h"
+#include "tests/net/support.h"
+
+// Golden pictures of the four windows. VOMAKL_UPDATE_GOLDEN=1 writes them anew.
+
+using namespace vomakl;
+using namespace vomakl::literals;
+using namespace vomakl::paneltest;
+
+namespace {
+
+// Round 4 of a match with default rules: Battleship hit twice in round 1, a Destroyer once
+// in round 3, and three of eight shots marked.
+void midMatch(Game& g) {
+    g.roundHits[Battleship][1] = 2;
+    g.roundHits[Cruiser][2] = 1;
+    g.roundHits[Destroyer][3] = 1;
+    g.currentRound = 4;
+    g.volleySize = 8;
+    g.marksPlaced = 3;
+}
+
+void expectGolden(const ui::UiTestDriver& d, const ui::Window& w, const std::string& name) {
+    const ui::GoldenCheck check = ui::checkGolden(d, w, goldenPath(name));
+    EXPECT_TRUE(check.ok) << check.message;
+}
+
+TEST(Golden, JudgementPanel) {
+    Screen s;
+    midMatch(s.game);
+    JudgementPanel panel(application(), s.game);
+    ASSERT_TRUE(panel.create(s.main));
+    panel.place();
+    panel.show();
+    panel.repaintNow();
+    expectGolden(s.driver, panel, "judgement_panel");
+}
+
+TEST(Golden, MatchTableMidMatch) {
+    Screen s;
+    midMatch(s.game);
+    s.game.roundHits[Battleship][2] = 3;
+    MatchTable table(application(), s.game);
+    ASSERT_TRUE(table.create(s.main));
+    table.placeForMatch("", s.main);
+    table.show();
+    table.repaintNow();
+    expectGolden(s.driver, table, "match_table");
+}
+
+TEST(Golden, EntryDialog) {
+    nettest::TempFolder folder;
+    nettest::Player player(folder.str());
+    ASSERT_TRUE(openSlotFile(player.session));
+    Screen s;
+    bool checked = false;
+    s.driver.onDialog([&](ui::Dialog& d) {
+        s.driver.runFor(30);  // the background is painted
+        const ui::GoldenCheck check =
+            ui::checkGolden(s.driver.screenshot(d), goldenPath("entry_dialog"));
+        EXPECT_TRUE(check.ok) << check.message;
+        checked = true;
+        s.driver.click(d, ENTRY_NETWORK_BUTTON);
+    });
+    EntryInputs inputs;
+    inputs.commandLineName = "ABC";
+    inputs.localHour = [] { return 8; };
+    inputs.loginName = [] { return std::nullopt; };
+    runMatchEntry(application(), s.main, player.session, inputs);
+    s.driver.onDialog({});
+    EXPECT_TRUE(checked);
+}
+
+TEST(Golden, BalloonWithAHitReport) {
+    Screen s;
+    s.game.balloon.mode = BALLOON_HITS;
+    s.game.balloon.lines = {" 2発が，戦艦に命中。"_sj, " 1発が，駆逐艦に命中。"_sj, ""};
+    s.game.balloon.lineCount = 2;
+    Balloon balloon(application(), s.game);
+    ASSERT_TRUE(balloon.create(s.main));
+    balloon.showHitReport();
+    expectGolden(s.driver, balloon, "balloon_hits");
+}
+
+}  // namespace

@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include "app/setting_values.h"
+#include "game/ui/judgement_values.h"
+#include "game/ui/match_table.h"
+#include "game/ui/match_table_values.h"
+#include "game/ui/placement.h"
+#include "platform/text.h"
+#include "screen_fixture.h"
+
+// The match table on the screen: its window, the rectangle it records for "RWIN", where a
+// stored position puts it, and which columns it fills.
+
+using namespace vomakl;
+using namespace vomakl::literals;
+using namespace vomakl::paneltest;
+
+namespace {
+
+struct TableScreen : Screen {
+    explicit TableScreen(int roundLimit = 21)
+        : Screen(rules(roundLimit)), table(application(), game) {
+        EXPECT_TRUE(table.create(main));
+    }
+    static RuleSet rules(int roundLimit) {
+        RuleSet r;
+        r.roundLimit = roundLimit;
+        return r;
+    }
+    Size created() const {
+        return matchTableSize(game.rules.roundLimit, systemMetrics(application().metrics()),
+                              fontMetrics(game.geometry));
+    }
+    Size fitted() const {
+        return matchTableFittedSize(game.rules.roundLimit, systemMetrics(application().metrics()),
+                                    fontMetrics(game.geometry));
+    }
+    MatchTable table;
+};
+
+TEST(MatchTable, CreatedHiddenWiderThanTheTable) {
+    TableScreen s;
+    EXPECT_FALSE(s.table.isVisible());
+    EXPECT_EQ(s.table.caption(), "対戦結果"_sj);
+    const ui::Rect r = s.table.rect();
+    EXPECT_EQ(r.width(), s.created().width);
+    EXPECT_EQ(r.height(), s.created().height);
+    // Client area: exactly twelve rows.
+    EXPECT_EQ(s.table.clientRect().height(), 12 * (s.game.geometry.lineHeight + 2));
+    // Nothing is recorded before the game set-up has placed it.
+    EXPECT_FALSE(s.table.recordedRect().has_value());
+}
+
+TEST(MatchTable, RecordsItsRectangleOnEveryMoveWhileNotMinimised) {
+    TableScreen s;
+    s.table.placeForMatch("", s.main);  // no stored position: centred over the main window
+    const ui::Rect m = s.main.rect();
+    const ui::Rect centred = s.table.rect();
+    EXPECT_EQ(centred.left, (m.left + m.right - s.created().width) / 2);
+    EXPECT_EQ(centred.top, (m.top + m.bottom - s.created().height) / 2);
+    ASSERT_TRUE(s.table.recordedRect().has_value());
+    EXPECT_EQ(*s.table.recordedRect(), screenRect(centred));
+
+    s.table.show();
+    const int w = centred.width(), h = centred.height();
+    s.table.move(100, 120, w, h);  // as when the player drags it by its caption
+    EXPECT_EQ(*s.table.recordedRect(), (ScreenRect{100, 120, 100 + w, 120 + h}));
+    EXPECT_EQ(rwinValue(s.table.recordedRect()),
+              std::to_string(100) + " 120 " + std::to_string(w) + " " + std::to_string(h));
+
+    s.driver.minimise(s.table);
+    ASSERT_TRUE(s.driver.runUntil([&] { return s.table.isMinimised(); }, 1000));
+    s.table.move(300, 310, w, h);
+    EXPECT_EQ(*s.table.recordedRect(), (ScreenRect{100, 120, 100 + w, 120 + h}));
+    s.driver.restore(s.table);
+}
+
+TEST(MatchTable, StoredPositionFitsTheTableAndStaysOnScreen) {
+    TableScreen s;
+    const ui::ScreenMetrics& m = application().metrics();
+    const Size f = s.fitted();
+    const struct {
+        const char* rwin;
+        int x, y;
+    } cases[] = {
+        {"312 240 186 232", 312, 240},
+        {"-50 -20 0 0", 0, 0},
+        {"5000 5000 186 232", m.screenWidth - f.width, m.screenHeight - f.height},
+    };
+    for (const auto& c : cases) {
+        s.table.placeForMatch(c.rwin, s.main);
+        EXPECT_EQ(s.table.rect(), ui::Rect::xywh(c.x, c.y, f.width, f.height)) << c.rwin;
+        EXPECT_EQ(*s.table.recordedRect(), screenRect(s.table.rect())) << c.rwin;
+    }
+}
+
+// K = 6, round 2 being played: the columns of rounds 1 and 2 hold counts, round 3 (first
+// column of the second band) only its number.
+TEST(MatchTable, CountsUpToTheCurrentRound) {
+    TableScreen s(6);
+    s.game.roundHits[Battleship][1] = 1;
+    s.game.currentRound = 2;
+    s.table.placeForMatch("", s.main);
+    s.table.show();
+    s.table.repaintNow();
+    const MatchTableLayout l = matchTableLayout(6, fontMetrics(s.game.geometry));
+    const auto cell = [&](int band, int column, int row) {
+        const int x = l.labelColumn + column * l.roundColumn;
+        const int y = (4 * band + row) * l.rowHeight;
+        return ui::Rect{x + 2, y + 2, x + l.roundColumn - 1, y + l.rowHeight - 1};
+    };
+    for (int row = 0; row < 4; ++row) {
+        EXPECT_GT(countPixels(s.driver, s.table, cell(0, 0, row), ui::BLACK), 0) << row;
+        EXPECT_GT(countPixels(s.driver, s.table, cell(0, 1, row), ui::BLACK), 0) << row;
+    }
+    EXPECT_GT(countPixels(s.driver, s.table, cell(1, 0, 0), ui::BLACK), 0);
+    for (int row = 1; row < 4; ++row) {
+        EXPECT_EQ(countPixels(s.driver, s.table, cell(1, 0, row), ui::BLACK), 0) << row;
+    }
+    // The band lines are white on the light grey.
+    EXPECT_EQ(s.driver.pixel(s.table, 1, 4 * l.rowHeight), ui::WHITE);
+    EXPECT_EQ(s.driver.pixel(s.table, 1, 4 * l.rowHeight + 1), ui::WHITE);
+    EXPECT_EQ(s.driver.pixel(s.table, 1, 4 * l.rowHeight + 2), ui::LIGHT_GREY);
+}
+
+}  // namespace

@@ -1,0 +1,95 @@
+#include "screen_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include "app/layout.h"
+#include "game/ui/placement.h"
+
+namespace vomakl::paneltest {
+
+namespace {
+
+// The toolkit must go before the process's exit handlers run (its own statics are gone by
+// then), so the application ends with the tests rather than as a static.
+ui::Application* theApplication = nullptr;
+
+class ApplicationEnvironment : public ::testing::Environment {
+  public:
+    void TearDown() override {
+        delete theApplication;
+        theApplication = nullptr;
+    }
+};
+
+[[maybe_unused]] ::testing::Environment* const environment =
+    ::testing::AddGlobalTestEnvironment(new ApplicationEnvironment);
+
+}  // namespace
+
+ui::Application& application() {
+    static int argc = 1;
+    static char name[] = "panels_screen_tests";
+    static char* argv[] = {name, nullptr};
+    if (theApplication == nullptr) {
+        theApplication = new ui::Application(argc, argv);
+    }
+    return *theApplication;
+}
+
+namespace {
+
+constexpr ui::MenuEntry kMenu[] = {
+    {ui::MenuEntryKind::Popup, 0, "表示"},
+    {ui::MenuEntryKind::Item, 365, "メッセージ"},
+    {ui::MenuEntryKind::EndPopup, 0, ""},
+};
+
+}  // namespace
+
+bool MainStandIn::create(int x, int y, int w, int h) {
+    ui::WindowStyle style;
+    style.kind = ui::WindowKind::Main;
+    style.menu = kMenu;
+    return ui::Window::create(style, "VomakL", x, y, w, h);
+}
+
+Screen::Screen(const RuleSet& rules, int cellSize) : driver(application()) {
+    game.setRules(rules);
+    resetMatchState(game);
+    const ui::ScreenMetrics& m = application().metrics();
+    BoardGeometry& g = game.geometry;
+    g.cellSize = cellSize;
+    g.cyFrame = m.cyFrame;
+    // The main window's rectangle comes from the start values of the font, as in the game.
+    const WindowRect r = mainWindowRect(systemMetrics(m), cellSize, rules);
+    {
+        ui::Bitmap probe = ui::Bitmap::colour(1, 1);
+        ui::Canvas c(probe);
+        const ui::TextMetrics tm = c.textMetrics();
+        g.charWidth = tm.averageCharWidth;
+        g.labelWidth = 2 * tm.averageCharWidth;
+        g.lineHeight = tm.height + tm.externalLeading;
+    }
+    main.create(r.x, r.y, r.width, r.height);
+    main.show();
+}
+
+ui::Point Screen::toMain(const ui::Window& child, ui::Point client) const {
+    return main.screenToClient(child.clientToScreen(client));
+}
+
+std::string goldenPath(const std::string& name) {
+    return std::string(VOMAKL_PANELS_GOLDEN_DIR) + "/" + name + ".png";
+}
+
+int countPixels(const ui::UiTestDriver& d, const ui::Window& w, const ui::Rect& r, ui::Colour c) {
+    int n = 0;
+    for (int y = r.top; y < r.bottom; ++y) {
+        for (int x = r.left; x < r.right; ++x) {
+            n += d.pixel(w, x, y) == c ? 1 : 0;
+        }
+    }
+    return n;
+}
+
+}  // namespace vomakl::paneltest
