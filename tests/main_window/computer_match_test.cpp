@@ -88,6 +88,23 @@ TEST_P(ComputerMatch, PlaysThroughToTheResultAndCloses) {
     Player p(folder, "/EJ /N:Taro", "lock");
     ASSERT_TRUE(p.started());
     answers.entryButton(p.main(), ENTRY_COMPUTER_BUTTON);
+    bool revealed = false;
+    answers.atNotice = [&](ui::Dialog&) {
+        // The notice is up: the computer's fleet stands revealed on the radar board.
+        const BoardGeometry& g = p.game().geometry;
+        const PixelPos o = g.cellOrigin(BoardSide::Radar, 1, 1);  // a Cruiser cell
+        const ui::Rect cell = ui::Rect::xywh(o.x + 1, o.y + 1, g.cellSize - 2, g.cellSize - 2);
+        const int area = cell.width() * cell.height();
+        const PixelPos e = g.cellOrigin(BoardSide::Radar, 5, 8);  // never shot, no ship
+        const ui::Rect empty = ui::Rect::xywh(e.x + 1, e.y + 1, g.cellSize - 2, g.cellSize - 2);
+        const ui::Colour board = colourRef(BoardColours{}.board);
+        revealed = countPixels(d, p.main(), cell, board) < area / 2 &&
+                   countPixels(d, p.main(), empty, board) == area;
+        if (s.result == RESULT_WON) {
+            const ui::GoldenCheck g2 = ui::checkGolden(d, p.main(), goldenPath("match_end.png"));
+            EXPECT_TRUE(g2.ok) << g2.message;
+        }
+    };
 
     // The opening: 23 ticks grow the band to 46, the 24th ends it.
     EXPECT_EQ(p.main().caption(), "Vomak");
@@ -163,6 +180,7 @@ TEST_P(ComputerMatch, PlaysThroughToTheResultAndCloses) {
     EXPECT_EQ(answers.notices[0], text::toCp932(s.notice));
     EXPECT_EQ(answers.noticeCaptions[0], "VomakL：判定"_sj);
     EXPECT_EQ(p.sound().music, s.music);
+    EXPECT_TRUE(revealed);
     EXPECT_EQ(p.game().phase, PHASE_CLOSING);
     // No timer ran after the opening.
     EXPECT_FALSE(p.main().hasTimer(MAIN_TIMER));

@@ -105,6 +105,13 @@ void Player::dragShip(ui::UiTestDriver& d, int index, int col, int row, bool ver
     const int dy = p.y - rec.posY;
     const PixelPos target = g.cellOrigin(BoardSide::Fleet, col, row);
     const ui::Point end{target.x + dx, target.y + dy};
+    if (!vertical) {
+        // Along the dock first, then straight up across the bottom edge: no turn on the way.
+        for (int step = 1; step <= 4; ++step) {
+            d.moveMouse(main(), {p.x + (end.x - p.x) * step / 4, p.y});
+        }
+        p.x = end.x;
+    }
     for (int step = 1; step <= 4; ++step) {
         d.moveMouse(main(), {p.x + (end.x - p.x) * step / 4, p.y + (end.y - p.y) * step / 4});
     }
