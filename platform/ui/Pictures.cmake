@@ -5,7 +5,9 @@
 # PointerShape and static icons. Any format Qt reads will do (BMP, PNG, ICO).
 # Without FILES, the files listed in a global property (VOMAKL_PICTURE_FILES unless PROPERTY
 # names another) are embedded; that list is read once the whole project is configured, so the
-# folder that fills it may come later than the caller.
+# folder that fills it may come later than the caller. When a global property of the same name
+# with _ALIASES in place of _FILES holds one name per file, the pictures go by those names
+# (the icon file vomakl-32.png is "VOMAKICON").
 function(vomakl_embed_pictures target)
     cmake_parse_arguments(ARG "" "PROPERTY" "FILES" ${ARGN})
     if(NOT ARG_PROPERTY)
@@ -25,14 +27,30 @@ function(_vomakl_embed_property_pictures target property)
         message(WARNING "vomakl_embed_pictures(${target}): ${property} is empty")
         return()
     endif()
-    _vomakl_embed_picture_files(${target} ${files})
+    string(REGEX REPLACE "_FILES$" "_ALIASES" alias_property "${property}")
+    set(aliases "")
+    if(NOT alias_property STREQUAL property)
+        get_property(aliases GLOBAL PROPERTY ${alias_property})
+    endif()
+    list(LENGTH files file_count)
+    list(LENGTH aliases alias_count)
+    if(NOT file_count EQUAL alias_count)
+        set(aliases "")
+    endif()
+    _vomakl_embed_picture_files(${target} ${files} ALIASES ${aliases})
 endfunction()
 
 function(_vomakl_embed_picture_files target)
+    cmake_parse_arguments(ARG "" "" "ALIASES" ${ARGN})
     set(files "")
-    foreach(file IN LISTS ARGN)
+    set(index 0)
+    foreach(file IN LISTS ARG_UNPARSED_ARGUMENTS)
         get_filename_component(abs "${file}" ABSOLUTE)
         get_filename_component(name "${abs}" NAME_WE)
+        if(ARG_ALIASES)
+            list(GET ARG_ALIASES ${index} name)
+        endif()
+        math(EXPR index "${index} + 1")
         set_source_files_properties("${abs}" PROPERTIES QT_RESOURCE_ALIAS "${name}")
         list(APPEND files "${abs}")
     endforeach()

@@ -1,0 +1,90 @@
+#pragma once
+// The sound as the main window uses it: the click effects, a received WAV message, the end
+// of a sound, the music at the end of a match, and closing. The desktop's devices stand
+// behind it in a run; tests put a recorder in their place.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/ui/application.h"
+#include "platform/ui/window.h"
+#include "sound/sound_system.h"
+
+namespace vomakl {
+
+// The platform's end-of-sound message, posted to the main window with the device number.
+inline constexpr int MM_WOM_DONE = 957;
+
+class GameSound {
+  public:
+    virtual ~GameSound() = default;
+    // Effect 0 or 1 (koma0.wav, koma1.wav); nothing while soundOn is false.
+    virtual void playEffect(int n, bool soundOn) = 0;
+    // A received WAV message: the bare name of a file in the program folder (CP932).
+    virtual void playReceivedWav(std::string_view nameCp932, bool soundOn) = 0;
+    // MM_WOM_DONE.
+    virtual void soundDone(std::uint32_t device) = 0;
+    // 0 lost, 1 won, -1 closes the music.
+    virtual void playMusic(int n) = 0;
+    virtual bool musicOpen() const = 0;
+    // Closing: a playing effect stops and its device is closed.
+    virtual void closeEffects() = 0;
+};
+
+// The desktop's sound server and FluidSynth. Its ends of sounds arrive at the main window
+// as MM_WOM_DONE; its waits for a playing sound dispatch the window layer's messages.
+class DesktopSound final : public GameSound {
+  public:
+    DesktopSound(ui::Window& main, const std::string& programFolder, bool reportWaveErrors);
+    ~DesktopSound() override;
+
+    void playEffect(int n, bool soundOn) override;
+    void playReceivedWav(std::string_view nameCp932, bool soundOn) override;
+    void soundDone(std::uint32_t device) override;
+    void playMusic(int n) override;
+    bool musicOpen() const override;
+    void closeEffects() override;
+
+  private:
+    class Pump;
+    class Warnings;
+    std::unique_ptr<Pump> pump_;
+    std::unique_ptr<Warnings> warnings_;
+    std::unique_ptr<SoundSystem> system_;
+};
+
+// Keeps what was asked, for tests; plays nothing.
+class RecordingSound final : public GameSound {
+  public:
+    void playEffect(int n, bool soundOn) override {
+        if (soundOn) {
+            effects.push_back(n);
+        }
+    }
+    void playReceivedWav(std::string_view nameCp932, bool soundOn) override {
+        if (soundOn) {
+            wavs.emplace_back(nameCp932);
+        }
+    }
+    void soundDone(std::uint32_t device) override { done.push_back(device); }
+    void playMusic(int n) override {
+        music.push_back(n);
+        open_ = n >= 0;
+    }
+    bool musicOpen() const override { return open_; }
+    void closeEffects() override { ++closes; }
+
+    std::vector<int> effects;
+    std::vector<std::string> wavs;
+    std::vector<std::uint32_t> done;
+    std::vector<int> music;
+    int closes = 0;
+
+  private:
+    bool open_ = false;
+};
+
+}  // namespace vomakl

@@ -1,0 +1,164 @@
+#pragma once
+// The main window (VomakWClass), the conductor of a run: it owns the game phase, the timer
+// and the numbered messages that move a match on, routes the mouse to the placement and the
+// aiming, and carries out the end of the match and the closing steps. One object holds one
+// player's whole run, so two players can share one test process.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "app/cmdline.h"
+#include "app/layout.h"
+#include "app/paths.h"
+#include "app/settings.h"
+#include "app/ui/game_sound.h"
+#include "app/ui/title.h"
+#include "board/board_view.h"
+#include "game/notices.h"
+#include "game/round.h"
+#include "game/state.h"
+#include "game/ui/judgement_panel.h"
+#include "game/ui/match_table.h"
+#include "net/poll.h"
+#include "net/session.h"
+#include "net/ui/balloon.h"
+#include "net/ui/entry_dialog.h"
+#include "platform/ui/application.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/window.h"
+
+namespace vomakl {
+
+inline constexpr int FIRE_BUTTON = 1033;
+inline constexpr int MAIN_TIMER = 1;
+inline constexpr int OPENING_PERIOD_MS = 100;
+inline constexpr int NETWORK_PERIOD_MS = 500;
+
+inline constexpr int MSG_OPENING_DONE = 1025;
+inline constexpr int MSG_ENTER_MATCH = 1026;
+inline constexpr int MSG_COMPUTER_VOLLEY = 1028;
+inline constexpr int MSG_PEER_VOLLEY = 1029;
+inline constexpr int MSG_FLEET_WAIT_NOTICE = 1030;
+inline constexpr int MSG_VOLLEY_WAIT_NOTICE = 1031;
+inline constexpr int MSG_MATCH_DECIDED = 1032;
+
+// What start-up hands to the main window.
+struct RunInputs {
+    ProgramPaths paths;
+    CommandLine commandLine;
+    EntryInputs entry;  // its commandLineName is taken from commandLine
+    // Seeds rand15 at the game set-up (outside test mode); the tick count by default.
+    std::function<std::uint32_t()> tickCount;
+    // Pauses of the slot, exchange and settings retries; the real clock by default.
+    SleepFn sleep;
+    // The main window is gone: by default the loop is asked to end with exit code 0.
+    std::function<void()> destroyed;
+};
+
+class MainWindow final : public ui::Window, private RoundScreen, private NetScreen {
+  public:
+    MainWindow(ui::Application& app, RunInputs inputs, Notices& notices);
+    ~MainWindow() override;
+
+    // Start-up from the metrics on: the board geometry, the rules, the main window (shown
+    // and painted) and its secondary windows. False when the main window could not be made
+    // or a secondary window failed (the window is then gone again); start-up ends with 0.
+    bool start();
+    // The sound devices; without them the run is silent.
+    void setSound(GameSound* sound) { sound_ = sound; }
+
+    Game& game() { return game_; }
+    const Game& game() const { return game_; }
+    NetSession& session() { return session_; }
+    Settings& settings() { return settings_; }
+    BoardView& boardView() { return view_; }
+    Balloon& balloon() { return balloon_; }
+    MatchTable& matchTable() { return matchTable_; }
+    JudgementPanel& judgementPanel() { return panel_; }
+    ui::Control fireButton() const { return fireButton_; }
+    const TitleScreen& titleScreen() const { return title_; }
+    const WindowRect& mainRect() const { return mainRect_; }
+    const FontMetrics& font() const { return font_; }
+    const std::string& titleText() const { return titleText_; }
+    int soundOn() const { return soundOn_; }
+    bool networkMode() const { return session_.networkMode; }
+    bool matchTableShown() const { return matchTableShown_; }
+    int noticeCaption() const { return noticeCaption_; }
+
+  protected:
+    bool onCreate() override;
+    void onEraseBackground(ui::Canvas& canvas) override;
+    void onPaint(ui::Canvas& canvas) override;
+    void onSize(ui::SizeKind kind, int clientWidth, int clientHeight) override;
+    void onTimer(int id) override;
+    void onCommand(int id, int code) override;
+    void onLeftDown(ui::Point p) override;
+    void onLeftUp(ui::Point p) override;
+    void onRightDown(ui::Point p) override;
+    void onMouseMove(ui::Point p) override;
+    void onClose() override;
+    void onDestroy() override;
+    void onMessage(int message, std::intptr_t w, std::intptr_t l) override;
+
+  private:
+    // The messages and commands.
+    void enterMatch();
+    void setUpGame();
+    void fire();
+    void confirmPlacement();
+    void confirmVolley();
+    void announceResult();
+    void menuCommand(int id, int code);
+    void toggleSound();
+    // Timer 1 at the period; while it is refused, the warning box offers Retry and Cancel.
+    // False after Cancel.
+    bool startTimer(int periodMs);
+    // The mouse outside the client area while nothing holds the capture: the toolkit reports
+    // it during a held button, the game never saw it.
+    bool outsideWithoutCapture(ui::Point p) const;
+
+    // RoundScreen
+    void setTitle(const std::string& caption) override;
+    void setFireButtonText(const std::string& text) override;
+    void repaintJudgementPanel() override;
+    void showFireButton() override;
+    void redrawRadarShot(int col, int row, int round) override;
+    void drawFleetShot(int col, int row, int round) override;
+    void showHitReport() override;
+    void repaintMatchTable() override;
+    void postMatchDecided() override;
+
+    // NetScreen
+    void postPeerVolley() override;
+    void postFleetWaitNotice() override;
+    void postVolleyWaitNotice() override;
+    void hideBalloon() override;
+    void showReceivedMessage(const ReceivedMessage& message) override;
+
+    RunInputs inputs_;
+    Notices& notices_;
+    GameSound* sound_ = nullptr;
+    Game game_;
+    Settings settings_;
+    NetSession session_;
+    ui::Bitmap sheet_;  // loaded at creation; the board view keeps a reference to it
+    BoardView view_;
+    TitleScreen title_;
+    Balloon balloon_;
+    MatchTable matchTable_;
+    JudgementPanel panel_;
+    ui::Control fireButton_;
+
+    SystemMetrics metrics_;
+    WindowRect mainRect_;
+    FontMetrics font_;
+    std::string titleText_;  // CP932
+    int soundOn_ = 1;
+    bool matchTableShown_ = false;
+    bool messageWindowShown_ = false;
+    int noticeCaption_ = 0;
+    bool closing_ = false;
+};
+
+}  // namespace vomakl

@@ -1,0 +1,73 @@
+#include "app/ui/startup.h"
+
+#include <utility>
+
+#include "app/cmdline.h"
+#include "app/paths.h"
+#include "platform/paths/paths.h"
+#include "platform/text.h"
+#include "platform/ui/message_box.h"
+
+namespace vomakl {
+
+using namespace vomakl::literals;
+
+const std::string& alreadyRunningText() {
+    return "貴方は既にVomakLで遊んでいます"_sj;
+}
+
+GameRun::GameRun(ui::Application& app, instance::InstanceGuard guard, RunInputs inputs)
+    : guard_(std::move(guard)), notices_(app), main_(app, std::move(inputs), notices_) {}
+
+GameRun::~GameRun() {
+    // The sound goes before the window whose messages it posts.
+    main_.setSound(nullptr);
+    sound_.reset();
+}
+
+std::unique_ptr<GameRun> startGame(ui::Application& app, StartOptions options) {
+    instance::InstanceGuard guard = options.instanceLockFile.empty()
+                                        ? instance::InstanceGuard::acquire()
+                                        : instance::InstanceGuard::acquireAt(options.instanceLockFile);
+    if (guard.otherInstanceRuns()) {
+        ui::messageBox(app, nullptr, alreadyRunningText(), "VomakL", ui::BoxIcon::Error,
+                       ui::BoxButtons::Ok);
+        return nullptr;
+    }
+    RunInputs inputs = std::move(options.inputs);
+    inputs.commandLine = parseCommandLine(options.commandLine);
+    inputs.paths = programPaths(options.executablePath.empty() ? paths::executablePath()
+                                                               : options.executablePath);
+    const std::string folder = inputs.paths.programFolder;
+    const bool reportWaveErrors = inputs.commandLine.reportWaveErrors;
+
+    auto run = std::make_unique<GameRun>(app, std::move(guard), std::move(inputs));
+    // The sound first: the window's first effects come from the first drag, but its
+    // creation must already find the device's end messages a home.
+    if (options.desktopSound) {
+        run->sound_ = std::make_unique<DesktopSound>(run->main_, folder, reportWaveErrors);
+    } else {
+        auto recorder = std::make_unique<RecordingSound>();
+        run->recorded_ = recorder.get();
+        run->sound_ = std::move(recorder);
+    }
+    run->main_.setSound(run->sound_.get());
+    if (!run->main_.start()) {
+        return nullptr;
+    }
+    return run;
+}
+
+int runProgram(int& argc, char** argv) {
+    ui::Application app(argc, argv);
+    // The toolkit has taken its own options out of argv by now.
+    StartOptions options;
+    options.commandLine = commandLineFromArgs(argc - 1, argv + 1);
+    std::unique_ptr<GameRun> run = startGame(app, std::move(options));
+    if (!run) {
+        return 0;
+    }
+    return app.run();
+}
+
+}  // namespace vomakl

@@ -1,0 +1,166 @@
+#include "run_fixture.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <algorithm>
+
+#include "board/geometry.h"
+#include "net/ui/entry_dialog.h"
+#include "platform/text.h"
+
+namespace vomakl::runtest {
+
+using namespace vomakl::literals;
+
+ui::Application& application() {
+    static int argc = 1;
+    static char name[] = "main_window_tests";
+    static char* argv[] = {name, nullptr};
+    // Left to the end of the process: torn down from the exit handlers, after the toolkit's
+    // thread storage has gone, the game's windows of a whole run make it crash.
+    static ui::Application* const app = [] {
+        auto* a = new ui::Application(argc, argv);
+        a->setScreenSize(1024, 768);
+        return a;
+    }();
+    return *app;
+}
+
+Folder::Folder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "vomakl-run.XXXXXX").string();
+    path = mkdtemp(pattern.data());
+}
+
+Folder::~Folder() {
+    std::error_code ec;
+    std::filesystem::remove_all(path, ec);
+}
+
+void Folder::write(const std::string& name, const std::string& bytes) const {
+    std::ofstream(file(name), std::ios::binary) << bytes;
+}
+
+std::string Folder::read(const std::string& name) const {
+    std::ifstream in(file(name), std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+bool Folder::exists(const std::string& name) const {
+    return std::filesystem::exists(file(name));
+}
+
+std::vector<std::string> Folder::names() const {
+    std::vector<std::string> out;
+    for (const auto& e : std::filesystem::directory_iterator(path)) {
+        out.push_back(e.path().filename().string());
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+Player::Player(const Folder& folder, const std::string& commandLine, const std::string& lockName) {
+    StartOptions o;
+    o.executablePath = folder.file("vomakl");
+    o.commandLine = commandLine;
+    o.instanceLockFile = folder.file(lockName);
+    o.desktopSound = false;
+    o.inputs.entry.localHour = [] { return 10; };
+    o.inputs.entry.loginName = [] { return std::optional<std::string>("tester"); };
+    o.inputs.tickCount = [] { return 12345u; };
+    o.inputs.destroyed = [this] { gone_ = true; };
+    run_ = startGame(application(), std::move(o));
+}
+
+Player::~Player() {
+    if (run_ && !gone_ && run_->main().exists()) {
+        run_->main().close();
+    }
+}
+
+ui::Point Player::radarCell(int col, int row) {
+    const PixelPos p = game().geometry.cellOrigin(BoardSide::Radar, col, row);
+    return {p.x + cellSize() / 2, p.y + cellSize() / 2};
+}
+
+void Player::dragShip(ui::UiTestDriver& d, int index, int col, int row, bool vertical) {
+    const int c = cellSize();
+    const BoardGeometry& g = game().geometry;
+    const ShipRecord& rec = game().fleetRecords[static_cast<std::size_t>(index)];
+    ui::Point p{rec.posX + c / 2, rec.posY + c / 2};
+    d.press(main(), ui::MouseButton::Left, p);
+    if (vertical) {
+        // Beside the board, then across its left edge: the ship turns upright.
+        const int y = g.radarTop() + row * c + c / 2;
+        p = {g.fleetLeft() - c / 2, y};
+        d.moveMouse(main(), p);
+        p = {g.fleetLeft() + c / 2, y};
+        d.moveMouse(main(), p);
+    }
+    // Keep the grab point where it is on the sprite while the corner goes to the cell.
+    const int dx = p.x - rec.posX;
+    const int dy = p.y - rec.posY;
+    const PixelPos target = g.cellOrigin(BoardSide::Fleet, col, row);
+    const ui::Point end{target.x + dx, target.y + dy};
+    if (!vertical) {
+        // Along the dock first, then straight up across the bottom edge: no turn on the way.
+        for (int step = 1; step <= 4; ++step) {
+            d.moveMouse(main(), {p.x + (end.x - p.x) * step / 4, p.y});
+        }
+        p.x = end.x;
+    }
+    for (int step = 1; step <= 4; ++step) {
+        d.moveMouse(main(), {p.x + (end.x - p.x) * step / 4, p.y + (end.y - p.y) * step / 4});
+    }
+    d.release(main(), ui::MouseButton::Left, end);
+}
+
+bool Player::fire(ui::UiTestDriver& d) {
+    return d.click(main(), FIRE_BUTTON);
+}
+
+Answers::Answers(ui::UiTestDriver& d) {
+    d.onMessageBox([](const ui::MessageBoxInfo&) { return std::optional(ui::BoxResult::Yes); });
+    d.onDialog([this, &d](ui::Dialog& dialog) {
+        if (dialog.caption() == "試合形式"_sj) {
+            for (const Choice& c : choices_) {
+                if (c.main == dialog.parent()) {
+                    d.click(dialog, c.button);
+                    return;
+                }
+            }
+            return;
+        }
+        if (dialog.caption().rfind("VomakL"_sj, 0) == 0 && dialog.item(299)) {
+            notices.push_back(dialog.item(299).text());
+            noticeCaptions.push_back(dialog.caption());
+            if (atNotice) {
+                atNotice(dialog);
+            }
+            d.click(dialog, 10);
+        }
+    });
+}
+
+void Answers::entryButton(const MainWindow& main, int button) {
+    choices_.push_back({&main, button});
+}
+
+std::string goldenPath(const std::string& name) {
+    return std::string(VOMAKL_RUN_GOLDEN_DIR) + "/" + name;
+}
+
+int countPixels(const ui::UiTestDriver& d, const ui::Window& w, const ui::Rect& r, ui::Colour c) {
+    int n = 0;
+    for (int y = r.top; y < r.bottom; ++y) {
+        for (int x = r.left; x < r.right; ++x) {
+            n += d.pixel(w, x, y) == c ? 1 : 0;
+        }
+    }
+    return n;
+}
+
+}  // namespace vomakl::runtest

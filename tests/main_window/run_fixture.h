@@ -1,0 +1,85 @@
+#pragma once
+// Whole runs of the game in the test process: a program folder of its own, the game's
+// windows headless, and players driven through the windows' own mouse and command handling.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/ui/startup.h"
+#include "game/state.h"
+#include "platform/ui/application.h"
+#include "platform/ui/testing.h"
+
+namespace vomakl::runtest {
+
+// The test process's one toolkit, on a 1024 x 768 screen (cell size 40).
+ui::Application& application();
+
+// A temporary program folder, removed afterwards.
+struct Folder {
+    Folder();
+    ~Folder();
+    Folder(const Folder&) = delete;
+    Folder& operator=(const Folder&) = delete;
+    std::string file(const std::string& name) const { return path + "/" + name; }
+    void write(const std::string& name, const std::string& bytes) const;
+    std::string read(const std::string& name) const;
+    bool exists(const std::string& name) const;
+    std::vector<std::string> names() const;
+    std::string path;
+};
+
+// One player's run of the game from the folder, started through start-up with a command
+// line, silent (its sound requests are recorded), and with a lock file of its own so that
+// two players can share the process.
+class Player {
+  public:
+    Player(const Folder& folder, const std::string& commandLine, const std::string& lockName);
+    ~Player();
+
+    bool started() const { return run_ != nullptr; }
+    MainWindow& main() { return run_->main(); }
+    Game& game() { return run_->main().game(); }
+    RecordingSound& sound() { return *run_->recordedSound(); }
+    bool gone() const { return gone_; }
+    int cellSize() { return game().geometry.cellSize; }
+
+    // The centre of a radar cell, in the main window's client pixels.
+    ui::Point radarCell(int col, int row);
+    // Drags own ship `index` from where it stands so that its top left corner lands on the
+    // fleet cell. vertical: the ship is turned upright on the way, by entering the fleet
+    // board across its left edge.
+    void dragShip(ui::UiTestDriver& d, int index, int col, int row, bool vertical);
+    // Presses the fire button.
+    bool fire(ui::UiTestDriver& d);
+
+  private:
+    std::unique_ptr<GameRun> run_;
+    bool gone_ = false;
+};
+
+// Answers the game's dialogs and boxes as a player would: the entry dialog with the given
+// button (per main window), the result notice with its button (its text is recorded), and
+// every question with Yes.
+struct Answers {
+    explicit Answers(ui::UiTestDriver& d);
+    void entryButton(const MainWindow& main, int button);
+    std::vector<std::string> notices;       // CP932 texts of the result notices
+    std::vector<std::string> noticeCaptions;
+    std::function<void(ui::Dialog&)> atNotice;  // called while the notice is open
+  private:
+    struct Choice {
+        const MainWindow* main;
+        int button;
+    };
+    std::vector<Choice> choices_;
+};
+
+std::string goldenPath(const std::string& name);
+
+// Pixels of a colour in a rectangle of a window's framebuffer.
+int countPixels(const ui::UiTestDriver& d, const ui::Window& w, const ui::Rect& r, ui::Colour c);
+
+}  // namespace vomakl::runtest

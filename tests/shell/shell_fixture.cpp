@@ -1,0 +1,82 @@
+#include "shell_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include "app/ui/menu.h"
+#include "game/ui/placement.h"
+
+namespace vomakl::shelltest {
+
+namespace {
+
+// The toolkit must go before the process's exit handlers run, so the application ends with
+// the tests rather than as a static.
+ui::Application* theApplication = nullptr;
+
+class ApplicationEnvironment : public ::testing::Environment {
+  public:
+    void TearDown() override {
+        delete theApplication;
+        theApplication = nullptr;
+    }
+};
+
+[[maybe_unused]] ::testing::Environment* const environment =
+    ::testing::AddGlobalTestEnvironment(new ApplicationEnvironment);
+
+}  // namespace
+
+ui::Application& application() {
+    static int argc = 1;
+    static char name[] = "shell_dialog_tests";
+    static char* argv[] = {name, nullptr};
+    if (theApplication == nullptr) {
+        theApplication = new ui::Application(argc, argv);
+        theApplication->setScreenSize(1024, 768);
+    }
+    return *theApplication;
+}
+
+bool MainStandIn::create(int x, int y, int w, int h) {
+    ui::WindowStyle style;
+    style.kind = ui::WindowKind::Main;
+    style.background = TITLE_BACKGROUND;
+    style.menu = vomakMenu();
+    return ui::Window::create(style, "VomakL", x, y, w, h);
+}
+
+TitleScreen::Tick MainStandIn::tick() {
+    const TitleScreen::Tick t = title.openingTick(clientRect().width());
+    if (!t.openingDone) {
+        invalidate(t.band, true);
+        updateNow();
+    }
+    return t;
+}
+
+void MainStandIn::onPaint(ui::Canvas& canvas) {
+    title.paint(canvas, clientRect().width());
+}
+
+void MainStandIn::onCommand(int id, int) {
+    commands.push_back(id);
+}
+
+Shell::Shell() : driver(application()) {
+    const WindowRect r = mainWindowRect(systemMetrics(application().metrics()), 40, RuleSet{});
+    main.create(r.x, r.y, r.width, r.height);
+    main.show();
+}
+
+FontMetrics gameFont() {
+    ui::Bitmap probe = ui::Bitmap::colour(1, 1);
+    ui::Canvas c(probe);
+    const ui::TextMetrics tm = c.textMetrics();
+    return {tm.averageCharWidth, tm.height + tm.externalLeading, 2 * tm.averageCharWidth};
+}
+
+std::string goldenPath(const std::string& name) {
+    return std::string(VOMAKL_SHELL_GOLDEN_DIR) + "/" + name + ".png";
+}
+
+}  // namespace vomakl::shelltest
