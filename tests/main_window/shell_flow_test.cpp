@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -219,6 +220,42 @@ TEST_F(Placement, QuittingFromTheMenuAsksFirst) {
     ASSERT_TRUE(d.chooseMenuItem(p.main(), MENU_EXIT));
     EXPECT_TRUE(p.gone());
     EXPECT_FALSE(folder.exists("S_GAME.INF"));
+}
+
+TEST(BadSettings, HostileValuesKeepEveryWindowOnTheScreenAndTheGamePlayable) {
+    Folder folder;
+    // Rules beyond the dialog's ranges, colours beyond a byte, a speed beyond any use and a
+    // match table far off the screen.
+    folder.write("S_USER.INF",
+                 "[COMMON]\r\nNKAN=9,0,-3\r\nAKAN=99,99\r\nMASUME=77\r\nKAISEN=1000\r\n"
+                 "[Taro]\r\nBANIRO=999,-5,70000,1,2\r\nSPEED=2147483647999\r\n"
+                 "RWIN=-99999 99999 10 10\r\nSOUND=x\r\n");
+    ui::UiTestDriver d(application());
+    Answers answers(d);
+    Player p(folder, "/N:Taro", "lock");
+    ASSERT_TRUE(p.started());
+    answers.entryButton(p.main(), ENTRY_COMPUTER_BUTTON);
+    ASSERT_TRUE(d.runUntil([&] { return p.game().phase == PHASE_PLACEMENT; }, 15000));
+
+    EXPECT_EQ(p.game().rules.boardSize, 10);
+    EXPECT_EQ(p.game().rules.shipCount, (std::array<int, 3>{3, 1, 1}));
+    EXPECT_EQ(p.game().rules.roundLimit, 30);
+    const ui::ScreenMetrics& m = application().metrics();
+    for (const ui::Window* w : {static_cast<const ui::Window*>(&p.main()),
+                                static_cast<const ui::Window*>(&p.main().matchTable())}) {
+        const ui::Rect r = w->rect();
+        EXPECT_GE(r.left, 0);
+        EXPECT_GE(r.top, 0);
+        EXPECT_LE(r.right, m.screenWidth);
+        EXPECT_LE(r.bottom, m.screenHeight);
+    }
+    EXPECT_EQ(p.main().soundOn(), 0);  // no digits: off
+
+    // The fleet still goes onto the board, and help without its file just shows nothing.
+    p.dragShip(d, 0, 0, 0, false);
+    EXPECT_EQ(p.game().myFleet.at(0, 0), Battleship);
+    EXPECT_TRUE(d.chooseMenuItem(p.main(), MENU_HELP));
+    EXPECT_TRUE(p.main().exists());
 }
 
 }  // namespace
