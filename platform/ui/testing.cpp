@@ -284,6 +284,16 @@ Colour UiTestDriver::pixel(const Window& w, int x, int y) const {
     return detail::toColour(fb.row(y)[x]);
 }
 
+int UiTestDriver::countPixels(const Window& w, const Rect& r, Colour c) const {
+    int n = 0;
+    for (int y = r.top; y < r.bottom; ++y) {
+        for (int x = r.left; x < r.right; ++x) {
+            n += pixel(w, x, y) == c ? 1 : 0;
+        }
+    }
+    return n;
+}
+
 Bitmap UiTestDriver::snapshot(const Window& w) const {
     detail::Surface& fb = *w.host()->framebuffer;
     Bitmap b = Bitmap::colour(fb.width(), fb.height());

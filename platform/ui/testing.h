@@ -90,6 +90,8 @@ class UiTestDriver {
 
     // The framebuffer.
     Colour pixel(const Window& w, int x, int y) const;
+    // How many pixels of the rectangle have exactly this colour.
+    int countPixels(const Window& w, const Rect& r, Colour c) const;
     Bitmap snapshot(const Window& w) const;  // a copy of the framebuffer
     bool savePng(const Window& w, const std::string& path) const;
     // The client area as the screen shows it, controls included: a dialog's framebuffer

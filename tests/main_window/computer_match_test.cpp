@@ -98,8 +98,8 @@ TEST_P(ComputerMatch, PlaysThroughToTheResultAndCloses) {
         const PixelPos e = g.cellOrigin(BoardSide::Radar, 5, 8);  // never shot, no ship
         const ui::Rect empty = ui::Rect::xywh(e.x + 1, e.y + 1, g.cellSize - 2, g.cellSize - 2);
         const ui::Colour board = colourRef(BoardColours{}.board);
-        revealed = countPixels(d, p.main(), cell, board) < area / 2 &&
-                   countPixels(d, p.main(), empty, board) == area;
+        revealed = d.countPixels(p.main(), cell, board) < area / 2 &&
+                   d.countPixels(p.main(), empty, board) == area;
         if (s.result == RESULT_WON) {
             const ui::GoldenCheck g2 = ui::checkGolden(d, p.main(), goldenPath("match_end.png"));
             EXPECT_TRUE(g2.ok) << g2.message;

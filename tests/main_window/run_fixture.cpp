@@ -153,14 +153,5 @@ std::string goldenPath(const std::string& name) {
     return std::string(VOMAKL_RUN_GOLDEN_DIR) + "/" + name;
 }
 
-int countPixels(const ui::UiTestDriver& d, const ui::Window& w, const ui::Rect& r, ui::Colour c) {
-    int n = 0;
-    for (int y = r.top; y < r.bottom; ++y) {
-        for (int x = r.left; x < r.right; ++x) {
-            n += d.pixel(w, x, y) == c ? 1 : 0;
-        }
-    }
-    return n;
-}
 
 }  // namespace vomakl::runtest

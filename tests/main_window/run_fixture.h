@@ -79,7 +79,5 @@ struct Answers {
 
 std::string goldenPath(const std::string& name);
 
-// Pixels of a colour in a rectangle of a window's framebuffer.
-int countPixels(const ui::UiTestDriver& d, const ui::Window& w, const ui::Rect& r, ui::Colour c);
 
 }  // namespace vomakl::runtest

@@ -109,7 +109,7 @@ TEST(Balloon, TextColourByMode) {
         int counts[3] = {};
         const ui::Colour colours[3] = {ui::BLACK, red, blue};
         for (int i = 0; i < 3; ++i) {
-            counts[i] = countPixels(s.driver, s.balloon, inside, colours[i]);
+            counts[i] = s.driver.countPixels(s.balloon, inside, colours[i]);
         }
         for (int i = 0; i < 3; ++i) {
             if (colours[i] == c.colour) {
@@ -121,7 +121,7 @@ TEST(Balloon, TextColourByMode) {
         // The notice and the hit report draw their second line, the texts wrap into theirs.
         const int lh = s.game.geometry.lineHeight;
         const ui::Rect second{3, balloonLineY(1, lh), client.width() - 4, balloonLineY(1, lh) + lh};
-        const int inSecond = countPixels(s.driver, s.balloon, second, c.colour);
+        const int inSecond = s.driver.countPixels(s.balloon, second, c.colour);
         if (c.mode == BALLOON_NOTICE || c.mode == BALLOON_HITS) {
             EXPECT_GT(inSecond, 0) << "mode " << c.mode;
         }

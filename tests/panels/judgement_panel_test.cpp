@@ -81,7 +81,7 @@ TEST(JudgementPanel, RepaintShowsTheMarksAtOnce) {
     const int lh = s.game.geometry.lineHeight;
     const ui::Rect firstLine{3, 3, w - 4, judgementLineY(1, lh)};
     const ui::Rect shipLines{3, judgementLineY(1, lh), w - 4, judgementLineY(3, lh) + lh};
-    ASSERT_GT(countPixels(s.driver, s.panel, firstLine, ui::BLACK), 0);
+    ASSERT_GT(s.driver.countPixels(s.panel, firstLine, ui::BLACK), 0);
 
     s.game.marksPlaced = 3;
     s.panel.repaintNow();

@@ -110,12 +110,12 @@ TEST(MatchTable, CountsUpToTheCurrentRound) {
         return ui::Rect{x + 2, y + 2, x + l.roundColumn - 1, y + l.rowHeight - 1};
     };
     for (int row = 0; row < 4; ++row) {
-        EXPECT_GT(countPixels(s.driver, s.table, cell(0, 0, row), ui::BLACK), 0) << row;
-        EXPECT_GT(countPixels(s.driver, s.table, cell(0, 1, row), ui::BLACK), 0) << row;
+        EXPECT_GT(s.driver.countPixels(s.table, cell(0, 0, row), ui::BLACK), 0) << row;
+        EXPECT_GT(s.driver.countPixels(s.table, cell(0, 1, row), ui::BLACK), 0) << row;
     }
-    EXPECT_GT(countPixels(s.driver, s.table, cell(1, 0, 0), ui::BLACK), 0);
+    EXPECT_GT(s.driver.countPixels(s.table, cell(1, 0, 0), ui::BLACK), 0);
     for (int row = 1; row < 4; ++row) {
-        EXPECT_EQ(countPixels(s.driver, s.table, cell(1, 0, row), ui::BLACK), 0) << row;
+        EXPECT_EQ(s.driver.countPixels(s.table, cell(1, 0, row), ui::BLACK), 0) << row;
     }
     // The band lines are white on the light grey.
     EXPECT_EQ(s.driver.pixel(s.table, 1, 4 * l.rowHeight), ui::WHITE);

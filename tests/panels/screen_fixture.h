@@ -37,7 +37,5 @@ struct Screen {
 
 std::string goldenPath(const std::string& name);
 
-// How many pixels of a colour lie in the rectangle of a window's framebuffer.
-int countPixels(const ui::UiTestDriver& d, const ui::Window& w, const ui::Rect& r, ui::Colour c);
 
 }  // namespace vomakl::paneltest
