@@ -89,7 +89,7 @@ TEST(StartUp, AFolderWithTwoPlayersAlreadyLetsThePlayerOnlyLeave) {
     answers.entryButton(p.main(), ENTRY_NETWORK_BUTTON);  // "不参加" in this case
     ASSERT_TRUE(d.runUntil([&] { return p.gone(); }, 10000));
     EXPECT_EQ(p.game().phase, PHASE_CLOSING);
-    EXPECT_FALSE(p.main().fireButton().isVisible());
+    EXPECT_EQ(p.game().fleetRecords[0].type, -1);  // no match was set up
     // Nobody else holds the slot file here, so the one who left removed it.
     EXPECT_FALSE(folder.exists("S_GAME.INF"));
 }
