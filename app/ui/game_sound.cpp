@@ -70,4 +70,8 @@ void DesktopSound::closeEffects() {
     system_->effects().close();
 }
 
+bool DesktopSound::effectPlaying() const {
+    return system_->effects().wavePlaying();
+}
+
 }  // namespace vomakl

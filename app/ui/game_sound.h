@@ -32,6 +32,8 @@ class GameSound {
     virtual bool musicOpen() const = 0;
     // Closing: a playing effect stops and its device is closed.
     virtual void closeEffects() = 0;
+    // An effect is playing: its end has not come back yet.
+    virtual bool effectPlaying() const = 0;
 };
 
 // The desktop's sound server and FluidSynth. Its ends of sounds arrive at the main window
@@ -47,6 +49,7 @@ class DesktopSound final : public GameSound {
     void playMusic(int n) override;
     bool musicOpen() const override;
     void closeEffects() override;
+    bool effectPlaying() const override;
 
   private:
     class Pump;
@@ -76,6 +79,7 @@ class RecordingSound final : public GameSound {
     }
     bool musicOpen() const override { return open_; }
     void closeEffects() override { ++closes; }
+    bool effectPlaying() const override { return false; }
 
     std::vector<int> effects;
     std::vector<std::string> wavs;

@@ -31,6 +31,7 @@ class GameRun {
     ~GameRun();
 
     MainWindow& main() { return main_; }
+    GameSound& sound() { return *sound_; }
     // The stand-in for the devices when the run was started without them, else null.
     RecordingSound* recordedSound() { return recorded_; }
 

@@ -62,12 +62,13 @@ std::vector<std::string> Folder::names() const {
     return out;
 }
 
-Player::Player(const Folder& folder, const std::string& commandLine, const std::string& lockName) {
+Player::Player(const Folder& folder, const std::string& commandLine, const std::string& lockName,
+               bool desktopSound) {
     StartOptions o;
     o.executablePath = folder.file("vomakl");
     o.commandLine = commandLine;
     o.instanceLockFile = folder.file(lockName);
-    o.desktopSound = false;
+    o.desktopSound = desktopSound;
     o.inputs.entry.localHour = [] { return 10; };
     o.inputs.entry.loginName = [] { return std::optional<std::string>("tester"); };
     o.inputs.tickCount = [] { return 12345u; };

@@ -36,13 +36,16 @@ struct Folder {
 // two players can share the process.
 class Player {
   public:
-    Player(const Folder& folder, const std::string& commandLine, const std::string& lockName);
+    // desktopSound: the real devices instead of the recorder.
+    Player(const Folder& folder, const std::string& commandLine, const std::string& lockName,
+           bool desktopSound = false);
     ~Player();
 
     bool started() const { return run_ != nullptr; }
     MainWindow& main() { return run_->main(); }
     Game& game() { return run_->main().game(); }
     RecordingSound& sound() { return *run_->recordedSound(); }
+    GameRun& run() { return *run_; }
     bool gone() const { return gone_; }
     int cellSize() { return game().geometry.cellSize; }
 
