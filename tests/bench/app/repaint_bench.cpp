@@ -44,10 +44,12 @@ void BM_MainWindowFullRepaintPlacement(benchmark::State& state) {
     state.counters["N"] = p.game().rules.boardSize;
     state.counters["C"] = p.cellSize();
 }
+// A fixed count, so that the opening of the run (2.4 s) is played once per case.
 BENCHMARK(BM_MainWindowFullRepaintPlacement)
     ->ArgName("placed")
     ->Arg(0)
     ->Arg(1)
+    ->Iterations(100)
     ->Unit(benchmark::kMillisecond);  // target at most 2 ms
 
 }  // namespace
