@@ -2,7 +2,12 @@
 // open and kept for the run (a General MIDI soundfont is large; the game plays one or two
 // tunes a run). The audio stream exists only from play to close, so a tune that has ended
 // holds the server's output until the device is closed, and a closed one holds nothing.
+//
+// The library itself, with the thirty-odd libraries it pulls in, is loaded by the first
+// open too: linked into the program it would slow every start for music that plays at most
+// once, at the end of a match.
 
+#include <dlfcn.h>
 #include <fluidsynth.h>
 
 #include <array>
@@ -22,23 +27,68 @@ constexpr std::uintmax_t MAX_TUNE_BYTES = 8u << 20;
 // The drivers tried, in order. JACK is left out on purpose: its client may start a server.
 constexpr std::array<const char*, 2> DRIVERS{"pulseaudio", "alsa"};
 
+// The library's names, newest interface first.
+constexpr std::array<const char*, 3> LIBRARY_NAMES{"libfluidsynth.so.3", "libfluidsynth.so.2",
+                                                   "libfluidsynth.so"};
+
+// The library's functions the sequencer uses, looked up once it is loaded.
+struct Fluid {
+#define VOMAKL_FLUID_FUNCTIONS(X)                                                          \
+    X(new_fluid_settings) X(delete_fluid_settings) X(fluid_settings_setstr)                 \
+    X(fluid_settings_setnum) X(fluid_settings_setint) X(new_fluid_synth) X(delete_fluid_synth) \
+    X(fluid_synth_sfload) X(fluid_synth_system_reset) X(new_fluid_player)                   \
+    X(delete_fluid_player) X(fluid_player_add_mem) X(fluid_player_play) X(fluid_player_stop) \
+    X(fluid_player_seek) X(new_fluid_audio_driver) X(delete_fluid_audio_driver)             \
+    X(fluid_set_log_function)
+#define VOMAKL_FLUID_POINTER(name) decltype(&::name) name = nullptr;
+    VOMAKL_FLUID_FUNCTIONS(VOMAKL_FLUID_POINTER)
+#undef VOMAKL_FLUID_POINTER
+};
+
+// The library, loaded at the first call and kept for the run; null when it cannot be had.
+const Fluid* fluidLibrary() {
+    static const Fluid* const loaded = []() -> const Fluid* {
+        void* handle = nullptr;
+        for (const char* name : LIBRARY_NAMES) {
+            handle = dlopen(name, RTLD_NOW | RTLD_LOCAL);
+            if (handle != nullptr) {
+                break;
+            }
+        }
+        if (handle == nullptr) {
+            return nullptr;
+        }
+        static Fluid f;
+        bool complete = true;
+#define VOMAKL_FLUID_LOOKUP(name)                                                 \
+    f.name = reinterpret_cast<decltype(f.name)>(dlsym(handle, #name));           \
+    complete = complete && f.name != nullptr;
+        VOMAKL_FLUID_FUNCTIONS(VOMAKL_FLUID_LOOKUP)
+#undef VOMAKL_FLUID_LOOKUP
+        if (!complete) {
+            return nullptr;
+        }
+        // The library reports to the terminal by default; the game's music fails silently.
+        for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG}) {
+            f.fluid_set_log_function(level, nullptr, nullptr);
+        }
+        return &f;
+    }();
+    return loaded;
+}
+
 class FluidSequencer final : public MidiSequencer {
   public:
     explicit FluidSequencer(std::vector<std::filesystem::path> soundfonts)
-        : soundfonts_(std::move(soundfonts)) {
-        // The library reports to the terminal by default; the game's music fails silently.
-        for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG}) {
-            fluid_set_log_function(level, nullptr, nullptr);
-        }
-    }
+        : soundfonts_(std::move(soundfonts)) {}
 
     ~FluidSequencer() override {
         closeTune();
         if (synth_ != nullptr) {
-            delete_fluid_synth(synth_);
+            fl_->delete_fluid_synth(synth_);
         }
         if (settings_ != nullptr) {
-            delete_fluid_settings(settings_);
+            fl_->delete_fluid_settings(settings_);
         }
     }
 
@@ -63,11 +113,11 @@ class FluidSequencer final : public MidiSequencer {
         if (const int r = ensureSynth(); r != MIDI_OK) {
             return r;
         }
-        player_ = new_fluid_player(synth_);
+        player_ = fl_->new_fluid_player(synth_);
         if (player_ == nullptr) {
             return MIDI_ERROR;
         }
-        if (fluid_player_add_mem(player_, tune.data(), tune.size()) != FLUID_OK) {
+        if (fl_->fluid_player_add_mem(player_, tune.data(), tune.size()) != FLUID_OK) {
             closeTune();
             return MIDI_INVALID_FILE;
         }
@@ -82,8 +132,8 @@ class FluidSequencer final : public MidiSequencer {
         }
         if (driver_ == nullptr) {
             for (const char* name : DRIVERS) {
-                fluid_settings_setstr(settings_, "audio.driver", name);
-                driver_ = new_fluid_audio_driver(settings_, synth_);
+                fl_->fluid_settings_setstr(settings_, "audio.driver", name);
+                driver_ = fl_->new_fluid_audio_driver(settings_, synth_);
                 if (driver_ != nullptr) {
                     break;
                 }
@@ -92,10 +142,10 @@ class FluidSequencer final : public MidiSequencer {
                 return MIDI_NO_OUTPUT;
             }
         } else {
-            fluid_player_stop(player_);
-            fluid_player_seek(player_, 0);
+            fl_->fluid_player_stop(player_);
+            fl_->fluid_player_seek(player_, 0);
         }
-        return fluid_player_play(player_) == FLUID_OK ? MIDI_OK : MIDI_ERROR;
+        return fl_->fluid_player_play(player_) == FLUID_OK ? MIDI_OK : MIDI_ERROR;
     }
 
     int close(std::uint32_t device) override {
@@ -111,32 +161,36 @@ class FluidSequencer final : public MidiSequencer {
         if (synth_ != nullptr) {
             return MIDI_OK;
         }
-        settings_ = new_fluid_settings();
+        fl_ = fluidLibrary();
+        if (fl_ == nullptr) {
+            return MIDI_NO_OUTPUT;
+        }
+        settings_ = fl_->new_fluid_settings();
         if (settings_ == nullptr) {
             return MIDI_ERROR;
         }
-        fluid_settings_setstr(settings_, "audio.pulseaudio.media-role", "game");
+        fl_->fluid_settings_setstr(settings_, "audio.pulseaudio.media-role", "game");
         // The library's default gain leaves a General MIDI tune far below an effect's level.
-        fluid_settings_setnum(settings_, "synth.gain", 0.5);
+        fl_->fluid_settings_setnum(settings_, "synth.gain", 0.5);
         // A tune needs no low latency; long periods cut the synthesizer's wake-ups, and with
         // them most of the processor time it takes.
-        fluid_settings_setint(settings_, "audio.period-size", 1024);
-        fluid_settings_setint(settings_, "audio.periods", 4);
-        synth_ = new_fluid_synth(settings_);
+        fl_->fluid_settings_setint(settings_, "audio.period-size", 1024);
+        fl_->fluid_settings_setint(settings_, "audio.periods", 4);
+        synth_ = fl_->new_fluid_synth(settings_);
         if (synth_ == nullptr) {
             return MIDI_ERROR;
         }
         for (const auto& font : soundfonts_) {
             std::error_code ec;
             if (std::filesystem::is_regular_file(font, ec) &&
-                fluid_synth_sfload(synth_, font.c_str(), 1) != FLUID_FAILED) {
+                fl_->fluid_synth_sfload(synth_, font.c_str(), 1) != FLUID_FAILED) {
                 return MIDI_OK;
             }
         }
         // Without a soundfont the synthesizer is of no use; try again at the next open.
-        delete_fluid_synth(synth_);
+        fl_->delete_fluid_synth(synth_);
         synth_ = nullptr;
-        delete_fluid_settings(settings_);
+        fl_->delete_fluid_settings(settings_);
         settings_ = nullptr;
         return MIDI_NO_SOUNDFONT;
     }
@@ -144,21 +198,22 @@ class FluidSequencer final : public MidiSequencer {
     void closeTune() {
         // The driver goes first: it joins the thread that runs the player.
         if (driver_ != nullptr) {
-            delete_fluid_audio_driver(driver_);
+            fl_->delete_fluid_audio_driver(driver_);
             driver_ = nullptr;
         }
         if (player_ != nullptr) {
-            fluid_player_stop(player_);
-            delete_fluid_player(player_);
+            fl_->fluid_player_stop(player_);
+            fl_->delete_fluid_player(player_);
             player_ = nullptr;
         }
         if (synth_ != nullptr) {
-            fluid_synth_system_reset(synth_);
+            fl_->fluid_synth_system_reset(synth_);
         }
         device_ = 0;
     }
 
     const std::vector<std::filesystem::path> soundfonts_;
+    const Fluid* fl_ = nullptr;  // set with the synthesizer
     fluid_settings_t* settings_ = nullptr;
     fluid_synth_t* synth_ = nullptr;
     fluid_player_t* player_ = nullptr;
