@@ -4,36 +4,12 @@
 
 #include "app/layout.h"
 #include "game/ui/placement.h"
+#include "tests/support/test_application.h"
 
 namespace vomakl::paneltest {
 
-namespace {
-
-// The toolkit must go before the process's exit handlers run (its own statics are gone by
-// then), so the application ends with the tests rather than as a static.
-ui::Application* theApplication = nullptr;
-
-class ApplicationEnvironment : public ::testing::Environment {
-  public:
-    void TearDown() override {
-        delete theApplication;
-        theApplication = nullptr;
-    }
-};
-
-[[maybe_unused]] ::testing::Environment* const environment =
-    ::testing::AddGlobalTestEnvironment(new ApplicationEnvironment);
-
-}  // namespace
-
 ui::Application& application() {
-    static int argc = 1;
-    static char name[] = "panels_screen_tests";
-    static char* argv[] = {name, nullptr};
-    if (theApplication == nullptr) {
-        theApplication = new ui::Application(argc, argv);
-    }
-    return *theApplication;
+    return testing_support::testApplication();
 }
 
 namespace {

@@ -4,37 +4,17 @@
 
 #include "app/ui/menu.h"
 #include "game/ui/placement.h"
+#include "tests/support/test_application.h"
 
 namespace vomakl::shelltest {
 
-namespace {
-
-// The toolkit must go before the process's exit handlers run, so the application ends with
-// the tests rather than as a static.
-ui::Application* theApplication = nullptr;
-
-class ApplicationEnvironment : public ::testing::Environment {
-  public:
-    void TearDown() override {
-        delete theApplication;
-        theApplication = nullptr;
-    }
-};
-
-[[maybe_unused]] ::testing::Environment* const environment =
-    ::testing::AddGlobalTestEnvironment(new ApplicationEnvironment);
-
-}  // namespace
-
 ui::Application& application() {
-    static int argc = 1;
-    static char name[] = "shell_dialog_tests";
-    static char* argv[] = {name, nullptr};
-    if (theApplication == nullptr) {
-        theApplication = new ui::Application(argc, argv);
-        theApplication->setScreenSize(1024, 768);
-    }
-    return *theApplication;
+    static ui::Application& app = []() -> ui::Application& {
+        ui::Application& a = testing_support::testApplication();
+        a.setScreenSize(1024, 768);
+        return a;
+    }();
+    return app;
 }
 
 bool MainStandIn::create(int x, int y, int w, int h) {
