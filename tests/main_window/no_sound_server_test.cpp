@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "net/ui/entry_dialog.h"
@@ -14,6 +15,12 @@ namespace vomakl::runtest {
 namespace {
 
 using namespace vomakl::literals;
+
+// This process must find no sound server, whatever runs on the machine: set before anything
+// of the toolkit or the sound library starts.
+[[maybe_unused]] const bool noSoundServer = [] {
+    return setenv("PULSE_SERVER", "unix:/nonexistent/vomakl-no-sound-server", 1) == 0;
+}();
 
 class WithoutSoundServer : public ::testing::TestWithParam<bool> {};
 
