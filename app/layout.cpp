@@ -22,6 +22,22 @@ WindowRect fireButtonRect(const WindowRect& main, const SystemMetrics& m, const 
             height};
 }
 
+WindowRect fireButtonSetUpRect(const WindowRect& main, const SystemMetrics& m,
+                               const FontMetrics& font) {
+    const int height = (3 * font.lineHeight) / 2;
+    const int width = 5 * font.labelWidth;
+    return {main.width - 3 * m.cxDlgFrame - width,
+            main.height - 2 * m.cyCaption - 3 * m.cyDlgFrame - height, width, height};
+}
+
+WindowRect fireButtonRoundRect(const WindowRect& main, const SystemMetrics& m,
+                               const FontMetrics& font, int fleetLeft) {
+    const int height = (3 * font.lineHeight) / 2;
+    const int width = 9 * font.labelWidth;
+    return {std::min(fleetLeft, main.width - 2 * m.cyDlgFrame - width),
+            main.height - 3 * m.cyDlgFrame - 2 * m.cyCaption - height, width, height};
+}
+
 WindowRect messageWindowRect(const WindowRect& main, const SystemMetrics& m,
                              const FontMetrics& font) {
     const int width = 33 * font.charWidth;

@@ -45,6 +45,12 @@ WindowRect mainWindowRect(const SystemMetrics& m, int cellSize, const RuleSet& r
 // The fire button's rectangle in the main window's client pixels.
 WindowRect fireButtonRect(const WindowRect& main, const SystemMetrics& m, const FontMetrics& font);
 
+// The fire button from the game set-up on ("配置完了"), and from each round's start on, where
+// it moves toward the fleet board but stays inside a narrow window.
+WindowRect fireButtonSetUpRect(const WindowRect& main, const SystemMetrics& m,
+                               const FontMetrics& font);
+WindowRect fireButtonRoundRect(const WindowRect& main, const SystemMetrics& m,
+                               const FontMetrics& font, int fleetLeft);
 // The message window: its bottom right corner on the main window's, pulled onto the screen.
 WindowRect messageWindowRect(const WindowRect& main, const SystemMetrics& m,
                              const FontMetrics& font);

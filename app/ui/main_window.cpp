@@ -1,6 +1,5 @@
 #include "app/ui/main_window.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "app/setting_values.h"
@@ -268,11 +267,8 @@ void MainWindow::setUpGame() {
         placeComputerFleet(game_, notices_);
     }
 
-    const int lh = font_.lineHeight;
-    fireButton_.move(mainRect_.width - 3 * metrics_.cxDlgFrame - 5 * font_.labelWidth,
-                     mainRect_.height - 2 * metrics_.cyCaption - 3 * metrics_.cyDlgFrame -
-                         (3 * lh) / 2,
-                     5 * font_.labelWidth, (3 * lh) / 2);
+    const WindowRect b = fireButtonSetUpRect(mainRect_, metrics_, font_);
+    fireButton_.move(b.x, b.y, b.width, b.height);
     fireButton_.setVisible(true);
 
     game_.phase = PHASE_PLACEMENT;
@@ -491,12 +487,8 @@ void MainWindow::setTitle(const std::string& caption) {
 
 void MainWindow::setFireButtonText(const std::string& text) {
     fireButton_.setText(text);
-    const int lh = font_.lineHeight;
-    const int w = 9 * font_.labelWidth;
-    fireButton_.move(
-        std::min(game_.geometry.fleetLeft(), mainRect_.width - 2 * metrics_.cyDlgFrame - w),
-        mainRect_.height - 3 * metrics_.cyDlgFrame - 2 * metrics_.cyCaption - (3 * lh) / 2, w,
-        (3 * lh) / 2);
+    const WindowRect b = fireButtonRoundRect(mainRect_, metrics_, font_, game_.geometry.fleetLeft());
+    fireButton_.move(b.x, b.y, b.width, b.height);
 }
 
 void MainWindow::repaintJudgementPanel() {

@@ -42,8 +42,8 @@ std::unique_ptr<GameRun> startGame(ui::Application& app, StartOptions options) {
     const bool reportWaveErrors = inputs.commandLine.reportWaveErrors;
 
     auto run = std::make_unique<GameRun>(app, std::move(guard), std::move(inputs));
-    // The sound first: the window's first effects come from the first drag, but its
-    // creation must already find the device's end messages a home.
+    // Made before the window, as the board view's click seam finds it from the first drag on;
+    // constructing it opens no device.
     if (options.desktopSound) {
         run->sound_ = std::make_unique<DesktopSound>(run->main_, folder, reportWaveErrors);
     } else {

@@ -63,6 +63,11 @@ TEST(StartupLayout, WindowsPlacedFromTheMainWindow) {
     const WindowRect main{65, 58, 894, 651};
     EXPECT_EQ(fireButtonRect(main, m, font), (WindowRect{806, 620, 80, 27}));
     EXPECT_EQ(fireButtonRect(main, m, FontMetrics{8, 17, 16}), (WindowRect{806, 622, 80, 25}));
+    // From the set-up on, and from each round on: toward the fleet board, but never out of
+    // the window's right side.
+    EXPECT_EQ(fireButtonSetUpRect(main, m, font), (WindowRect{805, 579, 80, 27}));
+    EXPECT_EQ(fireButtonRoundRect(main, m, font, 482), (WindowRect{482, 579, 144, 27}));
+    EXPECT_EQ(fireButtonRoundRect(main, m, font, 800).x, 744);
 
     EXPECT_EQ(messageWindowRect(main, m, font), (WindowRect{695, 625, 264, 84}));
     EXPECT_EQ(messageWindowRect({500, 400, 894, 651}, m, font), (WindowRect{760, 684, 264, 84}));
