@@ -152,18 +152,19 @@ class HelpBrowser final : public QTextBrowser {
   public:
     void setFolder(const QString& folder) { folder_ = QDir::cleanPath(folder); }
 
+    // A refusal is an empty (but not null) value: for a null one the document would go and
+    // read the file itself.
     QVariant loadResource(int, const QUrl& name) override {
-        if (!name.isLocalFile()) {
-            return {};
+        const QUrl url = name.isRelative() ? source().resolved(name) : name;
+        if (!url.isLocalFile()) {
+            return QByteArray();
         }
-        const QFileInfo file(name.toLocalFile());
-        if (QDir::cleanPath(file.absolutePath()) != folder_) {
-            return {};
-        }
+        const QFileInfo file(url.toLocalFile());
         std::string bytes;
-        if (!files::readWholeFile(QFile::encodeName(file.absoluteFilePath()).toStdString(),
+        if (QDir::cleanPath(file.absolutePath()) != folder_ ||
+            !files::readWholeFile(QFile::encodeName(file.absoluteFilePath()).toStdString(),
                                   MAX_HELP_BYTES, bytes)) {
-            return {};
+            return QByteArray();
         }
         return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
     }
