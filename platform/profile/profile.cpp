@@ -70,22 +70,11 @@ Held lockNamed(int fd, const std::string& named, struct stat& held) {
 
 std::string readString(const std::string& path, std::string_view section, std::string_view key,
                        std::string_view defaultValue, std::size_t bufferSize) {
-    // A rewrite in place that is under way, or was cut off, has its whole new text beside
-    // the file: that text is the file's.
-    std::string content;
-    const files::RegularOpen pending =
-        files::openRegularExact(store::pendingPath(path), files::Access::Read);
-    std::optional<std::string> pendingText;
-    if (pending.fd >= 0) {
-        Fd held(pending.fd);
-        pendingText = store::readFrom(held.get(), MAX_FILE_SIZE);
-    }
-    if (pendingText) {
-        content = std::move(*pendingText);
-    } else if (!files::readWholeFile(path, MAX_FILE_SIZE, content)) {
+    const std::optional<std::string> content = store::readText(path, MAX_FILE_SIZE);
+    if (!content) {
         return cut(defaultValue, bufferSize);
     }
-    const std::optional<std::string_view> value = findValue(content, section, key);
+    const std::optional<std::string_view> value = findValue(*content, section, key);
     return cut(value ? *value : defaultValue, bufferSize);
 }
 
@@ -128,7 +117,8 @@ bool writeString(const std::string& path, std::string_view section, std::string_
         if (updated == *content) {
             return true;
         }
-        return store::replaceText(path, opened.path, fd.get(), updated, held.st_mode & 07777);
+        return store::replaceText(path, opened.path, fd.get(), *content, updated,
+                                  held.st_mode & 07777);
     }
     return false;
 }

@@ -79,8 +79,8 @@ void syncFolder(const std::string& path) {
 }
 
 bool rewriteInPlace(int fd, std::string_view content) {
-    return writeAllAt(fd, content) &&
-           ::ftruncate(fd, static_cast<off_t>(content.size())) == 0 && ::fsync(fd) == 0;
+    return writeAllAt(fd, content) && ::ftruncate(fd, static_cast<off_t>(content.size())) == 0 &&
+           ::fsync(fd) == 0;
 }
 
 // name is "<base>." and six letters or digits, as mkostemp makes them.
@@ -91,8 +91,8 @@ bool isTemporaryName(std::string_view name, std::string_view base) {
         return false;
     }
     for (const char c : name.substr(base.size() + 1)) {
-        const bool alnum = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') ||
-                           (c >= 'a' && c <= 'z');
+        const bool alnum =
+            (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
         if (!alnum) {
             return false;
         }
@@ -155,49 +155,145 @@ void removeLeftovers(const std::string& path, std::time_t now) {
     }
 }
 
+std::string pendingImage(std::string_view old, std::string_view next) {
+    std::string image = std::to_string(old.size()) + "\n";
+    image.append(old);
+    image.append(next);
+    return image;
+}
+
+std::optional<Pending> parsePending(std::string_view image) {
+    const std::size_t lf = image.find('\n');
+    if (lf == std::string_view::npos || lf == 0 || lf > 9) {
+        return std::nullopt;
+    }
+    std::size_t oldSize = 0;
+    for (const char c : image.substr(0, lf)) {
+        if (c < '0' || c > '9') {
+            return std::nullopt;
+        }
+        oldSize = oldSize * 10 + static_cast<std::size_t>(c - '0');
+    }
+    const std::string_view texts = image.substr(lf + 1);
+    if (oldSize > texts.size()) {
+        return std::nullopt;
+    }
+    return Pending{texts.substr(0, oldSize), texts.substr(oldSize)};
+}
+
+bool isMidRewrite(std::string_view file, const Pending& p) {
+    // The rewrite writes the new text from the start over the old one, then cuts the file
+    // to the new length: after k bytes the file is new[0, k) followed by what is left of
+    // the old text beyond k.
+    if (file.size() > p.old.size()) {
+        return p.next.substr(0, file.size()) == file;
+    }
+    if (file.size() < p.old.size()) {
+        return file == p.next;  // cut already: only the complete new text is this short
+    }
+    std::size_t prefix = 0;  // how far the file agrees with the new text
+    while (prefix < file.size() && prefix < p.next.size() && file[prefix] == p.next[prefix]) {
+        ++prefix;
+    }
+    std::size_t suffix = file.size();  // from where it agrees with the old text
+    while (suffix > 0 && file[suffix - 1] == p.old[suffix - 1]) {
+        --suffix;
+    }
+    return suffix <= prefix;
+}
+
+std::optional<std::string> readText(const std::string& path, std::size_t maxBytes) {
+    std::string file;
+    if (!files::readWholeFile(path, maxBytes, file)) {
+        return std::nullopt;
+    }
+    const files::RegularOpen p = files::openRegularExact(pendingPath(path), files::Access::Read);
+    if (p.fd < 0) {
+        return file;
+    }
+    Fd held(p.fd);
+    const std::optional<std::string> image = readFrom(held.get(), 2 * maxBytes + 16);
+    const std::optional<Pending> pending = image ? parsePending(*image) : std::nullopt;
+    if (pending && isMidRewrite(file, *pending)) {
+        return std::string(pending->next);
+    }
+    return file;
+}
+
 bool finishPendingRewrite(const std::string& path, int fd, std::size_t maxBytes) {
     const std::string pending = pendingPath(path);
     const files::RegularOpen p = files::openRegularExact(pending, files::Access::Read);
     if (p.fd < 0) {
-        if (p.error == ENOENT) {
-            return true;
+        if (p.error != ENOENT) {
+            // Not our file (a link, a FIFO...): it holds no text of ours; readers ignore it.
+            ::unlink(pending.c_str());
         }
-        // Not our file (a link, a FIFO...): it holds no text of ours; readers ignore it too.
-        return ::unlink(pending.c_str()) == 0;
+        return true;
     }
     Fd held(p.fd);
-    const std::optional<std::string> text = readFrom(held.get(), maxBytes);
-    if (!text || !rewriteInPlace(fd, *text) || ::unlink(pending.c_str()) != 0) {
+    const std::optional<std::string> image = readFrom(held.get(), 2 * maxBytes + 16);
+    const std::optional<Pending> texts = image ? parsePending(*image) : std::nullopt;
+    const std::optional<std::string> file = readFrom(fd, maxBytes);
+    if (!file) {
+        return false;
+    }
+    // A file changed since (the other player's program writes without our lock) keeps its
+    // change, and the cut-off write is dropped.
+    if (texts && isMidRewrite(*file, *texts) && *file != texts->next &&
+        !rewriteInPlace(fd, texts->next)) {
+        return false;
+    }
+    if (::unlink(pending.c_str()) != 0) {
         return false;
     }
     syncFolder(path);
     return true;
 }
 
-bool replaceText(const std::string& path, const std::string& named, int fd,
-                 std::string_view content, unsigned mode) {
-    // Temporary files take the game's own spelling, whatever the file's own is.
+namespace {
+
+// A new file beside path, named "<path>.XXXXXX", holding content, flushed; its name, or
+// empty on failure (nothing left behind).
+std::string writeTemporary(const std::string& path, std::string_view content, unsigned mode) {
     std::string tempPath = path + ".XXXXXX";
     Fd temp(::mkostemp(tempPath.data(), O_CLOEXEC));
     if (!temp) {
-        return false;
+        return {};
     }
     // The other player may run under another user id: keep the file's permissions.
     ::fchmod(temp.get(), static_cast<mode_t>(mode));
     if (!writeAll(temp.get(), content) || ::fsync(temp.get()) != 0 || !temp.close()) {
         ::unlink(tempPath.c_str());
+        return {};
+    }
+    return tempPath;
+}
+
+}  // namespace
+
+bool replaceText(const std::string& path, const std::string& named, int fd, std::string_view old,
+                 std::string_view content, unsigned mode) {
+    // Temporary files take the game's own spelling, whatever the file's own is.
+    const std::string tempPath = writeTemporary(path, content, mode);
+    if (tempPath.empty()) {
         return false;
     }
     if (::rename(tempPath.c_str(), named.c_str()) == 0) {
         syncFolder(path);
         return true;
     }
+    ::unlink(tempPath.c_str());
     // The server refused the rename over the open file (SMB may): rewrite it in place. The
-    // complete new text waits as the pending file meanwhile, for readers to prefer and for
-    // the next writer to finish with, should this one be killed half way.
+    // old and the new text wait as the pending file meanwhile, so that readers can tell a
+    // half-rewritten file and take the new text, and the next writer finishes the rewrite
+    // should this one be killed half way.
+    const std::string pendingTemp = writeTemporary(path, pendingImage(old, content), mode);
+    if (pendingTemp.empty()) {
+        return false;
+    }
     const std::string pending = pendingPath(path);
-    if (::rename(tempPath.c_str(), pending.c_str()) != 0) {
-        ::unlink(tempPath.c_str());
+    if (::rename(pendingTemp.c_str(), pending.c_str()) != 0) {
+        ::unlink(pendingTemp.c_str());
         return false;
     }
     syncFolder(path);

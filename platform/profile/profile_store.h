@@ -35,16 +35,35 @@ std::optional<std::string> readFrom(int fd, std::size_t maxBytes);
 // LEFTOVER_AGE_S at now. Links, folders and everything else are left alone.
 void removeLeftovers(const std::string& path, std::time_t now);
 
+// The pending file holds the old and the new text of a rewrite in place: the old text's
+// length in decimal and a line feed, the old text, the new text.
+struct Pending {
+    std::string_view old;
+    std::string_view next;
+};
+std::string pendingImage(std::string_view old, std::string_view next);
+std::optional<Pending> parsePending(std::string_view image);
+
+// Whether file is what a rewrite from p.old to p.next leaves at some moment (the new
+// text's start over the old text's rest, or the new text).
+bool isMidRewrite(std::string_view file, const Pending& p);
+
+// The settings text as readers take it: the file's, unless a rewrite in place is under
+// way or was cut off, then the new text of that rewrite. nullopt when the file cannot be
+// read or holds more than maxBytes.
+std::optional<std::string> readText(const std::string& path, std::size_t maxBytes);
+
 // Finishes a rewrite in place that a killed writer left undone: the file behind fd gets
-// the pending text, and the pending file goes. False when that cannot be done; the file
-// must then not be changed, or the pending text would later undo the change.
+// the new text if it still is as that rewrite left it, and the pending file goes. False
+// when that cannot be done; the file must then not be changed, or the pending text would
+// later undo the change.
 bool finishPendingRewrite(const std::string& path, int fd, std::size_t maxBytes);
 
-// Replaces the text of the file open as fd (entry named) by content: through a
+// Replaces the text of the file open as fd (entry named), old, by content: through a
 // temporary file renamed over it, so that a crash leaves the old text or the new one; where
-// the rename is refused, by rewriting the file in place, the new text kept in the pending
+// the rename is refused, by rewriting the file in place, both texts kept in the pending
 // file until that is done. mode: the permissions to keep.
-bool replaceText(const std::string& path, const std::string& named, int fd,
+bool replaceText(const std::string& path, const std::string& named, int fd, std::string_view old,
                  std::string_view content, unsigned mode);
 
 }  // namespace vomakl::profile::store

@@ -10,10 +10,12 @@
 
 #include <ctime>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/profile/profile.h"
+#include "platform/profile/profile_store.h"
 #include "tests/support/child_process.h"
 
 namespace vomakl::profile {
@@ -112,6 +114,57 @@ TEST(ProfileRefusedRename, AWriterKilledInTheRewriteLeavesTheNewTextForReaders) 
     EXPECT_EQ(entries(dir.path()), std::vector<std::string>{"S_USER.INF"});
 }
 
+// The other player's program writes without our lock: a file it changed after the cut-off
+// rewrite keeps that change, and the rewrite that never finished is dropped.
+TEST(ProfileRefusedRename, AFileChangedAfterACutOffRewriteKeepsTheChange) {
+    test::TempFolder dir;
+    const std::string path = dir.file("S_USER.INF");
+    test::writeFile(path, START);
+    test::Child child(writer, {"plain", path, "Taro", "0", "1"},
+                      {"PROFILE_WRITER_REFUSE_RENAME=1", "PROFILE_WRITER_TEAR=1"});
+    EXPECT_EQ(child.wait(), 9);
+    const std::string theirs = "[COMMON]\r\nMASUME=8\r\n[Hanako]\r\nSOUND=0\r\n";
+    test::writeFile(path, theirs);
+    EXPECT_EQ(readString(path, "COMMON", "MASUME", "", 16), "8");
+    EXPECT_EQ(readString(path, "Taro", "K0", "", 16), "");
+    ASSERT_TRUE(writeString(path, "Hanako", "SPEED", "5"));
+    EXPECT_EQ(test::readFile(path), theirs + "SPEED=5\r\n");
+    EXPECT_EQ(entries(dir.path()), std::vector<std::string>{"S_USER.INF"});
+}
+
+// What a rewrite in place from the old to the new text can leave at each moment, and what
+// it cannot.
+TEST(ProfileRefusedRename, AHalfRewrittenFileIsToldFromAnotherOne) {
+    const std::string image =
+        store::pendingImage("[A]\r\nK=old\r\nL=1\r\n", "[A]\r\nK=newer\r\nL=1\r\n");
+    const std::optional<store::Pending> p = store::parsePending(image);
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->old, "[A]\r\nK=old\r\nL=1\r\n");
+    EXPECT_EQ(p->next, "[A]\r\nK=newer\r\nL=1\r\n");
+    struct Case {
+        std::string file;
+        bool midRewrite;
+    };
+    const Case cases[] = {
+        {"[A]\r\nK=old\r\nL=1\r\n", true},    // not begun
+        {"[A]\r\nK=nld\r\nL=1\r\n", true},    // one byte in
+        {"[A]\r\nK=newer\r\nL=1", true},      // as long as the old text
+        {"[A]\r\nK=newer\r\nL=1\r", true},    // beyond the old text's end
+        {"[A]\r\nK=newer\r\nL=1\r\n", true},  // done
+        {"[A]\r\nK=old\r\nL=2\r\n", false},   // someone else's change
+        {"[A]\r\nK=nlx\r\nL=1\r\n", false},
+        {"[A]\r\nK=newer\r\nL=9\r\n", false},
+        {"", false},
+        {"[A]\r\nK=ne", false},  // shorter than the old, not the new
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(store::isMidRewrite(c.file, *p), c.midRewrite) << c.file;
+    }
+    for (const char* bad : {"", "x\nabc", "\nabc", "99\nabc", "1234567890\nabc"}) {
+        EXPECT_FALSE(store::parsePending(bad)) << bad;
+    }
+}
+
 // A pending file that is no regular file is none of ours: it is ignored and removed, and
 // what it points to stays as it was.
 TEST(ProfileRefusedRename, APlantedPendingLinkIsIgnoredAndRemoved) {
@@ -134,7 +187,8 @@ TEST(ProfileLeftovers, AKilledWritersTemporaryFileGoesOnceItIsOld) {
     test::TempFolder dir;
     const std::string path = dir.file("S_USER.INF");
     test::writeFile(path, START);
-    test::Child child(writer, {"plain", path, "Taro", "0", "1"}, {"PROFILE_WRITER_DIE_AT_RENAME=1"});
+    test::Child child(writer, {"plain", path, "Taro", "0", "1"},
+                      {"PROFILE_WRITER_DIE_AT_RENAME=1"});
     EXPECT_EQ(child.wait(), 9);
     std::vector<std::string> names = entries(dir.path());
     ASSERT_EQ(names.size(), 2u);
@@ -162,18 +216,12 @@ TEST(ProfileLeftovers, OnlyOldRegularFilesOfTheExactPatternGo) {
         bool removed;
     };
     const Entry cases[] = {
-        {"S_USER.INF.a1B2c3", "file", true},
-        {"S_USER.INF.ZZZZZZ", "file", true},
-        {"S_USER.INF.q1w2e3", "link", false},
-        {"S_USER.INF.d1r2x3", "folder", false},
-        {"S_USER.INF.f1f0f0", "fifo", false},
-        {"S_USER.INF.h4rd11", "hardlink", false},
-        {"S_USER.INF.abc12", "file", false},
-        {"S_USER.INF.abc1234", "file", false},
-        {"S_USER.INF.ab-123", "file", false},
-        {"s_user.inf.abc123", "file", false},
-        {"X_USER.INF.abc123", "file", false},
-        {"S_USER.INFxabc123", "file", false},
+        {"S_USER.INF.a1B2c3", "file", true},  {"S_USER.INF.ZZZZZZ", "file", true},
+        {"S_USER.INF.q1w2e3", "link", false}, {"S_USER.INF.d1r2x3", "folder", false},
+        {"S_USER.INF.f1f0f0", "fifo", false}, {"S_USER.INF.h4rd11", "hardlink", false},
+        {"S_USER.INF.abc12", "file", false},  {"S_USER.INF.abc1234", "file", false},
+        {"S_USER.INF.ab-123", "file", false}, {"s_user.inf.abc123", "file", false},
+        {"X_USER.INF.abc123", "file", false}, {"S_USER.INFxabc123", "file", false},
     };
     for (const Entry& e : cases) {
         const std::string at = dir.file(e.name);
