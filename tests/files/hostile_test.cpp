@@ -69,22 +69,22 @@ const NameCase NAME_CASES[] = {
          EXPECT_FALSE(slots.open(f.file("S_GAME.INF"), nullptr, {}));
          EXPECT_NE(slots.error(), 0);
      }},
-    {"SENTE.kan", [](const HostileFolder& f) {
-         expectExchangeFails(f, SENTE, writeFleetFile, readFleetFile);
-     }},
-    {"GOTE.kan", [](const HostileFolder& f) {
-         expectExchangeFails(f, GOTE, writeFleetFile, readFleetFile);
-     }},
-    {"SENTE.BMB", [](const HostileFolder& f) {
+    {"SENTE.kan",
+     [](const HostileFolder& f) { expectExchangeFails(f, SENTE, writeFleetFile, readFleetFile); }},
+    {"GOTE.kan",
+     [](const HostileFolder& f) { expectExchangeFails(f, GOTE, writeFleetFile, readFleetFile); }},
+    {"SENTE.BMB",
+     [](const HostileFolder& f) {
          expectExchangeFails(f, SENTE, writeVolleyFile, readVolleyFile);
      }},
-    {"GOTE.BMB", [](const HostileFolder& f) {
-         expectExchangeFails(f, GOTE, writeVolleyFile, readVolleyFile);
-     }},
-    {"SENTE.mes", [](const HostileFolder& f) {
+    {"GOTE.BMB",
+     [](const HostileFolder& f) { expectExchangeFails(f, GOTE, writeVolleyFile, readVolleyFile); }},
+    {"SENTE.mes",
+     [](const HostileFolder& f) {
          expectExchangeFails(f, SENTE, writeMessageFile, readMessageFile);
      }},
-    {"GOTE.mes", [](const HostileFolder& f) {
+    {"GOTE.mes",
+     [](const HostileFolder& f) {
          expectExchangeFails(f, GOTE, writeMessageFile, readMessageFile);
      }},
     {"S_USER.INF",

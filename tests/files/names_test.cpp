@@ -80,8 +80,7 @@ TEST(NamesWithoutCase, TheExactSpellingComesFirstThenTheOneEntryMatchingWithoutC
     for (const char* name : {".", "..", ""}) {
         EXPECT_EQ(files::findWithoutCase(dir.file(name)).match, files::NameMatch::None) << name;
     }
-    EXPECT_EQ(files::findWithoutCase(dir.file("gone/S_USER.INF")).match,
-              files::NameMatch::None);
+    EXPECT_EQ(files::findWithoutCase(dir.file("gone/S_USER.INF")).match, files::NameMatch::None);
 }
 
 TEST(NamesWithoutCase, TheSettingsFileIsFoundAndKeepsItsSpelling) {

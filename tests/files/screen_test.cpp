@@ -16,8 +16,9 @@ ui::Application& app() {
     return testing_support::testApplication();
 }
 
-const char* const HELP = "<html><head><title>help</title></head><body><p>ok</p>"
-                         "<img src=\"pic.png\"></body></html>";
+const char* const HELP =
+    "<html><head><title>help</title></head><body><p>ok</p>"
+    "<img src=\"pic.png\"></body></html>";
 
 TEST(HelpOnAHostileFolder, AHelpFileThatIsNotARegularFileShowsNothing) {
     for (const Plant plant : {Plant::Symlink, Plant::DanglingSymlink, Plant::Fifo, Plant::Folder}) {
