@@ -89,7 +89,8 @@ class SharedFile {
 };
 
 // Opens an existing file (create false) or creates it when absent (create true, never
-// truncating). On failure the file is not open and error holds the reason (errno).
+// truncating). On failure the file is not open and error holds the reason (errno, or one of
+// the errors of safe_open.h: not a regular file, several names differing in case).
 SharedFile openFile(const std::string& path, Access access, bool create, OpCounts* counts,
                     int* error = nullptr);
 
