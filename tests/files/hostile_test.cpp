@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "game/rules.h"
 #include "net/exchange.h"
 #include "platform/files/presence.h"
 #include "platform/files/safe_open.h"
@@ -91,6 +92,10 @@ const NameCase NAME_CASES[] = {
      [](const HostileFolder& f) {
          const std::string path = f.file("S_USER.INF");
          EXPECT_EQ(profile::readString(path, "COMMON", "MASUME", "10", 16), "10");
+         // The start-up's read of the rules: the defaults.
+         const RuleSet rules = readRules(path);
+         EXPECT_EQ(rules.boardSize, RuleSet{}.boardSize);
+         EXPECT_EQ(rules.roundLimit, RuleSet{}.roundLimit);
          EXPECT_FALSE(profile::writeString(path, "Taro", "SOUND", "1"));
      }},
     {"koma0.wav",
