@@ -58,10 +58,11 @@ RegularOpen openOnce(const std::string& path, Access access, bool create) {
 }  // namespace
 
 RegularOpen openRegular(const std::string& path, Access access, Create create) {
-    // Between the search and the open another program may add or remove the file; a few
-    // passes settle it.
+    // Between the search and the open another program may add or remove the file (the last
+    // player leaving removes the slot file while a newcomer makes it): look again, as often
+    // as such churn may need.
     RegularOpen r;
-    for (int pass = 0; pass < 8; ++pass) {
+    for (int pass = 0; pass < 100; ++pass) {
         r = openOnce(path, access, false);
         if (r.fd >= 0 || r.error != ENOENT) {
             return r;

@@ -261,7 +261,7 @@ LockedOpen openLocked(const std::string& path, Access access, OpCounts* counts) 
 }
 
 bool readFresh(const std::string& path, std::int64_t offset, void* data, std::size_t size,
-                OpCounts* counts) {
+               OpCounts* counts) {
     count(counts, &OpCounts::opens);
     const RegularOpen r = openRegular(path, Access::Read, Create::No);
     if (r.fd < 0) {
