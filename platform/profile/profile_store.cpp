@@ -202,20 +202,34 @@ bool isMidRewrite(std::string_view file, const Pending& p) {
     return suffix <= prefix;
 }
 
+namespace {
+
+// The pending file's image, or nullopt when there is none of ours.
+std::optional<std::string> readPending(const std::string& path, std::size_t maxBytes) {
+    const files::RegularOpen p = files::openRegularExact(pendingPath(path), files::Access::Read);
+    if (p.fd < 0) {
+        return std::nullopt;
+    }
+    Fd held(p.fd);
+    return readFrom(held.get(), 2 * maxBytes + 16);
+}
+
+}  // namespace
+
 std::optional<std::string> readText(const std::string& path, std::size_t maxBytes) {
+    // The pending file is looked at before and after the file is read: a rewrite that began
+    // or ended during the read shows in one of the two looks.
+    const std::optional<std::string> before = readPending(path, maxBytes);
     std::string file;
     if (!files::readWholeFile(path, maxBytes, file)) {
         return std::nullopt;
     }
-    const files::RegularOpen p = files::openRegularExact(pendingPath(path), files::Access::Read);
-    if (p.fd < 0) {
-        return file;
-    }
-    Fd held(p.fd);
-    const std::optional<std::string> image = readFrom(held.get(), 2 * maxBytes + 16);
-    const std::optional<Pending> pending = image ? parsePending(*image) : std::nullopt;
-    if (pending && isMidRewrite(file, *pending)) {
-        return std::string(pending->next);
+    const std::optional<std::string> after = readPending(path, maxBytes);
+    for (const std::optional<std::string>* image : {&before, &after}) {
+        const std::optional<Pending> pending = *image ? parsePending(**image) : std::nullopt;
+        if (pending && isMidRewrite(file, *pending)) {
+            return std::string(pending->next);
+        }
     }
     return file;
 }
