@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/profile/profile_pending.h"
+
 namespace vomakl::profile::store {
 
 // The writers' lock: one byte far beyond any settings file (they are at most
@@ -34,19 +36,6 @@ std::optional<std::string> readFrom(int fd, std::size_t maxBytes);
 // killed: only regular files with one link, exactly that pattern, older than
 // LEFTOVER_AGE_S at now. Links, folders and everything else are left alone.
 void removeLeftovers(const std::string& path, std::time_t now);
-
-// The pending file holds the old and the new text of a rewrite in place: the old text's
-// length in decimal and a line feed, the old text, the new text.
-struct Pending {
-    std::string_view old;
-    std::string_view next;
-};
-std::string pendingImage(std::string_view old, std::string_view next);
-std::optional<Pending> parsePending(std::string_view image);
-
-// Whether file is what a rewrite from p.old to p.next leaves at some moment (the new
-// text's start over the old text's rest, or the new text).
-bool isMidRewrite(std::string_view file, const Pending& p);
 
 // The settings text as readers take it: the file's, unless a rewrite in place is under
 // way or was cut off, then the new text of that rewrite. nullopt when the file cannot be
