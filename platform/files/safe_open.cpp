@@ -43,6 +43,12 @@ RegularOpen openOnce(const std::string& path, Access access, bool create) {
         ::close(fd);
         return r;
     }
+    // A second name of the file may lie outside the folder: such a file is never written.
+    if (access != Access::Read && st.st_nlink > 1) {
+        r.error = ERROR_LINKED;
+        ::close(fd);
+        return r;
+    }
     const int status = ::fcntl(fd, F_GETFL);
     if (status < 0 || ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0) {
         r.error = errno;

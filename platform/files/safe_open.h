@@ -2,7 +2,8 @@
 // The one way the game opens a file of its folder. The folder is writable by another
 // account, so nothing in it is trusted: a symlink is never followed, an open never blocks
 // (a FIFO or a device under a game's name cannot hang the game), and what is not a
-// regular file fails just like a file that cannot be opened. Names are found without
+// regular file fails just like a file that cannot be opened; so does, for writing, a file
+// with a second (hard) link, which may lie outside the folder. Names are found without
 // regard to case (folder_names.h): the exact spelling first, else the one entry that
 // matches without case; a new file always gets the spelling asked for.
 
@@ -22,6 +23,7 @@ enum class Create {
 inline constexpr int ERROR_NOT_REGULAR = -1;    // a folder, FIFO, device or socket
 inline constexpr int ERROR_SEVERAL_NAMES = -2;  // two entries differ only in case
 inline constexpr int ERROR_TOO_LARGE = -3;      // larger than the reader accepts
+inline constexpr int ERROR_LINKED = -4;         // for writing: the file has another name too
 
 // A descriptor of a regular file opened for the access asked, blocking reads and writes
 // restored; or fd -1 and error set (an errno value, or one of the errors above; missing

@@ -25,7 +25,7 @@ inline const char* const GAME_NAMES[] = {"S_GAME.INF", "SENTE.kan",   "GOTE.kan"
                                          "GOTE.BMB",   "SENTE.mes",   "GOTE.mes",  "S_USER.INF",
                                          "koma0.wav",  "SOUND_1.mid", "vomakl.hlp"};
 
-enum class Plant { Symlink, DanglingSymlink, Fifo, Folder };
+enum class Plant { Symlink, DanglingSymlink, Fifo, Folder, HardLink };
 
 inline const char* plantName(Plant p) {
     switch (p) {
@@ -36,9 +36,11 @@ inline const char* plantName(Plant p) {
         case Plant::Fifo:
             return "FIFO";
         case Plant::Folder:
+            return "folder";
+        case Plant::HardLink:
             break;
     }
-    return "folder";
+    return "hard link";
 }
 
 // The game's folder and, beside it, a folder of another account's files that the links
@@ -69,6 +71,9 @@ class HostileFolder {
                 break;
             case Plant::Folder:
                 std::filesystem::create_directory(at);
+                break;
+            case Plant::HardLink:
+                std::filesystem::create_hard_link(outside() + "/victim", at);
                 break;
         }
     }

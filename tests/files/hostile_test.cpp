@@ -179,6 +179,45 @@ TEST(HostileFolder, AFifoWithAReaderAtItsOtherEndReceivesNothing) {
     }
 }
 
+// A hard link is a regular file, but its other name may lie outside: the game reads it, as
+// it would a copy, and never writes it.
+TEST(HostileFolder, AHardLinkUnderAWrittenNameIsNeverWritten) {
+    struct WriteCase {
+        const char* name;
+        std::function<bool(const HostileFolder&)> write;  // true: the write went through
+    };
+    const auto exchange = [](bool (*write)(const Game&, NetSession&, int), int role) {
+        return [write, role](const HostileFolder& f) {
+            nettest::Player p(f.game());
+            const bool ok = write(smallGame(), p.session, role);
+            EXPECT_EQ(p.notices.fileErrors.size(), ok ? 0u : 1u);
+            return ok;
+        };
+    };
+    const WriteCase cases[] = {
+        {"S_GAME.INF",
+         [](const HostileFolder& f) {
+             files::PresenceFile slots;
+             return slots.open(f.file("S_GAME.INF"), nullptr, {});
+         }},
+        {"SENTE.kan", exchange(writeFleetFile, SENTE)},
+        {"GOTE.BMB", exchange(writeVolleyFile, GOTE)},
+        {"SENTE.mes", exchange(writeMessageFile, SENTE)},
+        {"S_USER.INF",
+         [](const HostileFolder& f) {
+             return profile::writeString(f.file("S_USER.INF"), "Taro", "SOUND", "1");
+         }},
+    };
+    for (const WriteCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        HostileFolder f;
+        f.plant(c.name, Plant::HardLink);
+        const auto outsideBefore = f.outsideSnapshot();
+        EXPECT_FALSE(c.write(f));
+        EXPECT_EQ(f.outsideSnapshot(), outsideBefore);
+    }
+}
+
 // The same names as regular files work, so the failures above are the planted entries'.
 TEST(HostileFolder, TheSameNamesAsRegularFilesOpen) {
     HostileFolder f;
