@@ -20,11 +20,6 @@
 
 namespace vomakl::filetest {
 
-// Every name of the game's folder that the game opens.
-inline const char* const GAME_NAMES[] = {"S_GAME.INF", "SENTE.kan",   "GOTE.kan",  "SENTE.BMB",
-                                         "GOTE.BMB",   "SENTE.mes",   "GOTE.mes",  "S_USER.INF",
-                                         "koma0.wav",  "SOUND_1.mid", "vomakl.hlp"};
-
 enum class Plant { Symlink, DanglingSymlink, Fifo, Folder, HardLink };
 
 inline const char* plantName(Plant p) {
