@@ -4,7 +4,6 @@
 #include <array>
 #include <cstring>
 #include <new>
-#include <system_error>
 
 namespace vomakl {
 
@@ -49,19 +48,13 @@ bool MemorySource::readAt(std::uint64_t offset, std::span<std::uint8_t> dst) {
 }
 
 bool FileSource::open(const std::filesystem::path& path) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) {
+    file_ = files::openFile(path.string(), files::Access::Read, false, nullptr);
+    const std::int64_t size = file_.size();
+    if (size < 0) {
+        file_.close();
         return false;
     }
-    const std::uintmax_t size = std::filesystem::file_size(path, ec);
-    if (ec) {
-        return false;
-    }
-    in_.open(path, std::ios::binary);
-    if (!in_) {
-        return false;
-    }
-    size_ = size;
+    size_ = static_cast<std::uint64_t>(size);
     return true;
 }
 
@@ -69,10 +62,7 @@ bool FileSource::readAt(std::uint64_t offset, std::span<std::uint8_t> dst) {
     if (offset > size_ || dst.size() > size_ - offset) {
         return false;
     }
-    in_.clear();
-    in_.seekg(static_cast<std::streamoff>(offset));
-    in_.read(reinterpret_cast<char*>(dst.data()), static_cast<std::streamsize>(dst.size()));
-    return in_.gcount() == static_cast<std::streamsize>(dst.size());
+    return file_.readAt(static_cast<std::int64_t>(offset), dst.data(), dst.size());
 }
 
 bool WaveReader::findChunk(std::uint64_t from, std::uint64_t end, std::uint32_t id, Chunk& found) {

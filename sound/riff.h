@@ -8,11 +8,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <span>
 
 #include "platform/audio/wave_out.h"
+#include "platform/files/shared_file.h"
 #include "sound/wave_faults.h"
 
 namespace vomakl {
@@ -36,8 +36,9 @@ class MemorySource final : public ByteSource {
     std::span<const std::uint8_t> bytes_;
 };
 
-// A regular file, read through the standard library's buffered stream. Anything that is
-// not a regular file (a folder, a pipe, a device) does not open.
+// A regular file, opened as every file of the game's folder is: found without regard to
+// case, never through a link, never blocking. Anything that is not a regular file (a
+// folder, a pipe, a device) does not open.
 class FileSource final : public ByteSource {
   public:
     bool open(const std::filesystem::path& path);
@@ -45,7 +46,7 @@ class FileSource final : public ByteSource {
     bool readAt(std::uint64_t offset, std::span<std::uint8_t> dst) override;
 
   private:
-    std::ifstream in_;
+    files::SharedFile file_;
     std::uint64_t size_ = 0;
 };
 

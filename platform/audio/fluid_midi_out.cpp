@@ -11,18 +11,18 @@
 #include <fluidsynth.h>
 
 #include <array>
-#include <fstream>
-#include <iterator>
+#include <string>
 #include <system_error>
 
 #include "platform/audio/devices.h"
+#include "platform/files/safe_open.h"
 
 namespace vomakl::audio {
 
 namespace {
 
 // A standard MIDI file of ours is a few kilobytes; anything this large is not one.
-constexpr std::uintmax_t MAX_TUNE_BYTES = 8u << 20;
+constexpr std::size_t MAX_TUNE_BYTES = 8u << 20;
 
 // The drivers tried, in order. JACK is left out on purpose: its client may start a server.
 constexpr std::array<const char*, 2> DRIVERS{"pulseaudio", "alsa"};
@@ -96,17 +96,13 @@ class FluidSequencer final : public MidiSequencer {
         if (device_ != 0) {
             return MIDI_DEVICE_BUSY;
         }
-        std::error_code ec;
-        if (!std::filesystem::is_regular_file(file, ec)) {
-            return MIDI_FILE_NOT_FOUND;
+        // The synthesizer gets the bytes, read as every file of the folder is: never
+        // through a link, never blocking, a regular file only.
+        std::string tune;
+        int error = 0;
+        if (!files::readWholeFile(file.string(), MAX_TUNE_BYTES, tune, &error)) {
+            return error == files::ERROR_TOO_LARGE ? MIDI_INVALID_FILE : MIDI_FILE_NOT_FOUND;
         }
-        const std::uintmax_t size = std::filesystem::file_size(file, ec);
-        if (ec || size < 14 || size > MAX_TUNE_BYTES) {
-            return MIDI_INVALID_FILE;
-        }
-        std::ifstream in(file, std::ios::binary);
-        std::vector<char> tune((std::istreambuf_iterator<char>(in)),
-                               std::istreambuf_iterator<char>());
         if (tune.size() < 14 || std::string_view(tune.data(), 4) != "MThd") {
             return MIDI_INVALID_FILE;
         }

@@ -16,18 +16,6 @@ void count(OpCounts* c, std::uint64_t OpCounts::*field) {
     }
 }
 
-int openFlags(Access access) {
-    switch (access) {
-        case Access::Read:
-            return O_RDONLY;
-        case Access::Write:
-            return O_WRONLY;
-        case Access::ReadWrite:
-            break;
-    }
-    return O_RDWR;
-}
-
 struct flock rangeOf(std::int64_t offset, std::int64_t length, short type) {
     struct flock fl {};
     fl.l_type = type;
@@ -126,6 +114,15 @@ bool SharedFile::writeAt(std::int64_t offset, const void* data, std::size_t size
     return true;
 }
 
+std::int64_t SharedFile::size() {
+    struct stat st {};
+    if (fd_ < 0 || ::fstat(fd_, &st) != 0) {
+        return -1;
+    }
+    count(counts_, &OpCounts::stats);
+    return static_cast<std::int64_t>(st.st_size);
+}
+
 bool SharedFile::syncData() {
     if (fd_ < 0) {
         return false;
@@ -186,7 +183,7 @@ bool SharedFile::stillNamedByPath() {
     count(counts_, &OpCounts::stats);
     struct stat mine {};
     struct stat named {};
-    if (::fstat(fd_, &mine) != 0 || ::stat(path_.c_str(), &named) != 0) {
+    if (::fstat(fd_, &mine) != 0 || ::lstat(path_.c_str(), &named) != 0) {
         return false;
     }
     return mine.st_dev == named.st_dev && mine.st_ino == named.st_ino && mine.st_nlink > 0;
@@ -204,14 +201,13 @@ SharedFile openFile(const std::string& path, Access access, bool create, OpCount
                     int* error) {
     SharedFile f;
     count(counts, &OpCounts::opens);
-    const int flags = openFlags(access) | O_CLOEXEC | (create ? O_CREAT : 0);
-    const int fd = ::open(path.c_str(), flags, 0666);
+    RegularOpen r = openRegular(path, access, create ? Create::IfMissing : Create::No);
     if (error != nullptr) {
-        *error = fd < 0 ? errno : 0;
+        *error = r.error;
     }
-    if (fd >= 0) {
-        f.fd_ = fd;
-        f.path_ = path;
+    if (r.fd >= 0) {
+        f.fd_ = r.fd;
+        f.path_ = std::move(r.path);
         f.counts_ = counts;
     }
     return f;
@@ -219,31 +215,17 @@ SharedFile openFile(const std::string& path, Access access, bool create, OpCount
 
 CreateResult openOrCreate(const std::string& path, OpCounts* counts) {
     CreateResult r;
-    // Between a failed exclusive create and the plain open the last user may delete the
-    // file; then the exclusive create is tried again.
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        count(counts, &OpCounts::opens);
-        int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC | O_CREAT | O_EXCL, 0666);
-        bool created = fd >= 0;
-        if (fd < 0 && errno == EEXIST) {
-            count(counts, &OpCounts::opens);
-            fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
-            if (fd < 0 && errno == ENOENT) {
-                continue;
-            }
-        }
-        if (fd < 0) {
-            r.error = errno;
-            return r;
-        }
-        r.file.fd_ = fd;
-        r.file.path_ = path;
+    count(counts, &OpCounts::opens);
+    // Creation is exclusive, so "created" is exact; a file whose last user removes it while
+    // we look is looked for again inside openRegular.
+    RegularOpen opened = openRegular(path, Access::ReadWrite, Create::IfMissing);
+    r.error = opened.error;
+    if (opened.fd >= 0) {
+        r.file.fd_ = opened.fd;
+        r.file.path_ = std::move(opened.path);
         r.file.counts_ = counts;
-        r.created = created;
-        r.error = 0;
-        return r;
+        r.created = opened.created;
     }
-    r.error = ENOENT;
     return r;
 }
 
@@ -281,25 +263,25 @@ LockedOpen openLocked(const std::string& path, Access access, OpCounts* counts) 
 bool readFresh(const std::string& path, std::int64_t offset, void* data, std::size_t size,
                OpCounts* counts) {
     count(counts, &OpCounts::opens);
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
+    const RegularOpen r = openRegular(path, Access::Read, Create::No);
+    if (r.fd < 0) {
         return false;
     }
     count(counts, &OpCounts::reads);
-    const bool ok = readAll(fd, offset, data, size, nullptr);
+    const bool ok = readAll(r.fd, offset, data, size, nullptr);
     count(counts, &OpCounts::closes);
-    ::close(fd);
+    ::close(r.fd);
     return ok;
 }
 
 bool removeFile(const std::string& path, OpCounts* counts) {
     count(counts, &OpCounts::unlinks);
-    return ::unlink(path.c_str()) == 0;
+    return removeEntry(path);
 }
 
 bool fileExists(const std::string& path) {
     struct stat st {};
-    return ::stat(path.c_str(), &st) == 0;
+    return ::lstat(resolveName(path).c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 std::string joinPath(const std::string& folder, const std::string& name) {

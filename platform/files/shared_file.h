@@ -2,11 +2,15 @@
 // Files on a shared folder, as the two players' programs use them: an open-or-create that
 // tells whether the file is new, positioned reads and writes, and non-blocking byte-range
 // locks that belong to one open of the file. Two opens conflict even inside one process,
-// exactly as two machines do, so both players of a test can live in one process.
+// exactly as two machines do, so both players of a test can live in one process. Every
+// open goes through openRegular (safe_open.h): no symlink is followed, nothing blocks,
+// only regular files open, and names are found without regard to case.
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
+
+#include "platform/files/safe_open.h"
 
 namespace vomakl::files {
 
@@ -35,8 +39,6 @@ enum class LockKind { Shared, Exclusive };
 // will not mend (no lock service, a closed file).
 enum class LockResult { Locked, Busy, Failed };
 
-enum class Access { Read, Write, ReadWrite };
-
 struct CreateResult;
 
 class SharedFile {
@@ -49,6 +51,7 @@ class SharedFile {
     SharedFile& operator=(const SharedFile&) = delete;
 
     bool isOpen() const { return fd_ >= 0; }
+    // The entry opened, in its own spelling (which may differ in case from the one asked).
     const std::string& path() const { return path_; }
     OpCounts* counts() const { return counts_; }
 
@@ -59,6 +62,8 @@ class SharedFile {
     // an error.
     long readSome(std::int64_t offset, void* data, std::size_t size);
     bool writeAt(std::int64_t offset, const void* data, std::size_t size);
+    // The file's size in bytes, -1 when it cannot be had.
+    std::int64_t size();
     bool syncData();  // the data reaches the disk or the server (fdatasync)
     bool sync();      // data and metadata (fsync)
 
@@ -84,7 +89,8 @@ class SharedFile {
 };
 
 // Opens an existing file (create false) or creates it when absent (create true, never
-// truncating). On failure the file is not open and error holds the reason (errno).
+// truncating). On failure the file is not open and error holds the reason (errno, or one of
+// the errors of safe_open.h: not a regular file, several names differing in case).
 SharedFile openFile(const std::string& path, Access access, bool create, OpCounts* counts,
                     int* error = nullptr);
 
@@ -119,7 +125,9 @@ LockedOpen openLocked(const std::string& path, Access access, OpCounts* counts);
 bool readFresh(const std::string& path, std::int64_t offset, void* data, std::size_t size,
                OpCounts* counts);
 
+// Removes the entry path names, found without regard to case.
 bool removeFile(const std::string& path, OpCounts* counts);
+// Whether a regular file is found under path (without regard to case).
 bool fileExists(const std::string& path);
 
 // folder + "/" + name; an empty folder means the current one.

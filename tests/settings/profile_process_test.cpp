@@ -5,6 +5,8 @@
 
 #include <chrono>
 #include <csignal>
+#include <filesystem>
+#include <iterator>
 #include <optional>
 #include <random>
 #include <string>
@@ -38,6 +40,10 @@ long lostByTwoWriters(long keys, const std::vector<std::string>& env) {
     test::Child b(writer, {"plain", path, "Hanako", "0", std::to_string(keys)}, env);
     EXPECT_EQ(a.wait(), 0);
     EXPECT_EQ(b.wait(), 0);
+    // No temporary or pending file stays.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
+                            std::filesystem::directory_iterator()),
+              1);
     long lost = readString(path, "COMMON", "MASUME", "", 16) == "10" ? 0 : 1;
     for (long i = 0; i < keys; ++i) {
         for (const char* section : {"Taro", "Hanako"}) {
@@ -57,6 +63,12 @@ TEST(ProfileProcesses, TwoWritersOfDifferentSectionsLoseNothing) {
 // locks afterwards, holds the lock of a file nobody reads any more: it must start over.
 TEST(ProfileProcesses, AWriterLockingAReplacedFileStartsOver) {
     EXPECT_EQ(lostByTwoWriters(300, {"PROFILE_WRITER_LOCK_DELAY_US=2000"}), 0);
+}
+
+// An SMB server may refuse the rename over the open file: the writers then rewrite it in
+// place under their lock, and still lose nothing of each other's and leave nothing behind.
+TEST(ProfileProcesses, TwoWritersWhoseRenamesAreRefusedLoseNothing) {
+    EXPECT_EQ(lostByTwoWriters(300, {"PROFILE_WRITER_REFUSE_RENAME=1"}), 0);
 }
 
 // Every line the writer produces is a header or a key line ending in CRLF.
