@@ -84,19 +84,35 @@ TEST(JudgementTexts, ShotsAndShipsLeft) {
     }
 }
 
+// x = L + 10; y = boardBottom + 2 cyDlgFrame with boardBottom = 2H + 5 + N C;
+// width 7 (L + 2) + 2 cxDlgFrame; height 2 (cyDlgFrame + 2H + 4).
 TEST(JudgementPanelRect, UnderTheRadarBoard) {
-    BoardGeometry g;
-    g.cellSize = 26;
-    g.boardSize = 7;
-    g.charWidth = 8;
-    g.labelWidth = 16;
-    g.lineHeight = 17;
-    SystemMetrics m;
-    m.cxDlgFrame = 3;
-    m.cyDlgFrame = 5;
-    const WindowRect r = judgementPanelRect(g, m);
-    EXPECT_EQ(r, (WindowRect{16 + 10, 2 * 17 + 5 + 7 * 26 + 2 * 5, 7 * 18 + 2 * 3,
-                             2 * (5 + 2 * 17 + 4)}));
+    const struct {
+        const char* what;
+        int cellSize, boardSize, labelWidth, lineHeight, cxDlgFrame, cyDlgFrame;
+        WindowRect expected;
+    } cases[] = {
+        // x = 16 + 10 = 26; y = 34 + 5 + 182 + 10 = 231;
+        // w = 7 x 18 + 6 = 132; h = 2 x (5 + 34 + 4) = 86.
+        {"small screen, 7 x 7", 26, 7, 16, 17, 3, 5, {26, 231, 132, 86}},
+        // y = 34 + 5 + 400 + 6 = 445; w = 126 + 6 = 132; h = 2 x (3 + 34 + 4) = 82.
+        {"large screen, 10 x 10", 40, 10, 16, 17, 3, 3, {26, 445, 132, 82}},
+        // The start values L = 32, H = 16: x = 42; y = 32 + 5 + 200 + 8 = 245;
+        // w = 7 x 34 + 8 = 246; h = 2 x (4 + 32 + 4) = 80.
+        {"start values, 5 x 5", 40, 5, 32, 16, 4, 4, {42, 245, 246, 80}},
+    };
+    for (const auto& c : cases) {
+        BoardGeometry g;
+        g.cellSize = c.cellSize;
+        g.boardSize = c.boardSize;
+        g.charWidth = c.labelWidth / 2;
+        g.labelWidth = c.labelWidth;
+        g.lineHeight = c.lineHeight;
+        SystemMetrics m;
+        m.cxDlgFrame = c.cxDlgFrame;
+        m.cyDlgFrame = c.cyDlgFrame;
+        EXPECT_EQ(judgementPanelRect(g, m), c.expected) << c.what;
+    }
 }
 
 }  // namespace
