@@ -7,7 +7,8 @@
 #include "platform/text.h"
 
 // The judgement panel's four lines: shots left to mark, and the opponent's ships left as far
-// as the player's hit reports tell, cut (not rounded) to one decimal.
+// as the player's hit reports tell, cut (not rounded) to one decimal: q = (cells - hits) x
+// 10 / length shown as q / 10 "." q % 10, cells = length x count (default counts 1, 1, 2).
 
 using namespace vomakl;
 
@@ -27,6 +28,7 @@ TEST(JudgementTexts, ShotsAndShipsLeft) {
              g.volleySize = 9;
          },
          {"残り弾数： 9", "残　戦艦：1.0", "残巡洋艦：1.0", "残駆逐艦：2.0"}},
+        // 8 - 3 = 5 cells: q = 50 / 4 = 12; 7 shots, 3 marked: 4 left.
         {"three hits on two Battleships leave 1.25, shown 1.2",
          [](Game& g) {
              RuleSet r;
@@ -39,6 +41,7 @@ TEST(JudgementTexts, ShotsAndShipsLeft) {
              g.marksPlaced = 3;
          },
          {"残り弾数： 4", "残　戦艦：1.2", "残巡洋艦：1.0", "残駆逐艦：2.0"}},
+        // 3 - 1 = 2 cells: q = 20 / 3 = 6.
         {"one hit on a single Cruiser",
          [](Game& g) {
              g.roundHits[Cruiser][1] = 1;
@@ -53,6 +56,7 @@ TEST(JudgementTexts, ShotsAndShipsLeft) {
              g.marksPlaced = 9;
          },
          {"残り弾数： 0", "残　戦艦：1.0", "残巡洋艦：1.0", "残駆逐艦：2.0"}},
+        // Only round 1 counts: Destroyers 4 - 1 = 3 cells, q = 30 / 2 = 15.
         {"the round being played has no entries yet",
          [](Game& g) {
              g.roundHits[Battleship][2] = 4;  // must not count before round 2 is over
@@ -61,6 +65,7 @@ TEST(JudgementTexts, ShotsAndShipsLeft) {
              g.volleySize = 12;
          },
          {"残り弾数：12", "残　戦艦：1.0", "残巡洋艦：1.0", "残駆逐艦：1.5"}},
+        // Rounds 1 to 30: Cruiser 3 - 3 = 0; Destroyers 4 - 3 = 1 cell, q = 10 / 2 = 5.
         {"after the last of 30 rounds every round counts, none beyond",
          [](Game& g) {
              RuleSet r;
