@@ -55,15 +55,11 @@ TEST(Geometry, CellAtEdges) {
         CellPos expect;
         bool inside;
     } cases[] = {
-        {BoardSide::Radar, 25, 37, {-1, 0}, false},
-        {BoardSide::Radar, 26, 37, {0, 0}, true},
-        {BoardSide::Radar, 285, 296, {9, 9}, true},
-        {BoardSide::Radar, 286, 37, {10, 0}, false},
-        {BoardSide::Radar, 26, 297, {0, 10}, false},
-        {BoardSide::Radar, 26, 36, {0, -1}, false},
+        {BoardSide::Radar, 25, 37, {-1, 0}, false},  {BoardSide::Radar, 26, 37, {0, 0}, true},
+        {BoardSide::Radar, 285, 296, {9, 9}, true},  {BoardSide::Radar, 286, 37, {10, 0}, false},
+        {BoardSide::Radar, 26, 297, {0, 10}, false}, {BoardSide::Radar, 26, 36, {0, -1}, false},
         {BoardSide::Radar, 53, 90, {1, 2}, true},  // 27 / 26 = 1, 53 / 26 = 2
-        {BoardSide::Fleet, 327, 37, {-1, 0}, false},
-        {BoardSide::Fleet, 354, 63, {1, 1}, true},
+        {BoardSide::Fleet, 327, 37, {-1, 0}, false}, {BoardSide::Fleet, 354, 63, {1, 1}, true},
         {BoardSide::Fleet, 587, 296, {9, 9}, true},
     };
     for (const auto& c : cases) {
@@ -79,11 +75,19 @@ TEST(Geometry, SnapToFleetCellTruncatesTowardZero) {
     const struct {
         int cellSize, x, y, col, row;
     } cases[] = {
-        {26, 328, 37, 0, 0},  {26, 340, 49, 0, 0},  {26, 341, 50, 1, 1},
-        {26, 298, 37, 0, 0},  {26, 290, 37, 0, 0},  {26, 289, 37, -1, 0},
-        {26, 496, 37, 6, 0},  {26, 497, 37, 7, 0},  {26, 328, -2, 0, -1},
+        {26, 328, 37, 0, 0},
+        {26, 340, 49, 0, 0},
+        {26, 341, 50, 1, 1},
+        {26, 298, 37, 0, 0},
+        {26, 290, 37, 0, 0},
+        {26, 289, 37, -1, 0},
+        {26, 496, 37, 6, 0},
+        {26, 497, 37, 7, 0},
+        {26, 328, -2, 0, -1},
         // fleetLeft 482, C / 2 = 20: 423 gives (-59 + 20) / 40 = 0, 422 gives -1.
-        {40, 423, 37, 0, 0},  {40, 422, 37, -1, 0}, {40, 501, 56, 0, 0},
+        {40, 423, 37, 0, 0},
+        {40, 422, 37, -1, 0},
+        {40, 501, 56, 0, 0},
         {40, 502, 57, 1, 1},
     };
     for (const auto& c : cases) {

@@ -44,8 +44,8 @@ const Shown BAR_AT_START[] = {
 const struct {
     int id;
     const char* kana;
-} ITEM_KANA[] = {{115, "ｼ"}, {145, "ﾙ"}, {120, "ｲ"}, {135, "ｶ"}, {365, "ﾒ"}, {102, "ﾀ"},
-                 {149, "ｻ"}, {150, "ﾅ"}, {155, "ｱ"}, {100, "ｱ"}};
+} ITEM_KANA[] = {{115, "ｼ"}, {145, "ﾙ"}, {120, "ｲ"}, {135, "ｶ"}, {365, "ﾒ"},
+                 {102, "ﾀ"}, {149, "ｻ"}, {150, "ﾅ"}, {155, "ｱ"}, {100, "ｱ"}};
 
 std::string bytes(std::initializer_list<unsigned char> b) {
     return std::string(b.begin(), b.end());

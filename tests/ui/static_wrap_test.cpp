@@ -18,8 +18,8 @@ constexpr ControlTemplate CONTROLS[] = {
     {WRAPPED, ControlKind::Static, "", 0, 0, 0, 100, 32},
     {EXPECTED, ControlKind::Static, "", 0, 110, 0, 100, 32},
 };
-constexpr DialogTemplate TEMPLATE{"wrap", "System", 8, dialog_style::CAPTION, 0, 0, 210, 32,
-                                  CONTROLS};
+constexpr DialogTemplate TEMPLATE{"wrap", "System", 8,       dialog_style::CAPTION, 0, 0,
+                                  210,    32,       CONTROLS};
 
 class TwoStatics : public Dialog {
   public:
@@ -57,9 +57,11 @@ TEST_F(StaticWrapTest, BreaksBetweenWordsAndPhrasesOnly) {
         std::string text;
         std::string lines;  // joined by line feeds
     } cases[] = {
-        {"a sentence that fits a line of its own", "Unknownさん，今晩は。\n　参加者が既に２人います。　"_sj,
+        {"a sentence that fits a line of its own",
+         "Unknownさん，今晩は。\n　参加者が既に２人います。　"_sj,
          "Unknownさん，今晩は。\n\n参加者が既に２人います。"_sj},
-        {"after the comma, not before the full stop", "ABCさん，お早うございます。\n　ゲームに参加できます。　"_sj,
+        {"after the comma, not before the full stop",
+         "ABCさん，お早うございます。\n　ゲームに参加できます。　"_sj,
          "ABCさん，\nお早うございます。\n　ゲームに参加できます。"_sj},
         {"words", "one two three four five six seven", "one two three four five\nsix seven"},
         {"a word longer than the line", "abcdefghijklmnopqrstuvwxyzABCD",

@@ -35,7 +35,8 @@ int inkOutside(const Bitmap& b, const Rect& area) {
     int n = 0;
     for (int y = 0; y < b.height(); ++y) {
         for (int x = 0; x < b.width(); ++x) {
-            const bool inside = x >= area.left && x < area.right && y >= area.top && y < area.bottom;
+            const bool inside =
+                x >= area.left && x < area.right && y >= area.top && y < area.bottom;
             n += !inside && b.pixel(x, y) != WHITE;
         }
     }
@@ -67,20 +68,29 @@ struct Case {
 
 const std::vector<Case>& cases() {
     static const std::vector<Case> all = {
-        {"words", "aaaa bbbb cccc dddd eeee ffff gggg hhhh iiii jjjj kkkk", 9,
+        {"words",
+         "aaaa bbbb cccc dddd eeee ffff gggg hhhh iiii jjjj kkkk",
+         9,
          {"aaaa bbbb", "cccc dddd"}},
         {"one long word", std::string(60, 'x'), 9, {"xxxxxxxxx", "xxxxxxxxx"}},
-        {"Japanese", "あいうえおかきくけこさしすせそたちつてと"_sj, 8, {"あいうえ"_sj, "おかきく"_sj}},
+        {"Japanese",
+         "あいうえおかきくけこさしすせそたちつてと"_sj,
+         8,
+         {"あいうえ"_sj, "おかきく"_sj}},
         {"CR LF", "ab\r\ncd\r\nef\r\ngh", 9, {"ab", "cd"}},
         {"lone CR", "ab\rcd\ref", 9, {"ab", "cd"}},
         {"lone LF", "ab\ncd\nef", 9, {"ab", "cd"}},
         {"empty line", "ab\n\ncd", 9, {"ab", ""}},
         {"zero byte", std::string("aaaa bbbb\0cccc dddd eeee", 24), 9, {"aaaa bbbb"}},
         {"zero byte within a line", std::string("ab\0cd", 5), 9, {"ab"}},
-        {"lead byte cut off at the end", "aaaa bbbb cccc dddd eeee\x82", 9,
+        {"lead byte cut off at the end",
+         "aaaa bbbb cccc dddd eeee\x82",
+         9,
          {"aaaa bbbb", "cccc dddd"}},
         {"lead byte at the end, shown", "ab cd\x82", 9, {"ab cd\x82"}},
-        {"Japanese with a lead byte at the end", "あいうえおかきくけこ\x82"_sj, 8,
+        {"Japanese with a lead byte at the end",
+         "あいうえおかきくけこ\x82"_sj,
+         8,
          {"あいうえ"_sj, "おかきく"_sj}},
     };
     return all;
