@@ -1,8 +1,26 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, playing and testing VomakL need.
+# Installs the Debian packages of the named lists in scripts/packages/ (build, gui, sound,
+# test, art), or of every list when none is named: building and playing need build, gui
+# and sound; the tests need the rest too.
+# Usage: scripts/install-deps.sh [LIST...]
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
-pkgs=$(cat "$here"/packages/*.txt | sed 's/#.*//' | xargs)
+lists=()
+if [ "$#" -eq 0 ]; then
+    lists=("$here"/packages/*.txt)
+else
+    for name in "$@"; do
+        case "$name" in
+            *[!a-z0-9-]* | "") echo "install-deps: no list named '$name'" >&2; exit 2 ;;
+        esac
+        if [ ! -f "$here/packages/$name.txt" ]; then
+            echo "install-deps: no list named '$name'" >&2
+            exit 2
+        fi
+        lists+=("$here/packages/$name.txt")
+    done
+fi
+pkgs=$(cat "${lists[@]}" | sed 's/#.*//' | xargs -n1 | sort -u | xargs)
 missing=""
 for p in $pkgs; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

@@ -143,7 +143,9 @@ class Canvas {
     void textOut(int x, int y, std::string_view cp932);
     // Draws the text into the rectangle, clipped to it, left-aligned from its top, breaking
     // lines between words (and between Japanese characters where that is allowed) and at
-    // line feeds.
+    // CR LF, CR or LF; the text ends at a zero byte. Lines follow each other at the font's
+    // height; only lines that fit whole are drawn (the first always, clipped), the rest of
+    // the text is left out.
     void drawWrappedText(const Rect& r, std::string_view cp932);
     TextMetrics textMetrics() const;
     int textWidth(std::string_view cp932) const;

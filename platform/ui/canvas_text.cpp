@@ -37,6 +37,17 @@ Rect widen(const Rect& r) {
     return {r.left - 2, r.top, r.right + 2, r.bottom + 1};
 }
 
+// The game's texts end at their first zero byte; CR LF, a lone CR and a lone LF each break
+// the line, as they always did in the game's wrapped texts.
+QString wrappedText(std::string_view cp932) {
+    cp932 = cp932.substr(0, cp932.find('\0'));
+    QString s = detail::toQString(cp932);
+    s.replace(QLatin1String("\r\n"), QString(QChar::LineSeparator));
+    s.replace(QLatin1Char('\r'), QChar::LineSeparator);
+    s.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    return s;
+}
+
 }  // namespace
 
 detail::TextPainter& Canvas::text() const {
@@ -82,25 +93,25 @@ void Canvas::drawWrappedText(const Rect& r, std::string_view cp932) {
     if (!surface_ || r.isEmpty()) {
         return;
     }
-    QString s = detail::toQString(cp932);
-    s.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    s.replace(QLatin1Char('\n'), QChar::LineSeparator);
     const detail::TextPainter& t = text();
-    QTextLayout layout(s, t.font);
+    QTextLayout layout(wrappedText(cp932), t.font);
     QTextOption option(Qt::AlignLeft);
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(option);
     const int lineHeight = t.metrics.height();
+    // Every line made is given its width and place before the next is asked for: a line
+    // left unplaced would take all the remaining text and be drawn at the origin, over the
+    // first line. The text beyond the last line that fits is never laid out.
     layout.beginLayout();
-    int y = 0;
-    for (;;) {
+    for (int y = 0; y == 0 || y + lineHeight <= r.height(); y += lineHeight) {
         QTextLine line = layout.createLine();
-        if (!line.isValid() || y >= r.height()) {
+        if (!line.isValid()) {
             break;
         }
         line.setLineWidth(r.width());
-        line.setPosition(QPointF(0, y));
-        y += lineHeight;
+        // The baseline where a line of the game's face has it, also when a character comes
+        // from a taller fallback face (the replacement character of a broken byte).
+        line.setPosition(QPointF(0, y + t.metrics.ascent() - line.ascent()));
     }
     layout.endLayout();
     QPainter p(&surface_->image());
@@ -109,7 +120,7 @@ void Canvas::drawWrappedText(const Rect& r, std::string_view cp932) {
         const std::uint32_t bk = surface_->drawPixel(backgroundColour_);
         for (int i = 0; i < layout.lineCount(); ++i) {
             const QTextLine line = layout.lineAt(i);
-            const int top = r.top + static_cast<int>(line.y());
+            const int top = r.top + i * lineHeight;
             const Rect box{r.left, top,
                            std::min(r.right, r.left + static_cast<int>(line.naturalTextWidth())),
                            std::min(r.bottom, top + lineHeight)};

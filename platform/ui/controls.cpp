@@ -17,6 +17,7 @@
 #include "platform/text.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/impl/pictures.h"
+#include "platform/ui/impl/static_text.h"
 #include "platform/ui/impl/window_host.h"
 
 namespace vomakl::ui::detail {
@@ -93,11 +94,9 @@ ControlHost::ControlHost(WindowHost& o, const ControlTemplate& t, const Rect& pi
             break;
         }
         case ControlKind::Static: {
-            auto* l = new QLabel(parent);
-            l->setTextFormat(Qt::PlainText);
-            l->setWordWrap(true);
+            auto* l = new StaticLabel(parent);
             l->setAlignment(staticAlignment(style));
-            l->setText(label);
+            l->setStaticText(label);
             widget = l;
             break;
         }
@@ -241,6 +240,9 @@ void ControlHost::setGeometry(const Rect& r) {
         }
     }
     widget->setGeometry(r.left, r.top, r.width(), h);
+    if (auto* st = dynamic_cast<StaticLabel*>(widget.data())) {
+        st->rewrap();
+    }
 }
 
 void ControlHost::setText(std::string_view cp932) {
@@ -251,6 +253,8 @@ void ControlHost::setText(std::string_view cp932) {
     settingText = true;
     if (auto* b = qobject_cast<QAbstractButton*>(widget.data())) {
         b->setText(s);
+    } else if (auto* st = dynamic_cast<StaticLabel*>(widget.data())) {
+        st->setStaticText(s);
     } else if (auto* l = qobject_cast<QLabel*>(widget.data())) {
         l->setText(s);
     } else if (auto* e = qobject_cast<QLineEdit*>(widget.data())) {
@@ -271,6 +275,9 @@ std::string ControlHost::text() const {
     }
     if (auto* b = qobject_cast<QAbstractButton*>(widget.data())) {
         return fromQString(b->text());
+    }
+    if (auto* st = dynamic_cast<const StaticLabel*>(widget.data())) {
+        return fromQString(st->staticText());
     }
     if (auto* l = qobject_cast<QLabel*>(widget.data())) {
         return fromQString(l->text());

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -118,6 +119,36 @@ bool UiTestDriver::chooseMenuItem(Window& w, int id) {
     it->second.action->trigger();
     QCoreApplication::sendPostedEvents(h, detail::COMMAND_EVENT);
     return true;
+}
+
+std::vector<UiTestDriver::ShownMenuEntry> UiTestDriver::shownMenu(const Window& w) const {
+    std::vector<ShownMenuEntry> out;
+    const WindowHost* h = w.host();
+    if (!h || !h->menuBar) {
+        return out;
+    }
+    const auto idOf = [h](const QAction* a) {
+        for (const auto& [id, item] : h->menuItems) {
+            if (item.action == a) {
+                return id;
+            }
+        }
+        return 0;
+    };
+    for (const QAction* title : h->menuBar->actions()) {
+        out.push_back({0, title->text().toStdString(), 0, title->isEnabled()});
+        if (!title->menu()) {
+            continue;
+        }
+        for (const QAction* a : title->menu()->actions()) {
+            if (a->isSeparator()) {
+                out.push_back({1, "-", 0, true});
+            } else {
+                out.push_back({1, a->text().toStdString(), idOf(a), a->isEnabled()});
+            }
+        }
+    }
+    return out;
 }
 
 bool UiTestDriver::scroll(Dialog& d, int scrollBarId, ScrollCode code, int pos) {

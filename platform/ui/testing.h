@@ -62,6 +62,17 @@ class UiTestDriver {
     bool click(Window& w, int controlId);
     // Chooses a menu item; false if it does not exist or is greyed.
     bool chooseMenuItem(Window& w, int id);
+    // The window's menu bar as the toolkit shows it, in order: each pop-up's title (depth 0)
+    // followed by its entries (depth 1). Texts are UTF-8 in the toolkit's form, "&" before the
+    // mnemonic letter; a separator is "-" with id 0.
+    struct ShownMenuEntry {
+        int depth = 0;
+        std::string text;
+        int id = 0;
+        bool enabled = true;
+        bool operator==(const ShownMenuEntry&) const = default;
+    };
+    std::vector<ShownMenuEntry> shownMenu(const Window& w) const;
     // A scroll bar of a dialog reports this code, as when the player uses it.
     bool scroll(Dialog& d, int scrollBarId, ScrollCode code, int pos = 0);
     // Moves the keyboard focus to a control (edits report losing and getting it).

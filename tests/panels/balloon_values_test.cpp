@@ -19,28 +19,52 @@ BoardGeometry geometry(int cellSize, int boardSize) {
     return g;
 }
 
+// With L = 16 and H = 17: fleetLeft = 2L + 10 + (N + 1) C, y = boardBottom + 4 with
+// boardBottom = 2H + 5 + N C, height (H + 2) x lines + 6 = 19 x lines + 6.
 TEST(BalloonRect, BelowTheFleetBoard) {
-    const BoardGeometry g = geometry(40, 10);
-    EXPECT_EQ(balloonRect(g, 14, 3),
-              (WindowRect{g.fleetLeft(), g.boardBottom() + 4, 14 * 16, 19 * 3 + 6}));
-    EXPECT_EQ(balloonRect(g, 13, 2),
-              (WindowRect{g.fleetLeft(), g.boardBottom() + 4, 13 * 16, 19 * 2 + 6}));
-}
-
-TEST(HitReportRect, PulledLeftOnANarrowMainWindow) {
     const struct {
-        int cellSize, boardSize, mainWidth, expectedX;
+        int cellSize, boardSize, widthInLabels, lines;
+        WindowRect expected;
     } cases[] = {
-        {40, 10, 900, 32 + 10 + 11 * 40},  // room enough: at the fleet board
-        {26, 5, 300, 300 - 12 * 16 - 4},   // too narrow: its right edge inside the window
-        {26, 5, 100, 100 - 12 * 16 - 4},   // narrower than the report: as the game has it
+        // fleetLeft = 42 + 11 x 40 = 482; y = 39 + 400 + 4 = 443; a received text: 14 x 16.
+        {40, 10, 14, 3, {482, 443, 224, 63}},
+        {40, 10, 14, 1, {482, 443, 224, 25}},
+        // The fleet notice, 13 labels wide, two lines.
+        {40, 10, 13, 2, {482, 443, 208, 44}},
+        // fleetLeft = 42 + 6 x 26 = 198; y = 39 + 130 + 4 = 173.
+        {26, 5, 14, 2, {198, 173, 224, 44}},
     };
     for (const auto& c : cases) {
-        const BoardGeometry g = geometry(c.cellSize, c.boardSize);
-        const WindowRect r = hitReportRect(g, 2, c.mainWidth, 4);
-        EXPECT_EQ(r, (WindowRect{c.expectedX, g.boardBottom() + 4, 12 * 16, 19 * 2 + 6}))
+        EXPECT_EQ(balloonRect(geometry(c.cellSize, c.boardSize), c.widthInLabels, c.lines),
+                  c.expected)
+            << c.cellSize << "/" << c.boardSize << "/" << c.widthInLabels << "/" << c.lines;
+    }
+}
+
+// x = min(fleetLeft, mainWidth - 12 L - cyFrame) with cyFrame 4: the report is 192 wide.
+TEST(HitReportRect, PulledLeftOnANarrowMainWindow) {
+    const struct {
+        int cellSize, boardSize, mainWidth;
+        WindowRect expected;
+    } cases[] = {
+        // Room enough: 900 - 196 = 704 > 482, at the fleet board.
+        {40, 10, 900, {482, 443, 192, 44}},
+        // Too narrow: 300 - 196 = 104 < 198, its right edge inside the window.
+        {26, 5, 300, {104, 173, 192, 44}},
+        // Narrower than the report: 100 - 196 = -96, as the game has it.
+        {26, 5, 100, {-96, 173, 192, 44}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(hitReportRect(geometry(c.cellSize, c.boardSize), 2, c.mainWidth, 4), c.expected)
             << c.cellSize << "/" << c.boardSize << "/" << c.mainWidth;
     }
+}
+
+// The line tops 5 + i (H + 2): 5, 24, 43 with H = 17.
+TEST(BalloonLineY, NineteenPixelsApart) {
+    EXPECT_EQ(balloonLineY(0, 17), 5);
+    EXPECT_EQ(balloonLineY(1, 17), 24);
+    EXPECT_EQ(balloonLineY(2, 17), 43);
 }
 
 TEST(BalloonLines, KeptWithinOneToThree) {

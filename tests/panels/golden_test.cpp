@@ -58,27 +58,39 @@ TEST(Golden, MatchTableMidMatch) {
     expectGolden(s.driver, table, "match_table");
 }
 
-TEST(Golden, EntryDialog) {
+// The entry dialog as it opens for a player at the given hour; full: two players are there.
+void expectEntryGolden(const std::string& name, int hour, bool full) {
     nettest::TempFolder folder;
     nettest::Player player(folder.str());
     ASSERT_TRUE(openSlotFile(player.session));
+    if (full) {
+        player.session.slots.writeSlot(SLOT_ENTRY, 1);
+    }
     Screen s;
     bool checked = false;
     s.driver.onDialog([&](ui::Dialog& d) {
         s.driver.runFor(30);  // the background is painted
-        const ui::GoldenCheck check =
-            ui::checkGolden(s.driver.screenshot(d), goldenPath("entry_dialog"));
+        const ui::GoldenCheck check = ui::checkGolden(s.driver.screenshot(d), goldenPath(name));
         EXPECT_TRUE(check.ok) << check.message;
         checked = true;
         s.driver.click(d, ENTRY_NETWORK_BUTTON);
     });
     EntryInputs inputs;
-    inputs.commandLineName = "ABC";
-    inputs.localHour = [] { return 8; };
+    inputs.commandLineName = full ? "" : "ABC";
+    inputs.localHour = [hour] { return hour; };
     inputs.loginName = [] { return std::nullopt; };
     runMatchEntry(application(), s.main, player.session, inputs);
     s.driver.onDialog({});
     EXPECT_TRUE(checked);
+}
+
+TEST(Golden, EntryDialog) {
+    expectEntryGolden("entry_dialog", 8, false);
+}
+
+// The third player: "Unknownさん，今晩は。" and the full folder's sentence.
+TEST(Golden, EntryDialogWithTheFolderFull) {
+    expectEntryGolden("entry_dialog_full", 19, true);
 }
 
 TEST(Golden, BalloonWithAHitReport) {

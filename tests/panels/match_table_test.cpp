@@ -123,4 +123,42 @@ TEST(MatchTable, CountsUpToTheCurrentRound) {
     EXPECT_EQ(s.driver.pixel(s.table, 1, 4 * l.rowHeight + 2), ui::LIGHT_GREY);
 }
 
+// Every row label stands inside the label column with grey between its last ink and the
+// column's white line, and no text touches a line. With the game's face the column is
+// 3 x 16 + 6 = 54 pixels for labels of three 16-pixel characters from x = 2 (ending at 50).
+TEST(MatchTable, RowLabelsKeepClearOfTheColumnLines) {
+    TableScreen s(21);
+    s.game.currentRound = 8;
+    s.table.placeForMatch("", s.main);
+    s.table.show();
+    s.table.repaintNow();
+    const MatchTableLayout l = matchTableLayout(21, fontMetrics(s.game.geometry));
+    const int lastRow = 12 * l.rowHeight;
+    for (int y = 0; y < lastRow; ++y) {
+        ASSERT_EQ(s.driver.pixel(s.table, l.labelColumn, y), ui::WHITE) << "row " << y;
+        ASSERT_EQ(s.driver.pixel(s.table, l.labelColumn + 1, y), ui::WHITE) << "row " << y;
+    }
+    for (int band = 0; band < 3; ++band) {
+        for (int row = 0; row < 4; ++row) {
+            const int top = (4 * band + row) * l.rowHeight;
+            // Inside the row's lines (the doubled band line included).
+            const ui::Rect label{0, top + 2, l.labelColumn, top + l.rowHeight};
+            int right = -1;
+            for (int y = label.top; y < label.bottom; ++y) {
+                for (int x = label.left; x < label.right; ++x) {
+                    if (s.driver.pixel(s.table, x, y) == ui::BLACK) {
+                        right = std::max(right, x);
+                    }
+                }
+            }
+            EXPECT_GE(right, 40) << "band " << band << " row " << row << ": label drawn";
+            EXPECT_LE(right, l.labelColumn - 3) << "band " << band << " row " << row;
+            // The row lines above and below stay white across the label column.
+            for (int x = 0; x < l.labelColumn; ++x) {
+                EXPECT_EQ(s.driver.pixel(s.table, x, top), ui::WHITE) << x;
+            }
+        }
+    }
+}
+
 }  // namespace

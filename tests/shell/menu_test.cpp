@@ -8,74 +8,110 @@
 #include "platform/text.h"
 #include "shell_fixture.h"
 
-// The menu bar: every entry with its id, text, mnemonic group and "..." in order; the texts
-// the two show/hide items change to; and the bar on a main window, chosen item by item.
+// The menu bar as the player meets it on the main window: the titles and items in order
+// with their mnemonics, which are greyed at the start, and the command each item sends;
+// the bytes of the item texts the game keeps; the texts the two show/hide items change to.
 
 using namespace vomakl;
 using namespace vomakl::shelltest;
 
 namespace {
 
-struct Expected {
-    ui::MenuEntryKind kind;
+using Shown = ui::UiTestDriver::ShownMenuEntry;
+
+// The bar at the start of a run, as shown (depth 0: a pop-up's title). The items whose
+// dialogs come later (120, 135, 145) and the message window (365) are greyed.
+const Shown BAR_AT_START[] = {
+    {0, "ファイル(&F)", 0, true},
+    {1, "終了(&X)", 115, true},
+    {0, "設定(&S)", 0, true},
+    {1, "ルール(&R)...", 145, false},
+    {1, "盤色(&C)...", 120, false},
+    {1, "艦戻り速度(&K)...", 135, false},
+    {1, "メッセージ表示(&M)...", 365, false},
+    {1, "対戦表示(&T)...", 102, true},
+    {1, "-", 0, true},
+    {1, "音あり(&S)", 149, true},
+    {1, "音無し(&D)", 150, true},
+    {0, "ヘルプ(&H)...", 0, true},
+    {1, "遊び方(&A)...", 155, true},
+    {1, "-", 0, true},
+    {1, "バージョン情報(&A)...", 100, true},
+};
+
+// The half-width kana of each item's mnemonic group, which the game keeps in the item's
+// text after the letter ("(" 0x1E letter 0x1F kana ")") and the toolkit does not show.
+const struct {
     int id;
-    const char* text;  // UTF-8, without the group
-    const char* letter;
     const char* kana;
-    bool dots;
-};
-
-using K = ui::MenuEntryKind;
-const Expected MENU_TABLE[] = {
-    {K::Popup, 0, "ファイル", "F", "ﾌ", false},
-    {K::Item, 115, "終了", "X", "ｼ", false},
-    {K::EndPopup, 0, "", "", "", false},
-    {K::Popup, 0, "設定", "S", "ｾ", false},
-    {K::Item, 145, "ルール", "R", "ﾙ", true},
-    {K::Item, 120, "盤色", "C", "ｲ", true},
-    {K::Item, 135, "艦戻り速度", "K", "ｶ", true},
-    {K::Item, 365, "メッセージ表示", "M", "ﾒ", true},
-    {K::Item, 102, "対戦表示", "T", "ﾀ", true},
-    {K::Separator, 0, "", "", "", false},
-    {K::Item, 149, "音あり", "S", "ｻ", false},
-    {K::Item, 150, "音無し", "D", "ﾅ", false},
-    {K::EndPopup, 0, "", "", "", false},
-    {K::Popup, 0, "ヘルプ", "H", "ﾍ", true},
-    {K::Item, 155, "遊び方", "A", "ｱ", true},
-    {K::Separator, 0, "", "", "", false},
-    {K::Item, 100, "バージョン情報", "A", "ｱ", true},
-    {K::EndPopup, 0, "", "", "", false},
-};
-
-bool hasText(const Expected& e) {
-    return e.kind == K::Popup || e.kind == K::Item;
-}
-
-std::string templateText(const Expected& e) {
-    if (!hasText(e)) {
-        return "";
-    }
-    return std::string(e.text) + "(\x1E" + e.letter + "\x1F" + e.kana + ")" + (e.dots ? "..." : "");
-}
-
-std::string shownText(const Expected& e) {
-    return std::string(e.text) + "(&" + e.letter + ")" + (e.dots ? "..." : "");
-}
+} ITEM_KANA[] = {{115, "ｼ"}, {145, "ﾙ"}, {120, "ｲ"}, {135, "ｶ"}, {365, "ﾒ"},
+                 {102, "ﾀ"}, {149, "ｻ"}, {150, "ﾅ"}, {155, "ｱ"}, {100, "ｱ"}};
 
 std::string bytes(std::initializer_list<unsigned char> b) {
     return std::string(b.begin(), b.end());
 }
 
-TEST(MenuBar, EntriesInOrderWithIdsTextsAndGroups) {
-    const std::span<const ui::MenuEntry> menu = vomakMenu();
-    ASSERT_EQ(menu.size(), std::size(MENU_TABLE));
-    for (std::size_t i = 0; i < menu.size(); ++i) {
-        const Expected& e = MENU_TABLE[i];
-        SCOPED_TRACE(std::string("entry ") + std::to_string(i) + " " + e.text);
-        EXPECT_EQ(menu[i].kind, e.kind);
-        EXPECT_EQ(menu[i].id, e.id);
-        EXPECT_EQ(std::string(menu[i].text), templateText(e));
+// The main window greys these in its creation.
+void greyAsAtStart(Shell& s) {
+    for (int id : itemsGreyedAtStart()) {
+        s.main.enableMenuItem(id, false);
     }
+}
+
+TEST(MenuBar, AtTheStartShowsEveryTitleAndItemWithItsMnemonicAndGreysTheLaterDialogs) {
+    Shell s;
+    greyAsAtStart(s);
+    const std::vector<Shown> shown = s.driver.shownMenu(s.main);
+    ASSERT_EQ(shown.size(), std::size(BAR_AT_START));
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        EXPECT_EQ(shown[i], BAR_AT_START[i])
+            << "entry " << i << ": shown " << shown[i].text << " id " << shown[i].id
+            << (shown[i].enabled ? "" : " greyed");
+    }
+}
+
+TEST(MenuBar, ItemTextsKeepTheGameBytesWithTheKanaOfTheirGroup) {
+    Shell s;
+    for (const auto& k : ITEM_KANA) {
+        const auto row = std::find_if(std::begin(BAR_AT_START), std::end(BAR_AT_START),
+                                      [&](const Shown& e) { return e.id == k.id; });
+        ASSERT_NE(row, std::end(BAR_AT_START)) << k.id;
+        // "終了(&X)" is kept as "終了(" 0x1E "X" 0x1F "ｼ" ")".
+        std::string kept = row->text;
+        const std::size_t amp = kept.find("(&");
+        ASSERT_NE(amp, std::string::npos) << k.id;
+        kept.replace(amp, 4, std::string("(\x1E") + kept[amp + 2] + "\x1F" + k.kana + ")");
+        EXPECT_EQ(s.main.menuItemText(k.id), text::toCp932(kept)) << k.id;
+    }
+    // One spelled out byte by byte: 終了 8F49 97B9, ｼ BC.
+    EXPECT_EQ(s.main.menuItemText(115),
+              bytes({0x8F, 0x49, 0x97, 0xB9, '(', 0x1E, 'X', 0x1F, 0xBC, ')'}));
+}
+
+TEST(MenuBar, EveryItemThatIsNotGreyedSendsItsCommandAndAGreyedOneNothing) {
+    Shell s;
+    greyAsAtStart(s);
+    std::vector<int> sent;
+    for (const Shown& e : BAR_AT_START) {
+        if (e.depth == 1 && e.id != 0) {
+            EXPECT_EQ(s.driver.chooseMenuItem(s.main, e.id), e.enabled) << e.id;
+            if (e.enabled) {
+                sent.push_back(e.id);
+            }
+        }
+    }
+    s.driver.runFor(20);
+    EXPECT_EQ(s.main.commands, sent);
+    EXPECT_EQ(sent, (std::vector<int>{115, 102, 149, 150, 155, 100}));
+
+    // Once enabled, a greyed item sends its command too.
+    s.main.commands.clear();
+    for (int id : {120, 135, 145, 365}) {
+        s.main.enableMenuItem(id, true);
+        EXPECT_TRUE(s.driver.chooseMenuItem(s.main, id)) << id;
+    }
+    s.driver.runFor(20);
+    EXPECT_EQ(s.main.commands, (std::vector<int>{120, 135, 145, 365}));
 }
 
 TEST(MenuBar, ShowHideTextsAreTheGameBytesWithoutDots) {
@@ -99,41 +135,26 @@ TEST(MenuBar, ShowHideTextsAreTheGameBytesWithoutDots) {
     }
 }
 
-TEST(MenuBar, OnTheMainWindowEveryItemShowsItsMnemonicAndArrivesAsItsCommand) {
+// The show/hide texts replace the item's text on the bar, without the "...".
+TEST(MenuBar, ShowHideTextsAppearOnTheBar) {
     Shell s;
-    std::vector<int> ids;
-    for (const Expected& e : MENU_TABLE) {
-        if (hasText(e)) {
-            EXPECT_EQ(ui::toolkitMnemonicText(templateText(e)), shownText(e));
+    const auto shownText = [&](int id) {
+        for (const Shown& e : s.driver.shownMenu(s.main)) {
+            if (e.id == id) {
+                return e.text;
+            }
         }
-        if (e.kind == K::Item) {
-            EXPECT_EQ(s.main.menuItemText(e.id), text::toCp932(templateText(e)));
-            EXPECT_TRUE(s.driver.chooseMenuItem(s.main, e.id)) << e.id;
-            ids.push_back(e.id);
-        }
-    }
-    s.driver.runFor(20);
-    EXPECT_EQ(s.main.commands, ids);
-
-    // The items whose dialogs are still missing cannot be chosen once greyed; the rest can.
-    for (int id : itemsGreyedAtStart()) {
-        s.main.enableMenuItem(id, false);
-    }
-    const auto greyed = itemsGreyedAtStart();
-    EXPECT_EQ(std::vector<int>(greyed.begin(), greyed.end()),
-              (std::vector<int>{120, 135, 145, 365}));
-    for (const Expected& e : MENU_TABLE) {
-        if (e.kind == K::Item) {
-            const bool isGreyed = std::find(greyed.begin(), greyed.end(), e.id) != greyed.end();
-            EXPECT_EQ(s.driver.chooseMenuItem(s.main, e.id), !isGreyed) << e.id;
-        }
-    }
-
-    // The show/hide texts go onto the bar in the toolkit's form.
+        return std::string("(none)");
+    };
     s.main.setMenuItemText(MENU_MATCH_TABLE, matchTableItemText(true));
     EXPECT_EQ(s.main.menuItemText(MENU_MATCH_TABLE), matchTableItemText(true));
-    EXPECT_EQ(ui::toolkitMnemonicText(text::toUtf8(matchTableItemText(true))), "対戦非表示(&T)");
-    EXPECT_EQ(ui::toolkitMnemonicText(text::toUtf8(messageWindowItemText(false))), "発言表示(&H)");
+    EXPECT_EQ(shownText(102), "対戦非表示(&T)");
+    s.main.setMenuItemText(MENU_MATCH_TABLE, matchTableItemText(false));
+    EXPECT_EQ(shownText(102), "対戦表示(&T)");
+    s.main.setMenuItemText(MENU_SHOW_MESSAGE_WINDOW, messageWindowItemText(true));
+    EXPECT_EQ(shownText(365), "発言非表示(&H)");
+    s.main.setMenuItemText(MENU_SHOW_MESSAGE_WINDOW, messageWindowItemText(false));
+    EXPECT_EQ(shownText(365), "発言表示(&H)");
 }
 
 }  // namespace
