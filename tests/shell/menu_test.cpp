@@ -121,7 +121,7 @@ TEST(MenuBar, OnTheMainWindowEveryItemShowsItsMnemonicAndArrivesAsItsCommand) {
     }
     const auto greyed = itemsGreyedAtStart();
     EXPECT_EQ(std::vector<int>(greyed.begin(), greyed.end()),
-              (std::vector<int>{120, 135, 145, 365}));
+              (std::vector<int>{120, 135, 145}));
     for (const Expected& e : MENU_TABLE) {
         if (e.kind == K::Item) {
             const bool isGreyed = std::find(greyed.begin(), greyed.end(), e.id) != greyed.end();
