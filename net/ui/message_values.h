@@ -56,7 +56,7 @@ std::vector<int> listedRows(const std::array<std::string, MESSAGE_ROWS>& message
 // only its bare file name is stored, and the file named by the whole text is copied into
 // the program folder under that name.
 struct StoredField {
-    std::string value;                   // CP932, for MESnn
+    std::string value;                    // CP932, for MESnn
     std::optional<std::string> copyFrom;  // CP932, the file to copy (WAV messages)
 };
 StoredField storedField(std::string_view fieldCp932);

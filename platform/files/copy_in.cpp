@@ -35,8 +35,8 @@ class Fd {
 };
 
 bool validName(const std::string& name) {
-    return !name.empty() && name != "." && name != ".." &&
-           name.find('/') == std::string::npos && name.find('\0') == std::string::npos;
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
+           name.find('\0') == std::string::npos;
 }
 
 bool writeAll(int fd, const char* p, std::size_t n) {
@@ -92,7 +92,7 @@ CopyInResult copyIntoFolder(const std::string& sourcePath, const std::string& fo
         return CopyInResult::BadName;
     }
     Fd src(::open(sourcePath.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    struct stat srcStat{};
+    struct stat srcStat {};
     if (!src.ok() || ::fstat(src.get(), &srcStat) != 0 || !S_ISREG(srcStat.st_mode)) {
         return CopyInResult::SourceUnusable;
     }
@@ -101,7 +101,7 @@ CopyInResult copyIntoFolder(const std::string& sourcePath, const std::string& fo
         return CopyInResult::Failed;
     }
     bool exists = false;
-    struct stat dstStat{};
+    struct stat dstStat {};
     if (!targetUsable(dir.get(), name, exists, dstStat)) {
         return CopyInResult::TargetUnusable;
     }
@@ -117,8 +117,8 @@ CopyInResult copyIntoFolder(const std::string& sourcePath, const std::string& fo
         char suffix[16];
         std::snprintf(suffix, sizeof suffix, "%08x", static_cast<unsigned>(entropy()));
         tmp = ".vomakl-copy-" + std::string(suffix) + ".tmp";
-        out = ::openat(dir.get(), tmp.c_str(),
-                       O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        out = ::openat(dir.get(), tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                       0666);
         if (out < 0 && errno != EEXIST) {
             return CopyInResult::Failed;
         }

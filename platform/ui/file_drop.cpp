@@ -110,7 +110,8 @@ std::optional<std::string> droppedLocalFile(const QMimeData* mime) {
         return std::nullopt;
     }
     const QByteArray list = mime->data("text/uri-list");
-    return firstLocalFile(std::string_view(list.constData(), static_cast<std::size_t>(list.size())));
+    return firstLocalFile(
+        std::string_view(list.constData(), static_cast<std::size_t>(list.size())));
 }
 
 }  // namespace detail

@@ -178,8 +178,8 @@ TEST(Chat, TheDiagnosticsWindowWatchesAWholeMatch) {
     EXPECT_EQ(shown(a)[2], "G配置=  1");
     ASSERT_TRUE(d.runUntil(
         [&] { return a.game().phase == PHASE_AIMING && b.game().phase == PHASE_AIMING; }, 5000));
-    EXPECT_EQ(shown(a), (std::vector<std::string>{"参加=  1", "S配置=  2", "G配置=  2",
-                                                  "S弾=-999", "G弾=-999"}));
+    EXPECT_EQ(shown(a), (std::vector<std::string>{"参加=  1", "S配置=  2", "G配置=  2", "S弾=-999",
+                                                  "G弾=-999"}));
 
     // Two rounds: each volley flag goes to 1 when fired and to 2 when taken.
     for (int round = 1; round <= 2; ++round) {
@@ -191,8 +191,7 @@ TEST(Chat, TheDiagnosticsWindowWatchesAWholeMatch) {
         ASSERT_TRUE(d.runUntil([&] { return a.gone() || shown(a)[3] == "S弾=  2"; }, 5000));
         if (round == 1) {
             ASSERT_TRUE(d.runUntil(
-                [&] { return a.game().currentRound == 2 && b.game().currentRound == 2; },
-                5000));
+                [&] { return a.game().currentRound == 2 && b.game().currentRound == 2; }, 5000));
             EXPECT_EQ(shown(a)[4], "G弾=  2");
         }
     }
@@ -219,8 +218,8 @@ TEST(Chat, AGameInstanceAndARobotProcessChatBothWays) {
     ASSERT_TRUE(d.runUntil([&] { return p.game().phase == PHASE_AIMING; }, 10000));
 
     // The robot's message arrives once the fleets are exchanged; ours goes back.
-    ASSERT_TRUE(d.runUntil(
-        [&] { return p.game().messageText == "こんにちは、ロボです"_sj; }, 10000));
+    ASSERT_TRUE(
+        d.runUntil([&] { return p.game().messageText == "こんにちは、ロボです"_sj; }, 10000));
     EXPECT_EQ(p.game().balloon.mode, BALLOON_TEXT);
     sendEntry(p, d, 0);
 
@@ -236,8 +235,8 @@ TEST(Chat, AGameInstanceAndARobotProcessChatBothWays) {
             d.press(p.main(), ui::MouseButton::Left, p.radarCell(next % 10, next / 10));
         }
         ASSERT_TRUE(p.fire(d));
-        ASSERT_TRUE(d.runUntil([&] { return p.gone() || p.game().phase != PHASE_WAIT_VOLLEY; },
-                               20000));
+        ASSERT_TRUE(
+            d.runUntil([&] { return p.gone() || p.game().phase != PHASE_WAIT_VOLLEY; }, 20000));
     }
     ASSERT_TRUE(p.gone());
     std::string out;

@@ -60,9 +60,9 @@ TEST(ChatSound, ADroppedWavIsCopiedSentAndPlayedByTheReceiver) {
     bool stored = false;
     d.onDialog([&](ui::Dialog& dialog) {
         const ui::Rect f = dialog.item(SET_FIRST_FIELD + 2).rect();
-        const ui::DropOutcome o = ui::dropUriList(
-            dialog, "file://" + desktop.file("hello.wav") + "\r\n",
-            {(f.left + f.right) / 2, (f.top + f.bottom) / 2});
+        const ui::DropOutcome o =
+            ui::dropUriList(dialog, "file://" + desktop.file("hello.wav") + "\r\n",
+                            {(f.left + f.right) / 2, (f.top + f.bottom) / 2});
         EXPECT_TRUE(o.dropped);
         stored = d.click(dialog, SET_STORE_BUTTON);
     });
@@ -87,8 +87,7 @@ TEST(ChatSound, ADroppedWavIsCopiedSentAndPlayedByTheReceiver) {
         b.game().balloon.mode = BALLOON_TEXT;
         a.game().messageText = text::toCp932(name);
         sendMessage(a.game(), a.main().session());
-        ASSERT_TRUE(d.runUntil([&] { return b.game().balloon.mode == BALLOON_WAV; }, 5000))
-            << name;
+        ASSERT_TRUE(d.runUntil([&] { return b.game().balloon.mode == BALLOON_WAV; }, 5000)) << name;
         EXPECT_FALSE(b.run().sound().effectPlaying()) << name;
     }
     a.main().close();

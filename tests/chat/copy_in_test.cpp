@@ -63,9 +63,9 @@ TEST(CopyIntoFolder, CopiesAFileFromAnotherFolderWhole) {
         bytes[i] = static_cast<char>(i * 7 + 3);
     }
     write(d.desktop() / "hello.wav", bytes);
-    EXPECT_EQ(copyIntoFolder((d.desktop() / "hello.wav").string(), d.program().string(),
-                             "hello.wav"),
-              CopyInResult::Copied);
+    EXPECT_EQ(
+        copyIntoFolder((d.desktop() / "hello.wav").string(), d.program().string(), "hello.wav"),
+        CopyInResult::Copied);
     EXPECT_EQ(read(d.program() / "hello.wav"), bytes);
     EXPECT_EQ(names(d.program()), std::vector<std::string>{"hello.wav"});
 }
@@ -83,8 +83,7 @@ TEST(CopyIntoFolder, ReplacesARegularFileOfTheSameName) {
 TEST(CopyIntoFolder, TheFolderCopyOfItselfIsLeftAsItIs) {
     Dirs d;
     write(d.program() / "same.wav", "RIFF....");
-    EXPECT_EQ(copyIntoFolder((d.program() / "same.wav").string(), d.program().string(),
-                             "same.wav"),
+    EXPECT_EQ(copyIntoFolder((d.program() / "same.wav").string(), d.program().string(), "same.wav"),
               CopyInResult::SameFile);
     EXPECT_EQ(read(d.program() / "same.wav"), "RIFF....");
 }
@@ -130,8 +129,8 @@ TEST(CopyIntoFolder, TheSourceMustBeARegularFileItselfAndAPipeNeverBlocks) {
 TEST(CopyIntoFolder, NamesThatLeaveTheFolderAreRefused) {
     Dirs d;
     write(d.desktop() / "x.wav", "sound");
-    const std::string names_[] = {"",          ".",          "..", "../x.wav",
-                                  "sub/x.wav", "/tmp/x.wav", std::string("a\0b.wav", 7)};
+    const std::string names_[] = {
+        "", ".", "..", "../x.wav", "sub/x.wav", "/tmp/x.wav", std::string("a\0b.wav", 7)};
     for (const std::string& name : names_) {
         EXPECT_EQ(copyIntoFolder((d.desktop() / "x.wav").string(), d.program().string(), name),
                   CopyInResult::BadName)
@@ -155,8 +154,7 @@ TEST(CopyIntoFolder, AReadFailingHalfwayKeepsTheOldFileAndLeavesNoTemporary) {
 TEST(CopyIntoFolder, AMissingFolderFails) {
     Dirs d;
     write(d.desktop() / "x.wav", "sound");
-    EXPECT_EQ(copyIntoFolder((d.desktop() / "x.wav").string(), (d.root / "gone").string(),
-                             "x.wav"),
+    EXPECT_EQ(copyIntoFolder((d.desktop() / "x.wav").string(), (d.root / "gone").string(), "x.wav"),
               CopyInResult::Failed);
 }
 

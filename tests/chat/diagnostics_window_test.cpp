@@ -24,7 +24,8 @@ TEST(DiagnosticsWindow, FourteenButtonsAtTheScreensCornerShowingAFreshSlotFile) 
     const int cw = s.game.geometry.charWidth;
     const int lh = s.game.geometry.lineHeight;
     const ui::ScreenMetrics& m = application().metrics();
-    EXPECT_EQ(w.rect(), ui::Rect::xywh(0, 0, 12 * cw + 2 * m.cxDlgFrame, 14 * lh + 2 * m.cyDlgFrame));
+    EXPECT_EQ(w.rect(),
+              ui::Rect::xywh(0, 0, 12 * cw + 2 * m.cxDlgFrame, 14 * lh + 2 * m.cyDlgFrame));
     for (int i = 0; i < DIAGNOSTIC_BUTTONS; ++i) {
         ASSERT_TRUE(w.button(i)) << i;
         EXPECT_EQ(w.button(i).rect(), ui::Rect::xywh(0, i * lh, 12 * cw, lh)) << i;

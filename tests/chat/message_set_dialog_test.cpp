@@ -64,10 +64,10 @@ TEST(MessageSetDialog, DropsTouchedRowsAndStoring) {
         // A drop beside every field, and a drag of something that is no local file.
         EXPECT_TRUE(dropFile(d, s.desktop.file("notes.txt"), {2, 2}).dropped);
         EXPECT_FALSE(ui::dropUriList(d, "http://example.com/x.wav\r\n", fieldCentre(d, 6)).entered);
-        EXPECT_FALSE(
-            ui::dropUriList(d, "file://elsewhere/x.wav\r\n", fieldCentre(d, 6)).entered);
+        EXPECT_FALSE(ui::dropUriList(d, "file://elsewhere/x.wav\r\n", fieldCentre(d, 6)).entered);
         for (const int k : {0, 1, 3, 5, 6, 7, 8, 9}) {
-            EXPECT_EQ(d.item(SET_FIRST_FIELD + k).text(), s.store.values[static_cast<std::size_t>(k)])
+            EXPECT_EQ(d.item(SET_FIRST_FIELD + k).text(),
+                      s.store.values[static_cast<std::size_t>(k)])
                 << k;
         }
 
