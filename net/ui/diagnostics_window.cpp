@@ -76,8 +76,12 @@ void DiagnosticsWindow::onMouseMove(ui::Point p) {
 }
 
 void DiagnosticsWindow::onLeftUp(ui::Point) {
-    app().releaseCapture();
-    dragging_ = false;
+    // Only our own drag's capture: a release that ends some other window's drag over us
+    // is not ours to end.
+    if (dragging_) {
+        app().releaseCapture();
+        dragging_ = false;
+    }
 }
 
 }  // namespace vomakl
