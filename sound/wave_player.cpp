@@ -63,6 +63,11 @@ std::filesystem::path WavePlayer::pathOf(int n) const {
             name == "..") {
             return {};
         }
+        // A symlink the peer left in the shared folder would lead outside it.
+        std::error_code ec;
+        if (std::filesystem::is_symlink(programFolder_ / name, ec)) {
+            return {};
+        }
         return programFolder_ / name;
     }
     if (name.empty()) {

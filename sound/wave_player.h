@@ -81,7 +81,8 @@ class WavePlayer {
     // working directory).
     void setWavName(std::string_view cp932);
     // The same for a received WAV message: only a bare file name in the program folder
-    // plays, so the other player cannot make ours read anywhere else.
+    // plays, and not through a symlink there, so the other player cannot make ours read
+    // anywhere else.
     void setPeerWavName(std::string_view cp932);
     const std::string& wavName() const { return wavName_; }
 

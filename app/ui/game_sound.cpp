@@ -54,6 +54,11 @@ void DesktopSound::playReceivedWav(std::string_view nameCp932, bool soundOn) {
     system_->effects().playEffect(EFFECT_WAV_NAME, soundOn);
 }
 
+void DesktopSound::playWavFile(std::string_view nameCp932, bool soundOn) {
+    system_->effects().setWavName(nameCp932);
+    system_->effects().playEffect(EFFECT_WAV_NAME, soundOn);
+}
+
 void DesktopSound::soundDone(std::uint32_t device) {
     system_->effects().soundDone(audio::WaveDone{device});
 }

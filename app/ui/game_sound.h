@@ -25,6 +25,8 @@ class GameSound {
     virtual void playEffect(int n, bool soundOn) = 0;
     // A received WAV message: the bare name of a file in the program folder (CP932).
     virtual void playReceivedWav(std::string_view nameCp932, bool soundOn) = 0;
+    // The message set dialog's "テスト": the field's text as the WAV name (CP932).
+    virtual void playWavFile(std::string_view nameCp932, bool soundOn) = 0;
     // MM_WOM_DONE.
     virtual void soundDone(std::uint32_t device) = 0;
     // 0 lost, 1 won, -1 closes the music.
@@ -45,6 +47,7 @@ class DesktopSound final : public GameSound {
 
     void playEffect(int n, bool soundOn) override;
     void playReceivedWav(std::string_view nameCp932, bool soundOn) override;
+    void playWavFile(std::string_view nameCp932, bool soundOn) override;
     void soundDone(std::uint32_t device) override;
     void playMusic(int n) override;
     bool musicOpen() const override;
@@ -72,6 +75,11 @@ class RecordingSound final : public GameSound {
             wavs.emplace_back(nameCp932);
         }
     }
+    void playWavFile(std::string_view nameCp932, bool soundOn) override {
+        if (soundOn) {
+            wavFiles.emplace_back(nameCp932);
+        }
+    }
     void soundDone(std::uint32_t device) override { done.push_back(device); }
     void playMusic(int n) override {
         music.push_back(n);
@@ -83,6 +91,7 @@ class RecordingSound final : public GameSound {
 
     std::vector<int> effects;
     std::vector<std::string> wavs;
+    std::vector<std::string> wavFiles;
     std::vector<std::uint32_t> done;
     std::vector<int> music;
     int closes = 0;

@@ -53,6 +53,15 @@ MainWindow::MainWindow(ui::Application& app, RunInputs inputs, Notices& notices)
       balloon_(app, game_),
       matchTable_(app, game_),
       panel_(app, game_),
+      messageStore_(settings_),
+      messageInputs_{messageStore_, inputs_.paths.programFolder,
+                     [this](std::string_view name) {
+                         if (sound_ != nullptr) {
+                             sound_->playWavFile(name, soundOn_ == 1);
+                         }
+                     }},
+      messageWindow_(app, game_, session_, messageInputs_),
+      diagnostics_(app, game_, session_),
       titleText_("Vomak") {
     game_.testMode = inputs_.commandLine.testMode;
     view_.playEffect = [this](int effect) {
@@ -92,7 +101,12 @@ bool MainWindow::start() {
     show();
     updateNow();
 
-    if (!balloon_.create(*this) || !matchTable_.create(*this) || !panel_.create(*this)) {
+    const WindowRect mw = messageWindowRect(
+        mainRect_, m.screenWidth, m.screenHeight, font_.charWidth, font_.lineHeight,
+        {m.cxDlgFrame, m.cyDlgFrame, m.cyCaption});
+    if (!messageWindow_.create(*this, mw) || !balloon_.create(*this) ||
+        !matchTable_.create(*this) || !panel_.create(*this) ||
+        (game_.testMode && !diagnostics_.create(*this))) {
         destroy();
         return false;
     }
@@ -254,6 +268,7 @@ void MainWindow::setUpGame() {
     }
     matchTable_.placeForMatch(rwin, *this);
     view_.returnSpeed = stored.returnSpeed;
+    messageWindow_.refillMessageList();
     resetMatchState(game_);
 
     game_.phase = PHASE_SETUP;
@@ -424,6 +439,15 @@ void MainWindow::menuCommand(int id, int code) {
             close();
         }
         break;
+    case MENU_SHOW_MESSAGE_WINDOW:
+        messageWindowShown_ = !messageWindow_.isVisible();
+        if (messageWindowShown_) {
+            messageWindow_.show();
+        } else {
+            messageWindow_.hide();
+        }
+        setMenuItemText(MENU_SHOW_MESSAGE_WINDOW, messageWindowItemText(messageWindowShown_));
+        break;
     case MENU_SOUND_ON:
     case MENU_SOUND_OFF:
         toggleSound();
@@ -432,8 +456,7 @@ void MainWindow::menuCommand(int id, int code) {
         app().showHelp(inputs_.paths.helpFilePath);
         break;
     default:
-        // The colour, speed and rule dialogs and the message window stand greyed in the
-        // menu until they exist.
+        // The colour, speed and rule dialogs stand greyed in the menu until they exist.
         ui::Window::onCommand(id, code);
         break;
     }

@@ -13,6 +13,7 @@
 #include "app/paths.h"
 #include "app/settings.h"
 #include "app/ui/game_sound.h"
+#include "app/ui/message_settings.h"
 #include "app/ui/title.h"
 #include "board/board_view.h"
 #include "game/notices.h"
@@ -23,7 +24,9 @@
 #include "net/poll.h"
 #include "net/session.h"
 #include "net/ui/balloon.h"
+#include "net/ui/diagnostics_window.h"
 #include "net/ui/entry_dialog.h"
+#include "net/ui/message_window.h"
 #include "platform/ui/application.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/window.h"
@@ -76,6 +79,9 @@ class MainWindow final : public ui::Window, private RoundScreen, private NetScre
     Balloon& balloon() { return balloon_; }
     MatchTable& matchTable() { return matchTable_; }
     JudgementPanel& judgementPanel() { return panel_; }
+    MessageWindow& messageWindow() { return messageWindow_; }
+    // Exists in test mode only.
+    DiagnosticsWindow& diagnosticsWindow() { return diagnostics_; }
     ui::Control fireButton() const { return fireButton_; }
     const TitleScreen& titleScreen() const { return title_; }
     const WindowRect& mainRect() const { return mainRect_; }
@@ -84,6 +90,7 @@ class MainWindow final : public ui::Window, private RoundScreen, private NetScre
     int soundOn() const { return soundOn_; }
     bool networkMode() const { return session_.networkMode; }
     bool matchTableShown() const { return matchTableShown_; }
+    bool messageWindowShown() const { return messageWindowShown_; }
     int noticeCaption() const { return noticeCaption_; }
 
   protected:
@@ -148,6 +155,10 @@ class MainWindow final : public ui::Window, private RoundScreen, private NetScre
     Balloon balloon_;
     MatchTable matchTable_;
     JudgementPanel panel_;
+    SettingsMessageStore messageStore_;
+    MessageSetInputs messageInputs_;
+    MessageWindow messageWindow_;
+    DiagnosticsWindow diagnostics_;
     ui::Control fireButton_;
 
     SystemMetrics metrics_;

@@ -33,7 +33,7 @@ constexpr ui::MenuEntry VOMAKMENU[] = {
 
 #undef VOMAK_GROUP
 
-constexpr int GREYED_AT_START[] = {MENU_COLOURS, MENU_SPEED, MENU_RULES, MENU_SHOW_MESSAGE_WINDOW};
+constexpr int GREYED_AT_START[] = {MENU_COLOURS, MENU_SPEED, MENU_RULES};
 
 }  // namespace
 

@@ -28,7 +28,7 @@ std::span<const ui::MenuEntry> vomakMenu();
 std::string matchTableItemText(bool shown);
 std::string messageWindowItemText(bool shown);
 
-// Items whose dialogs come later stay greyed: 120, 135, 145, 365.
+// Items whose dialogs come later stay greyed: 120, 135, 145.
 std::span<const int> itemsGreyedAtStart();
 
 }  // namespace vomakl

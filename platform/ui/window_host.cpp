@@ -11,6 +11,7 @@
 #include <QUrl>
 
 #include "platform/ui/impl/controls.h"
+#include "platform/ui/impl/file_drop.h"
 #include "platform/ui/impl/fonts.h"
 #include "platform/ui/impl/frames.h"
 
@@ -79,14 +80,15 @@ void ClientWidget::mouseMoveEvent(QMouseEvent* e) {
     }
 }
 
+// Only a drag that carries a file of this machine is taken (file_drop.cpp).
 void ClientWidget::dragEnterEvent(QDragEnterEvent* e) {
-    if (host && host->dialog.acceptFiles && e->mimeData()->hasUrls()) {
+    if (host && host->dialog.acceptFiles && droppedLocalFile(e->mimeData())) {
         e->acceptProposedAction();
     }
 }
 
 void ClientWidget::dragMoveEvent(QDragMoveEvent* e) {
-    if (host && host->dialog.acceptFiles && e->mimeData()->hasUrls()) {
+    if (host && host->dialog.acceptFiles && droppedLocalFile(e->mimeData())) {
         e->acceptProposedAction();
     }
 }
@@ -95,13 +97,10 @@ void ClientWidget::dropEvent(QDropEvent* e) {
     if (!host || !host->dialog.acceptFiles) {
         return;
     }
-    for (const QUrl& url : e->mimeData()->urls()) {
-        if (url.isLocalFile()) {
-            e->acceptProposedAction();
-            const QPoint p = e->position().toPoint();
-            host->filesDropped(url.toLocalFile().toStdString(), {p.x(), p.y()});
-            return;
-        }
+    if (const auto path = droppedLocalFile(e->mimeData())) {
+        e->acceptProposedAction();
+        const QPoint p = e->position().toPoint();
+        host->filesDropped(*path, {p.x(), p.y()});
     }
 }
 

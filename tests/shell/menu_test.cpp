@@ -20,7 +20,7 @@ namespace {
 using Shown = ui::UiTestDriver::ShownMenuEntry;
 
 // The bar at the start of a run, as shown (depth 0: a pop-up's title). The items whose
-// dialogs come later (120, 135, 145) and the message window (365) are greyed.
+// dialogs come later (120, 135, 145) are greyed.
 const Shown BAR_AT_START[] = {
     {0, "ファイル(&F)", 0, true},
     {1, "終了(&X)", 115, true},
@@ -28,7 +28,7 @@ const Shown BAR_AT_START[] = {
     {1, "ルール(&R)...", 145, false},
     {1, "盤色(&C)...", 120, false},
     {1, "艦戻り速度(&K)...", 135, false},
-    {1, "メッセージ表示(&M)...", 365, false},
+    {1, "メッセージ表示(&M)...", 365, true},
     {1, "対戦表示(&T)...", 102, true},
     {1, "-", 0, true},
     {1, "音あり(&S)", 149, true},
@@ -102,16 +102,16 @@ TEST(MenuBar, EveryItemThatIsNotGreyedSendsItsCommandAndAGreyedOneNothing) {
     }
     s.driver.runFor(20);
     EXPECT_EQ(s.main.commands, sent);
-    EXPECT_EQ(sent, (std::vector<int>{115, 102, 149, 150, 155, 100}));
+    EXPECT_EQ(sent, (std::vector<int>{115, 365, 102, 149, 150, 155, 100}));
 
     // Once enabled, a greyed item sends its command too.
     s.main.commands.clear();
-    for (int id : {120, 135, 145, 365}) {
+    for (int id : {120, 135, 145}) {
         s.main.enableMenuItem(id, true);
         EXPECT_TRUE(s.driver.chooseMenuItem(s.main, id)) << id;
     }
     s.driver.runFor(20);
-    EXPECT_EQ(s.main.commands, (std::vector<int>{120, 135, 145, 365}));
+    EXPECT_EQ(s.main.commands, (std::vector<int>{120, 135, 145}));
 }
 
 TEST(MenuBar, ShowHideTextsAreTheGameBytesWithoutDots) {

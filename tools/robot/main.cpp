@@ -40,7 +40,10 @@ struct Clock {
 
 int play(const RobotOptions& o) {
     StderrNotices notices;
+    // A registered message holds at most 254 bytes.
+    const std::string say = o.say ? text::cutBytes(text::toCp932(*o.say), 254) : std::string();
     RobotPlayer robot({o.folder, o.seed, o.testMode}, notices, [](int ms) { clock::sleepMs(ms); });
+    robot.sayOnce(say);
     switch (robot.join()) {
         case JoinOutcome::Joined:
             break;
@@ -61,6 +64,7 @@ int play(const RobotOptions& o) {
     const auto period = static_cast<std::uint64_t>(o.pollMs);
     std::random_device entropy;
     std::uint64_t next = clock.read() + entropy() % period;
+    std::size_t printed = 0;
     for (;;) {
         std::uint64_t now = clock.read();
         if (now < next) {
@@ -72,6 +76,10 @@ int play(const RobotOptions& o) {
             next = now + period;  // fell behind (suspended): no burst of ticks
         }
         robot.tick(now);
+        for (; printed < robot.messages().size(); ++printed) {
+            std::printf("message: %s\n", text::toUtf8(robot.messages()[printed]).c_str());
+            std::fflush(stdout);
+        }
         if (robot.decided()) {
             std::printf("%s\n", robot.resultLine().c_str());
             std::fflush(stdout);

@@ -33,6 +33,8 @@ const char* robotUsage() {
            "  --test-mode   the unseeded generator and the computer's test script\n"
            "  --timeout S   give up after S seconds without progress from the peer\n"
            "                (default: wait as long as the game would)\n"
+           "  --say TEXT    send TEXT once as a chat message when the fleets are exchanged;\n"
+           "                every message received is printed as \"message: TEXT\"\n"
            "  --help        print this usage\n"
            "\n"
            "exit status: 0 the match was played, 2 no match (two players are there already,\n"
@@ -51,6 +53,13 @@ RobotArgs parseRobotArgs(const std::vector<std::string>& args) {
             r.options.help = true;
         } else if (a == "--test-mode") {
             r.options.testMode = true;
+        } else if (a == "--say") {
+            const std::string* v = value();
+            if (v == nullptr) {
+                r.error = a + " needs a value";
+                return r;
+            }
+            r.options.say = *v;
         } else if (a == "--poll" || a == "--seed" || a == "--timeout") {
             const std::string* v = value();
             if (v == nullptr) {

@@ -14,6 +14,7 @@ struct RobotOptions {
     bool testMode = false;
     std::optional<int> timeoutS;  // unset: wait as long as the game would
     bool help = false;
+    std::optional<std::string> say;  // UTF-8 as given: sent once the fleets are exchanged
     std::string folder;
 };
 
@@ -24,7 +25,8 @@ struct RobotArgs {
 };
 
 // Options: --poll MS (1 to 60000), --seed N (0 to 4294967295), --test-mode, --timeout S
-// (1 to 86400), --help; exactly one FOLDER unless --help is given.
+// (1 to 86400), --say TEXT (a chat message, at most 254 bytes in the game's code page),
+// --help; exactly one FOLDER unless --help is given.
 RobotArgs parseRobotArgs(const std::vector<std::string>& args);
 
 const char* robotUsage();

@@ -26,9 +26,15 @@ class RobotPlayer::Screen : public NetScreen {
     void postFleetWaitNotice() override { posted.push_back(FLEET_NOTICE); }
     void postVolleyWaitNotice() override { posted.push_back(VOLLEY_NOTICE); }
     void hideBalloon() override {}
-    void showReceivedMessage(const ReceivedMessage&) override { ++received; }
+    void showReceivedMessage(const ReceivedMessage& m) override {
+        ++received;
+        texts.push_back(m.wav ? m.wavName : *messageText);
+    }
 
+    explicit Screen(const std::string& text) : messageText(&text) {}
+    const std::string* messageText;
     std::vector<int> posted;
+    std::vector<std::string> texts;
     int received = 0;
 };
 
@@ -163,12 +169,13 @@ bool RobotPlayer::fireWhenDue() {
 }
 
 bool RobotPlayer::step(bool& fired) {
-    Screen screen;
+    Screen screen(game_.messageText);
     const int phaseBefore = game_.phase;
     networkPoll(game_, session_, screen);
     bool progress =
         screen.received > 0 || (phaseBefore == PHASE_WAIT_FLEET && game_.phase == PHASE_AIMING);
     messagesReceived_ += screen.received;
+    messages_.insert(messages_.end(), screen.texts.begin(), screen.texts.end());
     for (int m : screen.posted) {
         switch (m) {
             case PEER_VOLLEY:
@@ -201,10 +208,22 @@ bool RobotPlayer::tick(std::uint64_t nowMs) {
         // flag waits for the peer's next tick and no longer.)
         progress = step(fired) || progress;
     }
+    sayWhenDue();
     if (progress) {
         lastProgressMs_ = nowMs;
     }
     return progress;
+}
+
+void RobotPlayer::sayWhenDue() {
+    // Once the peer's fleet is here the peer is past its set-up and polls for messages.
+    if (said_ || say_.empty() || game_.phase < PHASE_WAIT_VOLLEY ||
+        game_.phase == PHASE_GAME_OVER) {
+        return;
+    }
+    said_ = true;
+    game_.messageText = say_;
+    sendMessage(game_, session_);
 }
 
 bool RobotPlayer::leave() {

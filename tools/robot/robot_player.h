@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "game/notices.h"
 #include "game/round.h"
@@ -50,6 +51,11 @@ class RobotPlayer {
     int roundsPlayed() const { return game_.currentRound - 1; }
     std::uint64_t lastProgressMs() const { return lastProgressMs_; }
     int messagesReceived() const { return messagesReceived_; }
+    // Every message received so far: the text, or the WAV name as sent (CP932).
+    const std::vector<std::string>& messages() const { return messages_; }
+    // A chat message (CP932) to send once, on the first tick after the fleets are exchanged.
+    void sayOnce(std::string cp932) { say_ = std::move(cp932); }
+    bool said() const { return said_; }
 
     // Leaves the folder (closing and, when last, deleting the slot file). True when this
     // robot deleted it.
@@ -66,6 +72,7 @@ class RobotPlayer {
     class Screen;
     void chooseVolley();
     bool fireWhenDue();
+    void sayWhenDue();
     bool step(bool& fired);
 
     RobotSettings settings_;
@@ -76,6 +83,9 @@ class RobotPlayer {
     RoundScreen roundScreen_;
     std::uint64_t lastProgressMs_ = 0;
     int messagesReceived_ = 0;
+    std::vector<std::string> messages_;
+    std::string say_;
+    bool said_ = false;
     bool joined_ = false;
 };
 
