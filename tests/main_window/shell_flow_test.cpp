@@ -11,6 +11,7 @@
 #include "app/ui/menu.h"
 #include "game/round.h"
 #include "net/ui/entry_dialog.h"
+#include "platform/files/presence.h"
 #include "platform/text.h"
 #include "run_fixture.h"
 
@@ -78,10 +79,12 @@ TEST(StartUp, ClosingDuringTheOpeningEndsTheRunWithoutAnEntry) {
 
 TEST(StartUp, AFolderWithTwoPlayersAlreadyLetsThePlayerOnlyLeave) {
     Folder folder;
-    // Slot file of a match under way: both have joined.
+    // Slot file of a match under way: both have joined, and one of them holds it.
     std::string slots(7 * 4, '\0');
     slots[0] = 1;
     folder.write("S_GAME.INF", slots);
+    files::PresenceFile peer;
+    ASSERT_TRUE(peer.open(folder.file("S_GAME.INF"), nullptr, {}));
     ui::UiTestDriver d(application());
     Answers answers(d);
     Player p(folder, "", "lock");
@@ -90,8 +93,8 @@ TEST(StartUp, AFolderWithTwoPlayersAlreadyLetsThePlayerOnlyLeave) {
     ASSERT_TRUE(d.runUntil([&] { return p.gone(); }, 10000));
     EXPECT_EQ(p.game().phase, PHASE_CLOSING);
     EXPECT_EQ(p.game().fleetRecords[0].type, -1);  // no match was set up
-    // Nobody else holds the slot file here, so the one who left removed it.
-    EXPECT_FALSE(folder.exists("S_GAME.INF"));
+    // One who never joined leaves the file to the players.
+    EXPECT_EQ(folder.read("S_GAME.INF"), slots);
 }
 
 class Placement : public ::testing::Test {

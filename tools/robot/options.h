@@ -13,6 +13,7 @@ struct RobotOptions {
     std::optional<std::uint32_t> seed;
     bool testMode = false;
     std::optional<int> timeoutS;  // unset: wait as long as the game would
+    int settleMs = 1000;          // the peer's time to read a volley it has taken
     bool help = false;
     std::string folder;
 };
@@ -24,14 +25,14 @@ struct RobotArgs {
 };
 
 // Options: --poll MS (1 to 60000), --seed N (0 to 4294967295), --test-mode, --timeout S
-// (1 to 86400), --help; exactly one FOLDER unless --help is given.
+// (1 to 86400), --settle MS (0 to 60000), --help; exactly one FOLDER unless --help is given.
 RobotArgs parseRobotArgs(const std::vector<std::string>& args);
 
 const char* robotUsage();
 
 // Exit codes.
 inline constexpr int ROBOT_EXIT_PLAYED = 0;
-inline constexpr int ROBOT_EXIT_NO_MATCH = 2;  // cannot join (two are there), bad usage
+inline constexpr int ROBOT_EXIT_NO_MATCH = 2;  // cannot join (two are there), bad usage or rules
 inline constexpr int ROBOT_EXIT_TIMEOUT = 3;
 
 }  // namespace vomakl
