@@ -97,6 +97,33 @@ TEST(StartUp, AFolderWithTwoPlayersAlreadyLetsThePlayerOnlyLeave) {
     EXPECT_EQ(folder.read("S_GAME.INF"), slots);
 }
 
+TEST(StartUp, AFolderLeftByACrashedMatchIsClearedWithACautionAndJoined) {
+    Folder folder;
+    // Both joined, then both died: nobody holds the file.
+    std::string slots(7 * 4, '\0');
+    slots[0] = 1;
+    folder.write("S_GAME.INF", slots);
+    ui::UiTestDriver d(application());
+    Answers answers(d);
+    std::vector<ui::MessageBoxInfo> seen;
+    d.onMessageBox([&](const ui::MessageBoxInfo& info) {
+        seen.push_back(info);
+        return std::optional(ui::BoxResult::Ok);
+    });
+    Player p(folder, "", "lock");
+    ASSERT_TRUE(p.started());
+    answers.entryButton(p.main(), ENTRY_NETWORK_BUTTON);
+    ASSERT_TRUE(d.runUntil([&] { return p.game().phase == PHASE_PLACEMENT; }, 15000));
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].text, "前回の対戦の S_GAME.INF が残っていたので削除しました。"_sj);
+    EXPECT_EQ(seen[0].caption, "VomakL：注意"_sj);
+    EXPECT_EQ(p.main().session().ownRole, SENTE);
+    EXPECT_EQ(folder.read("S_GAME.INF").substr(0, 4), std::string(4, '\0'));  // SENTE's 0
+    d.pressCloseBox(p.main());
+    EXPECT_TRUE(p.gone());
+    EXPECT_FALSE(folder.exists("S_GAME.INF"));
+}
+
 class Placement : public ::testing::Test {
   protected:
     void SetUp() override {
