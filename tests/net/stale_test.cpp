@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "net/match.h"
 #include "net/slots.h"
 #include "support.h"
@@ -79,6 +81,30 @@ TEST(StaleSlotFile, AHeldFileIsLeftAlone) {
     EXPECT_TRUE(d.full);
     EXPECT_FALSE(d.unreadable);
     EXPECT_TRUE(p.notices.cautions.empty());
+    EXPECT_FALSE(closeSlotFile(p.session));
+    EXPECT_EQ(nettest::readBytes(dir.file("S_GAME.INF")), kCrashed);
+}
+
+// The delete fails (as on an SMB share while the other player's program, which holds no
+// presence lock, still has the file open; here the folder refuses removals): the file is left
+// as it was, the caution says it seems to be left over, and the folder counts as full.
+TEST(StaleSlotFile, AFileThatCannotBeRemovedIsLeftAsItIs) {
+    TempFolder dir;
+    nettest::writeBytes(dir.file("S_GAME.INF"), kCrashed);
+    const std::string folder = "'" + dir.str() + "'";
+    if (std::system(("chattr +i " + folder + " 2>/dev/null").c_str()) != 0) {
+        GTEST_SKIP() << "this file system cannot make the folder refuse removals";
+    }
+    struct Unfreeze {
+        std::string folder;
+        ~Unfreeze() { std::system(("chattr -i " + folder).c_str()); }
+    } unfreeze{folder};
+    Player p(dir.str());
+    ASSERT_TRUE(openSlotFile(p.session));
+    const EntryDecision d = enterMatch(p.session);
+    EXPECT_EQ(d.result, 0);
+    EXPECT_TRUE(d.full);
+    EXPECT_EQ(p.notices.cautions, std::vector<std::string>{staleSlotFileKeptText()});
     EXPECT_FALSE(closeSlotFile(p.session));
     EXPECT_EQ(nettest::readBytes(dir.file("S_GAME.INF")), kCrashed);
 }
