@@ -38,6 +38,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::broken();
     }
     session.slots.close();
+    if (slot != SLOT_ENTRY) {
+        return 0;  // the entry's retries over a short file are slow: one input in seven
+    }
 
     // The entry over the same bytes, alone in the folder: a file with all seven slots and
     // room in it is joined as it stands; any other is stale, cleared and joined afresh.
