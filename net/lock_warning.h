@@ -15,8 +15,7 @@ const std::string& localLocksWarningText();
 
 // Shows the caution once per session when mount (the program folder's mount) keeps its
 // locks local; true when it did. With no mount given, the folder's own is looked up.
-bool warnIfLocksStayLocal(NetSession& session,
-                          const std::optional<files::MountLocks>& mount);
+bool warnIfLocksStayLocal(NetSession& session, const std::optional<files::MountLocks>& mount);
 bool warnIfLocksStayLocal(NetSession& session);
 
 }  // namespace vomakl

@@ -24,13 +24,13 @@ void networkPoll(Game& game, NetSession& s, NetScreen& screen) {
         ownVolleyUntaken(s);
     } else if (game.phase == PHASE_WAIT_VOLLEY) {
         releaseHeldVolley(game, s);
-        if (s.volleyHeld) {
-            // Ours goes out first: taking the peer's now would end the round, or the match,
-            // with ours still unsent, and the peer waiting for it for ever.
-        } else if (s.slots.readSlot(volleySlot(s.peerRole)) == FLAG_READY) {
+        // Ours goes out first: taking the peer's now would end the round, or the match, with
+        // ours still unsent and the peer waiting for it for ever.
+        const bool oursOut = !s.volleyHeld;
+        if (oursOut && s.slots.readSlot(volleySlot(s.peerRole)) == FLAG_READY) {
             s.slots.writeSlot(volleySlot(s.peerRole), FLAG_TAKEN);
             screen.postPeerVolley();
-        } else if (s.volleyWaitNoticeArmed) {
+        } else if (oursOut && s.volleyWaitNoticeArmed) {
             s.volleyWaitNoticeArmed = false;
             screen.postVolleyWaitNotice();
         }
@@ -53,11 +53,7 @@ void networkPoll(Game& game, NetSession& s, NetScreen& screen) {
     if (showingMessage && s.quietTicks >= QUIET_TICKS_BEFORE_NOTICE) {
         if (game.phase == PHASE_WAIT_FLEET) {
             s.fleetWaitNoticeArmed = true;
-        } else if (game.phase == PHASE_AIMING) {
-        // While the player aims, the settling time of the last volley runs down, so that a
-        // volley fired after a while goes out at once.
-        ownVolleyUntaken(s);
-    } else if (game.phase == PHASE_WAIT_VOLLEY) {
+        } else if (game.phase == PHASE_WAIT_VOLLEY) {
             s.volleyWaitNoticeArmed = true;
         }
     }

@@ -45,7 +45,7 @@ struct NetSession {
 
     bool fleetWaitNoticeArmed = true;
     bool volleyWaitNoticeArmed = true;
-    int quietTicks = 0;  // ticks in a row without an incoming message
+    int quietTicks = 0;             // ticks in a row without an incoming message
     bool localLocksWarned = false;  // the caution about a folder whose locks stay local
 
     // A volley fired while the peer had not yet taken the previous one waits here: a second

@@ -83,7 +83,8 @@ const std::string& staleSlotFileClearedText() {
     return "前回の対戦の S_GAME.INF が残っていたので削除しました。"_sj;
 }
 const std::string& staleSlotFileKeptText() {
-    return "前回の対戦の S_GAME.INF が残っているようです。\n誰も使っていなければ削除して下さい。"_sj;
+    return "前回の対戦の S_GAME.INF が残っているようです。\n"
+           "誰も使っていなければ削除して下さい。"_sj;
 }
 
 bool SlotFile::open(const std::string& path) {
@@ -262,19 +263,22 @@ std::int32_t SlotFile::readSlot(int slot) {
     return tryReadSlot(slot).value_or(SLOT_EMPTY);
 }
 
-SlotFile::EntryRead SlotFile::joinEntry(
-    const std::function<EntryDecision(std::int32_t)>& decide, bool recogniseStale) {
+SlotFile::EntryRead SlotFile::joinEntry(const std::function<EntryDecision(std::int32_t)>& decide,
+                                        bool recogniseStale) {
     ++slotReads;
     if (!file_.isOpen()) {
         reportRead(slotReadSeekText());
         return {};
     }
+    bool shortFile = false;
     for (int attempt = 1; attempt <= ATTEMPTS; ++attempt) {
         const bool locked = lockForWrite(SLOT_ENTRY);
         // Under our own exclusive lock a plain read is current; a short read means the
         // player who created the file has not written its slots yet.
         std::array<unsigned char, SLOT_FILE_SIZE> block{};
-        const bool ok = file_.readAt(0, block.data(), block.size());
+        const long got = file_.readSome(0, block.data(), block.size());
+        const bool ok = got == static_cast<long>(block.size());
+        shortFile = got >= 0 && !ok;
         EntryRead out;
         if (ok) {
             const std::int32_t entry = decode({block[0], block[1], block[2], block[3]});
@@ -306,8 +310,9 @@ SlotFile::EntryRead SlotFile::joinEntry(
         }
     }
     // Still not all seven slots: a creator that died before writing them leaves such a
-    // file, and with nobody else holding it nobody ever will write them.
-    if (recogniseStale && !othersPresent()) {
+    // file, and with nobody else holding it nobody ever will write them. (A read that
+    // fails, as on a share that refuses it, says nothing about the file.)
+    if (recogniseStale && shortFile && !othersPresent()) {
         EntryRead out;
         out.stale = true;
         return out;

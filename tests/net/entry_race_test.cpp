@@ -34,11 +34,13 @@ std::string slotBytes(std::initializer_list<std::int32_t> values) {
 // often it had to wait.
 struct ThreadPlayer {
     explicit ThreadPlayer(const std::string& folder, std::uint32_t seed)
-        : session(folder, notices, [this](int ms) {
-              ++waits;
-              std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-          },
-                  seed) {}
+        : session(
+              folder, notices,
+              [this](int ms) {
+                  ++waits;
+                  std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+              },
+              seed) {}
     RecordingNotices notices;
     std::atomic<int> waits{0};
     NetSession session;
@@ -106,9 +108,9 @@ TEST(SlowCreator, JoinersWaitForTheWholeFileAndKeepTheirFlags) {
     ASSERT_EQ(full, 1);
     goteP->session.slots.writeSlot(fleetSlot(GOTE), FLAG_READY);
     senteP->session.slots.writeSlot(fleetSlot(SENTE), FLAG_READY);
-    EXPECT_EQ(nettest::readBytes(dir.file("S_GAME.INF")),
-              slotBytes({1, FLAG_READY, FLAG_READY, SLOT_EMPTY, SLOT_EMPTY, SLOT_EMPTY,
-                         SLOT_EMPTY}));
+    EXPECT_EQ(
+        nettest::readBytes(dir.file("S_GAME.INF")),
+        slotBytes({1, FLAG_READY, FLAG_READY, SLOT_EMPTY, SLOT_EMPTY, SLOT_EMPTY, SLOT_EMPTY}));
     for (ThreadPlayer* p : players) {
         closeSlotFile(p->session);
     }

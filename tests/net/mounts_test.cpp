@@ -90,8 +90,7 @@ TEST(MountLocks, TheRealTableFindsTheFoldersMount) {
     const auto m = files::folderMountLocks(dir.str());
     ASSERT_TRUE(m.has_value());
     EXPECT_FALSE(m->fsType.empty());
-    EXPECT_EQ(dir.str().rfind(m->mountPoint == "/" ? "/" : m->mountPoint, 0), 0u)
-        << m->mountPoint;
+    EXPECT_EQ(dir.str().rfind(m->mountPoint == "/" ? "/" : m->mountPoint, 0), 0u) << m->mountPoint;
     EXPECT_FALSE(files::folderMountLocks(dir.file("missing")).has_value());
 }
 

@@ -26,8 +26,8 @@ std::string slotBytes(std::initializer_list<std::int32_t> values) {
     return out;
 }
 
-const std::string kCrashed = slotBytes({1, FLAG_TAKEN, FLAG_TAKEN, FLAG_READY, FLAG_TAKEN,
-                                        SLOT_EMPTY, GOTE});
+const std::string kCrashed =
+    slotBytes({1, FLAG_TAKEN, FLAG_TAKEN, FLAG_READY, FLAG_TAKEN, SLOT_EMPTY, GOTE});
 
 struct StaleCase {
     const char* what;
@@ -36,8 +36,8 @@ struct StaleCase {
 
 const StaleCase kStale[] = {
     {"two joined, mid-match", kCrashed},
-    {"a foreign large entry", slotBytes({77, SLOT_EMPTY, SLOT_EMPTY, SLOT_EMPTY, SLOT_EMPTY,
-                                         SLOT_EMPTY, SLOT_EMPTY})},
+    {"a foreign large entry",
+     slotBytes({77, SLOT_EMPTY, SLOT_EMPTY, SLOT_EMPTY, SLOT_EMPTY, SLOT_EMPTY, SLOT_EMPTY})},
     {"creator died before its slots", ""},
     {"creator died after three slots", kCrashed.substr(0, 12)},
 };
