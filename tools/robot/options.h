@@ -6,14 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "net/session.h"
+
 namespace vomakl {
 
 struct RobotOptions {
     int pollMs = 500;
     std::optional<std::uint32_t> seed;
     bool testMode = false;
-    std::optional<int> timeoutS;  // unset: wait as long as the game would
-    int settleMs = 1000;          // the peer's time to read a volley it has taken
+    std::optional<int> timeoutS;      // unset: wait as long as the game would
+    int settleMs = VOLLEY_SETTLE_MS;  // the peer's time to read a volley it has taken
     bool help = false;
     std::string folder;
 };
