@@ -18,12 +18,12 @@ constexpr int OPEN_ATTEMPTS = 100;
 constexpr int QUICK_ATTEMPTS = 5;
 
 files::LockedOpen openWithRetries(NetSession& session, const std::string& path,
-                                  files::Access access) {
+                                  files::Access access, int attempts = OPEN_ATTEMPTS) {
     files::LockedOpen opened;
-    for (int attempt = 1; attempt <= OPEN_ATTEMPTS; ++attempt) {
+    for (int attempt = 1; attempt <= attempts; ++attempt) {
         opened = files::openLocked(path, access, &session.ops);
-        if (opened.status != files::LockedStatus::Busy) {
-            break;
+        if (opened.status != files::LockedStatus::Busy || attempts == 1) {
+            break;  // a single try never pauses
         }
         if (attempt > QUICK_ATTEMPTS) {
             session.pause.pause();
@@ -34,10 +34,14 @@ files::LockedOpen openWithRetries(NetSession& session, const std::string& path,
     return opened;
 }
 
-bool writeExchange(NetSession& session, int role, ExchangeKind kind, const std::string& text) {
+WriteOutcome writeExchange(NetSession& session, int role, ExchangeKind kind,
+                           const std::string& text, int attempts = OPEN_ATTEMPTS) {
     const std::string image = exchangeImage(kind, text);
-    files::LockedOpen out =
-        openWithRetries(session, session.path(exchangeFileName(role, kind)), files::Access::Write);
+    files::LockedOpen out = openWithRetries(session, session.path(exchangeFileName(role, kind)),
+                                            files::Access::Write, attempts);
+    if (out.status == files::LockedStatus::Busy && attempts == 1) {
+        return WriteOutcome::Busy;  // the caller comes back later; nothing to report yet
+    }
     // The whole fixed-size file in one write replaces the old content completely; it must
     // reach the disk or the server before the slot flag announces it.
     const bool ok = out.status == files::LockedStatus::Ok &&
@@ -46,7 +50,7 @@ bool writeExchange(NetSession& session, int role, ExchangeKind kind, const std::
     if (!ok) {
         session.notices.showFileError(exchangeWriteErrorText());
     }
-    return ok;
+    return ok ? WriteOutcome::Written : WriteOutcome::Failed;
 }
 
 // Reads the body of the role's file into body (zero-filled to the body size). With remove,
@@ -83,15 +87,22 @@ const std::string& exchangeWriteErrorText() {
 }
 
 bool writeFleetFile(const Game& game, NetSession& session, int role) {
-    return writeExchange(session, role, ExchangeKind::Fleet, fleetText(game));
+    return writeExchange(session, role, ExchangeKind::Fleet, fleetText(game)) ==
+           WriteOutcome::Written;
 }
 
 bool writeVolleyFile(const Game& game, NetSession& session, int role) {
-    return writeExchange(session, role, ExchangeKind::Volley, volleyText(game));
+    return writeExchange(session, role, ExchangeKind::Volley, volleyText(game)) ==
+           WriteOutcome::Written;
+}
+
+WriteOutcome tryWriteVolleyFile(const Game& game, NetSession& session, int role) {
+    return writeExchange(session, role, ExchangeKind::Volley, volleyText(game), 1);
 }
 
 bool writeMessageFile(const Game& game, NetSession& session, int role) {
-    return writeExchange(session, role, ExchangeKind::Message, game.messageText);
+    return writeExchange(session, role, ExchangeKind::Message, game.messageText) ==
+           WriteOutcome::Written;
 }
 
 bool readFleetFile(Game& game, NetSession& session, int role) {

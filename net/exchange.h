@@ -18,6 +18,11 @@ bool writeFleetFile(const Game& game, NetSession& session, int role);
 bool readFleetFile(Game& game, NetSession& session, int role);  // deletes the file after
 bool writeVolleyFile(const Game& game, NetSession& session, int role);
 bool readVolleyFile(Game& game, NetSession& session, int role);  // the file stays
+
+enum class WriteOutcome { Written, Busy, Failed };
+// As writeVolleyFile, but one try at the file's lock: Busy (nothing written, nothing
+// reported) while the reader still has the file open.
+WriteOutcome tryWriteVolleyFile(const Game& game, NetSession& session, int role);
 bool writeMessageFile(const Game& game, NetSession& session, int role);
 bool readMessageFile(Game& game, NetSession& session, int role);  // deletes the file after
 

@@ -15,20 +15,33 @@ bool entryFull(NetSession& s) {
 
 EntryDecision enterMatch(NetSession& s) {
     const int startRole = s.ownRole;
-    const auto d =
-        s.slots.joinEntry([startRole](std::int32_t v) { return decideEntry(v, startRole); });
-    if (!d) {
+    const auto decide = [startRole](std::int32_t v) { return decideEntry(v, startRole); };
+    SlotFile::EntryRead read = s.slots.joinEntry(decide, true);
+    if (read.stale) {
+        // A crashed match's file: cleared when that is safe, then looked at once more as
+        // it stands (a fresh file, or the old one, which then counts as it reads).
+        s.notices.showCaution(s.slots.clearStale() ? staleSlotFileClearedText()
+                                                   : staleSlotFileKeptText());
+        read = s.slots.joinEntry(decide, false);
+    }
+    if (!s.slots.joined()) {
+        // Whoever finds no room lets go of the file at once: held on while the dialog is
+        // read, it would keep the last player of the match from removing it.
+        s.slots.close();
+    }
+    if (!read.decision) {
         EntryDecision unusable;
         unusable.full = true;
         unusable.unreadable = true;
         unusable.ownRole = s.ownRole;
         return unusable;
     }
-    if (d->rolesSet) {
-        s.ownRole = d->ownRole;
-        s.peerRole = otherRole(d->ownRole);
+    const EntryDecision& d = *read.decision;
+    if (d.rolesSet) {
+        s.ownRole = d.ownRole;
+        s.peerRole = otherRole(d.ownRole);
     }
-    return *d;
+    return d;
 }
 
 void chooseNetworkMatch(NetSession& s) {
@@ -46,24 +59,6 @@ void sendFleet(Game& game, NetSession& s) {
     writeFleetFile(game, s, s.ownRole);  // a failure is reported; the flag is set all the same
     s.slots.writeSlot(fleetSlot(s.ownRole), FLAG_READY);
     game.phase = PHASE_WAIT_FLEET;
-}
-
-void sendVolley(Game& game, NetSession& s) {
-    game.phase = PHASE_WAIT_VOLLEY;
-    s.volleyHeld = true;
-    releaseHeldVolley(game, s);
-}
-
-bool releaseHeldVolley(const Game& game, NetSession& s) {
-    if (!s.volleyHeld || s.slots.readSlot(volleySlot(s.ownRole)) == FLAG_READY) {
-        return false;
-    }
-    // The marks cannot change while the volley waits, so the file is written only now: the
-    // peer never finds this round's shots in the file before it is told of them.
-    writeVolleyFile(game, s, s.ownRole);
-    s.slots.writeSlot(volleySlot(s.ownRole), FLAG_READY);
-    s.volleyHeld = false;
-    return true;
 }
 
 void sendMessage(const Game& game, NetSession& s) {

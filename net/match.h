@@ -21,7 +21,10 @@ bool entryFull(NetSession& session);
 // The match entry dialog opening: SLOT_ENTRY read and answered in one step under the slot's
 // lock. SLOT_EMPTY: SENTE, writes 0; 0: GOTE, writes 1; 1 or more: full, result 0, nothing
 // written; any other value below 1: the roles stay, writes 1. When the slot cannot be read
-// the result is 0 as for a full folder.
+// the result is 0 as for a full folder. A stale file (it claims two players, or never got
+// its seven slots, and nobody else holds it) is removed when that is safe, with a caution
+// either way, and the entry then reads whatever file is there. A player who did not join
+// closes the file at once, never removing it.
 EntryDecision enterMatch(NetSession& session);
 
 // Button "ネット対戦": network mode on (the dialog then ends with the decision's result).
@@ -37,11 +40,15 @@ void sendFleet(Game& game, NetSession& session);
 
 // Volley confirmed in a network match: PHASE_WAIT_VOLLEY (the caller hides the fire
 // button), then the own volley file and the own volley flag — at once when the peer has
-// taken the previous volley, else on the first poll that finds it taken.
+// taken the previous volley and has had time to read it, else on a later poll.
 void sendVolley(Game& game, NetSession& session);
-// Writes a held volley's file and flag once the peer has taken the previous one; true
-// when it did. networkPoll calls it on every tick.
+// Writes a held volley's file and flag once the peer has taken the previous one, the
+// settling time since it was first found taken has passed and the peer no longer has the
+// file open; true when it did. networkPoll calls it on every tick.
 bool releaseHeldVolley(const Game& game, NetSession& session);
+// Whether the own last volley still waits for the peer to take it. While it does, this
+// reads the own volley flag and notes the tick that first finds it taken.
+bool ownVolleyUntaken(NetSession& session);
 
 // Message 1029: the peer's volley into foeShots, the round resolved, the volley-waiting
 // notice armed again.
@@ -51,8 +58,8 @@ void takePeerVolley(Game& game, NetSession& session, RoundScreen& screen);
 // the own message flag (a message still waiting is simply replaced).
 void sendMessage(const Game& game, NetSession& session);
 
-// Closing: the slot file is closed and removed, unless the peer still holds it. No slot is
-// written. True when this player removed it.
+// Closing: the slot file is closed and removed, unless the peer still holds it or this
+// player never joined. No slot is written. True when this player removed it.
 bool closeSlotFile(NetSession& session);
 
 }  // namespace vomakl

@@ -18,12 +18,19 @@ void networkPoll(Game& game, NetSession& s, NetScreen& screen) {
             s.fleetWaitNoticeArmed = false;
             screen.postFleetWaitNotice();
         }
+    } else if (game.phase == PHASE_AIMING) {
+        // While the player aims, the settling time of the last volley runs down, so that a
+        // volley fired after a while goes out at once.
+        ownVolleyUntaken(s);
     } else if (game.phase == PHASE_WAIT_VOLLEY) {
         releaseHeldVolley(game, s);
-        if (s.slots.readSlot(volleySlot(s.peerRole)) == FLAG_READY) {
+        // Ours goes out first: taking the peer's now would end the round, or the match, with
+        // ours still unsent and the peer waiting for it for ever.
+        const bool oursOut = !s.volleyHeld;
+        if (oursOut && s.slots.readSlot(volleySlot(s.peerRole)) == FLAG_READY) {
             s.slots.writeSlot(volleySlot(s.peerRole), FLAG_TAKEN);
             screen.postPeerVolley();
-        } else if (s.volleyWaitNoticeArmed) {
+        } else if (oursOut && s.volleyWaitNoticeArmed) {
             s.volleyWaitNoticeArmed = false;
             screen.postVolleyWaitNotice();
         }

@@ -32,8 +32,10 @@ class NetScreen {
 inline constexpr int QUIET_TICKS_BEFORE_NOTICE = 7;
 
 // One tick: in PHASE_WAIT_FLEET the peer's fleet flag (taking the fleet enters
-// PHASE_AIMING), in PHASE_WAIT_VOLLEY the peer's volley flag, and from PHASE_SETUP on the
-// peer's message flag. An idle tick reads two slots and does nothing else.
+// PHASE_AIMING); in PHASE_WAIT_VOLLEY a held own volley and then, once it is out, the
+// peer's volley flag; in PHASE_AIMING, while the own last volley has not been seen taken,
+// the own volley flag; and from PHASE_SETUP on the peer's message flag. An idle tick reads
+// two slots and does nothing else.
 void networkPoll(Game& game, NetSession& session, NetScreen& screen);
 
 }  // namespace vomakl

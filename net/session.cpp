@@ -1,5 +1,7 @@
 #include "net/session.h"
 
+#include "platform/clock.h"
+
 namespace vomakl {
 
 NetSession::NetSession(std::string folder_, Notices& notices_, SleepFn sleep,
@@ -7,6 +9,7 @@ NetSession::NetSession(std::string folder_, Notices& notices_, SleepFn sleep,
     : folder(std::move(folder_)),
       notices(notices_),
       pause(std::move(sleep), retrySeed),
-      slots(notices_, pause, &ops) {}
+      slots(notices_, pause, &ops),
+      tickCount([] { return clock::tickCount(); }) {}
 
 }  // namespace vomakl

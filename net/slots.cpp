@@ -79,23 +79,74 @@ EntryDecision decideEntry(std::int32_t entryValue, int startOwnRole) {
     return d;
 }
 
+const std::string& staleSlotFileClearedText() {
+    return "前回の対戦の S_GAME.INF が残っていたので削除しました。"_sj;
+}
+const std::string& staleSlotFileKeptText() {
+    return "前回の対戦の S_GAME.INF が残っているようです。\n"
+           "誰も使っていなければ削除して下さい。"_sj;
+}
+
 bool SlotFile::open(const std::string& path) {
     created_ = false;
+    joined_ = false;
     if (!presence_.open(path, counts_, pause_.sleepFn())) {
         return false;
     }
     created_ = presence_.created();
     if (created_) {
-        for (int i = 0; i < SLOT_COUNT; ++i) {
-            writeSlot(i, SLOT_EMPTY);
-        }
+        initialise();
     }
     return true;
 }
 
+// All seven slots in one write under the entry slot's lock: a joiner, which reads SLOT_ENTRY
+// under the same lock, sees either no slots or all of them, and a late slot of ours can
+// never overwrite a flag that the joined players have set meanwhile.
+void SlotFile::initialise() {
+    const bool locked = lockForWrite(SLOT_ENTRY);
+    if (whileInitialising) {
+        whileInitialising();
+    }
+    std::array<unsigned char, SLOT_FILE_SIZE> block{};
+    const auto empty = encode(SLOT_EMPTY);
+    for (std::size_t i = 0; i < block.size(); ++i) {
+        block[i] = empty[i % 4];
+    }
+    slotWrites += SLOT_COUNT;
+    if (!writeAttempts(0, block.data(), block.size())) {
+        reportWrite(slotWriteText());
+    }
+    if (locked) {
+        file_.unlock(offsetOf(SLOT_ENTRY), 4);
+    }
+}
+
 bool SlotFile::close() {
     created_ = false;
+    if (!joined_) {
+        // Whoever never joined has no say in the file's end, however alone it seems.
+        file_.close();
+        return false;
+    }
+    joined_ = false;
     return presence_.leave(pause_.sleepFn());
+}
+
+bool SlotFile::othersPresent() {
+    if (!file_.isOpen() || file_.lock(files::PresenceFile::PRESENCE_BYTE, 1,
+                                      files::LockKind::Shared) != files::LockResult::Locked) {
+        return true;  // no presence of our own (no lock service): nobody can be ruled out
+    }
+    return file_.lockedByOthers(files::PresenceFile::PRESENCE_BYTE, 1, files::LockKind::Exclusive);
+}
+
+bool SlotFile::clearStale() {
+    const std::string path = file_.path();
+    // The last leaver's way: removed only while nobody else holds the file.
+    const bool removed = presence_.leave(pause_.sleepFn());
+    open(path);
+    return removed;
 }
 
 void SlotFile::reportWrite(const std::string& text) {
@@ -128,11 +179,9 @@ bool SlotFile::lockForWrite(int slot) {
     }
 }
 
-bool SlotFile::writeAttempts(int slot, std::int32_t value) {
-    const auto bytes = encode(value);
+bool SlotFile::writeAttempts(std::int64_t offset, const void* data, std::size_t size) {
     for (int attempt = 1; attempt <= ATTEMPTS; ++attempt) {
-        const bool ok =
-            file_.writeAt(offsetOf(slot), bytes.data(), bytes.size()) && file_.syncData();
+        const bool ok = file_.writeAt(offset, data, size) && file_.syncData();
         if (attempt > QUICK_ATTEMPTS) {
             pause_.pause();
         }
@@ -155,7 +204,8 @@ void SlotFile::writeSlot(int slot, std::int32_t value) {
         return;
     }
     const bool locked = lockForWrite(slot);
-    if (!writeAttempts(slot, value)) {
+    const auto bytes = encode(value);
+    if (!writeAttempts(offsetOf(slot), bytes.data(), bytes.size())) {
         reportWrite(slotWriteText());
     }
     if (locked) {
@@ -213,34 +263,45 @@ std::int32_t SlotFile::readSlot(int slot) {
     return tryReadSlot(slot).value_or(SLOT_EMPTY);
 }
 
-std::optional<EntryDecision> SlotFile::joinEntry(
-    const std::function<EntryDecision(std::int32_t)>& decide) {
+SlotFile::EntryRead SlotFile::joinEntry(const std::function<EntryDecision(std::int32_t)>& decide,
+                                        bool recogniseStale) {
     ++slotReads;
     if (!file_.isOpen()) {
         reportRead(slotReadSeekText());
-        return std::nullopt;
+        return {};
     }
+    bool shortFile = false;
     for (int attempt = 1; attempt <= ATTEMPTS; ++attempt) {
         const bool locked = lockForWrite(SLOT_ENTRY);
-        std::array<unsigned char, 4> b{};
         // Under our own exclusive lock a plain read is current; a short read means the
-        // player who created the file has not written its first slot yet.
-        const bool ok = file_.readAt(offsetOf(SLOT_ENTRY), b.data(), b.size());
+        // player who created the file has not written its slots yet.
+        std::array<unsigned char, SLOT_FILE_SIZE> block{};
+        const long got = file_.readSome(0, block.data(), block.size());
+        const bool ok = got == static_cast<long>(block.size());
+        shortFile = got >= 0 && !ok;
+        EntryRead out;
         if (ok) {
-            const EntryDecision d = decide(decode(b));
-            if (d.written) {
-                ++slotWrites;
-                if (!writeAttempts(SLOT_ENTRY, *d.written)) {
-                    reportWrite(slotWriteText());
+            const std::int32_t entry = decode({block[0], block[1], block[2], block[3]});
+            if (recogniseStale && entry >= 1 && !othersPresent()) {
+                out.stale = true;
+            } else {
+                const EntryDecision d = decide(entry);
+                if (d.written) {
+                    ++slotWrites;
+                    const auto bytes = encode(*d.written);
+                    if (!writeAttempts(offsetOf(SLOT_ENTRY), bytes.data(), bytes.size())) {
+                        reportWrite(slotWriteText());
+                    }
+                    joined_ = true;
                 }
+                out.decision = d;
             }
-            if (locked) {
-                file_.unlock(offsetOf(SLOT_ENTRY), 4);
-            }
-            return d;
         }
         if (locked) {
             file_.unlock(offsetOf(SLOT_ENTRY), 4);
+        }
+        if (ok) {
+            return out;
         }
         if (attempt > QUICK_ATTEMPTS) {
             pause_.pause();
@@ -248,8 +309,16 @@ std::optional<EntryDecision> SlotFile::joinEntry(
             pause_.sleepMs(0);
         }
     }
+    // Still not all seven slots: a creator that died before writing them leaves such a
+    // file, and with nobody else holding it nobody ever will write them. (A read that
+    // fails, as on a share that refuses it, says nothing about the file.)
+    if (recogniseStale && shortFile && !othersPresent()) {
+        EntryRead out;
+        out.stale = true;
+        return out;
+    }
     reportRead(slotReadText());
-    return std::nullopt;
+    return {};
 }
 
 }  // namespace vomakl

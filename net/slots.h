@@ -97,14 +97,34 @@ class SlotFile {
     // As readSlot, but says when every attempt failed.
     std::optional<std::int32_t> tryReadSlot(int slot);
 
+    struct EntryRead {
+        std::optional<EntryDecision> decision;  // unset: stale, or unreadable (reported)
+        bool stale = false;
+    };
     // The match entry's read of SLOT_ENTRY and its answering write, as one step under the
     // slot's lock, so that two players joining at the same moment never both become SENTE.
     // decide maps the value read to the decision; nothing is written when the read fails.
-    std::optional<EntryDecision> joinEntry(
-        const std::function<EntryDecision(std::int32_t)>& decide);
+    // Only a file with all seven slots counts: a shorter one is still being set up by its
+    // creator. With recogniseStale, a file that claims two players, or never got its seven
+    // slots, while nobody else holds it is stale: nothing is decided or written.
+    EntryRead joinEntry(const std::function<EntryDecision(std::int32_t)>& decide,
+                        bool recogniseStale);
+    // Removes a stale file, as a last leaver would (only when nobody else holds it and the
+    // delete succeeds), then opens the folder's slot file again: a new one when removed.
+    // True when it was removed.
+    bool clearStale();
+    // Whether another program holds the file open; true when that cannot be told.
+    bool othersPresent();
+    // This player has written its entry into SLOT_ENTRY.
+    bool joined() const { return joined_; }
 
-    // Leaving: closes the file and removes it when nobody else holds it. True when removed.
+    // Leaving: closes the file; a player who joined removes it when nobody else holds it.
+    // True when removed.
     bool close();
+
+    // Test seam: runs when this player has created the file and holds the entry slot's
+    // lock, before the seven slots are written.
+    std::function<void()> whileInitialising;
 
     // Counts of the operations, for tests and benchmarks.
     std::uint64_t slotReads = 0;
@@ -112,7 +132,8 @@ class SlotFile {
 
   private:
     bool readOnce(int slot, std::int32_t& value);
-    bool writeAttempts(int slot, std::int32_t value);
+    bool writeAttempts(std::int64_t offset, const void* data, std::size_t size);
+    void initialise();
     bool lockForWrite(int slot);
     void reportWrite(const std::string& text);
     void reportRead(const std::string& text);
@@ -123,9 +144,14 @@ class SlotFile {
     files::PresenceFile presence_;
     files::SharedFile& file_ = presence_.file();
     bool created_ = false;
+    bool joined_ = false;
     bool writeReportArmed_ = true;
     bool readReportArmed_ = true;
 };
+
+// The cautions about a stale slot file, one left by a match whose players are gone (CP932).
+const std::string& staleSlotFileClearedText();
+const std::string& staleSlotFileKeptText();
 
 // The failure reports of the slot operations (CP932).
 const std::string& slotWriteSeekText();  // "ファイル書き出しシーク不良"

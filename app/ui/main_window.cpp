@@ -13,6 +13,7 @@
 #include "game/ui/judgement_values.h"
 #include "game/ui/placement.h"
 #include "game/volley.h"
+#include "net/lock_warning.h"
 #include "net/match.h"
 #include "net/received.h"
 #include "platform/clock.h"
@@ -246,6 +247,9 @@ void MainWindow::enterMatch() {
         return;
     }
     settings_.setPlayerName(entry.playerName);
+    if (session_.networkMode) {
+        warnIfLocksStayLocal(session_);  // once; the player may go on all the same
+    }
     setUpGame();
 }
 

@@ -11,6 +11,7 @@
 #include "app/ui/menu.h"
 #include "game/round.h"
 #include "net/ui/entry_dialog.h"
+#include "platform/files/presence.h"
 #include "platform/text.h"
 #include "run_fixture.h"
 
@@ -78,10 +79,12 @@ TEST(StartUp, ClosingDuringTheOpeningEndsTheRunWithoutAnEntry) {
 
 TEST(StartUp, AFolderWithTwoPlayersAlreadyLetsThePlayerOnlyLeave) {
     Folder folder;
-    // Slot file of a match under way: both have joined.
+    // Slot file of a match under way: both have joined, and one of them holds it.
     std::string slots(7 * 4, '\0');
     slots[0] = 1;
     folder.write("S_GAME.INF", slots);
+    files::PresenceFile peer;
+    ASSERT_TRUE(peer.open(folder.file("S_GAME.INF"), nullptr, {}));
     ui::UiTestDriver d(application());
     Answers answers(d);
     Player p(folder, "", "lock");
@@ -90,7 +93,34 @@ TEST(StartUp, AFolderWithTwoPlayersAlreadyLetsThePlayerOnlyLeave) {
     ASSERT_TRUE(d.runUntil([&] { return p.gone(); }, 10000));
     EXPECT_EQ(p.game().phase, PHASE_CLOSING);
     EXPECT_EQ(p.game().fleetRecords[0].type, -1);  // no match was set up
-    // Nobody else holds the slot file here, so the one who left removed it.
+    // One who never joined leaves the file to the players.
+    EXPECT_EQ(folder.read("S_GAME.INF"), slots);
+}
+
+TEST(StartUp, AFolderLeftByACrashedMatchIsClearedWithACautionAndJoined) {
+    Folder folder;
+    // Both joined, then both died: nobody holds the file.
+    std::string slots(7 * 4, '\0');
+    slots[0] = 1;
+    folder.write("S_GAME.INF", slots);
+    ui::UiTestDriver d(application());
+    Answers answers(d);
+    std::vector<ui::MessageBoxInfo> seen;
+    d.onMessageBox([&](const ui::MessageBoxInfo& info) {
+        seen.push_back(info);
+        return std::optional(ui::BoxResult::Ok);
+    });
+    Player p(folder, "", "lock");
+    ASSERT_TRUE(p.started());
+    answers.entryButton(p.main(), ENTRY_NETWORK_BUTTON);
+    ASSERT_TRUE(d.runUntil([&] { return p.game().phase == PHASE_PLACEMENT; }, 15000));
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].text, "前回の対戦の S_GAME.INF が残っていたので削除しました。"_sj);
+    EXPECT_EQ(seen[0].caption, "VomakL：注意"_sj);
+    EXPECT_EQ(p.main().session().ownRole, SENTE);
+    EXPECT_EQ(folder.read("S_GAME.INF").substr(0, 4), std::string(4, '\0'));  // SENTE's 0
+    d.pressCloseBox(p.main());
+    EXPECT_TRUE(p.gone());
     EXPECT_FALSE(folder.exists("S_GAME.INF"));
 }
 

@@ -177,3 +177,51 @@ TEST(TwoPlayers, ThirdRobotFindsTheFolderFull) {
 }
 
 }  // namespace
+
+namespace {
+
+// The computer's fallback lays ship s out at the diagonal cell s / 2, across for even s and
+// down from the cell below for odd s; rules whose last ships then run off a small board are
+// refused before the robot touches the folder's slot file.
+TEST(RobotRules, RulesTheFallbackCannotPlaceAreRefusedAtTheStart) {
+    struct Case {
+        const char* common;
+        bool fits;
+    };
+    const Case cases[] = {
+        {"MASUME=5\r\nNKAN=3,3,3\r\n", false},  // the ninth ship, a destroyer at 4,4 across
+        {"MASUME=5\r\nNKAN=3,3,1\r\n", false},  // the sixth, a cruiser down from 2,3
+        {"MASUME=5\r\nNKAN=3,1,1\r\n", true},
+        {"MASUME=5\r\nNKAN=1,1,1\r\n", true},
+        {"MASUME=6\r\nNKAN=3,3,3\r\n", true},
+        {"MASUME=10\r\nNKAN=3,3,3\r\n", true},
+    };
+    for (const auto& c : cases) {
+        TempFolder dir;
+        writeRules(dir, c.common);
+        RecordingNotices notes;
+        nettest::CountingSleep sleep;
+        RobotPlayer a({dir.str(), 1u, false}, notes, sleep.fn());
+        const JoinOutcome joined = a.join();
+        EXPECT_EQ(joined == JoinOutcome::Unfit, !c.fits) << c.common;
+        EXPECT_EQ(fallbackPlacementFits(a.rules()), c.fits) << c.common;
+        EXPECT_EQ(dir.has("S_GAME.INF"), c.fits) << c.common;
+        EXPECT_TRUE(notes.cautions.empty()) << c.common;
+        if (c.fits) {
+            // What it does place stays on the board.
+            a.placeFleet(0);
+            const int n = a.game().boardSize();
+            for (const ShipRecord& rec : a.game().fleetRecords) {
+                if (rec.type < 0) {
+                    continue;
+                }
+                const auto cell = a.game().geometry.snapToFleetCell(rec.posX, rec.posY);
+                const int length = shipLength[static_cast<std::size_t>(rec.type)];
+                const int last = (rec.orientation == HORIZONTAL ? cell.col : cell.row) + length;
+                EXPECT_LE(last, n) << c.common;
+            }
+        }
+    }
+}
+
+}  // namespace

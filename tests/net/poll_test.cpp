@@ -137,11 +137,15 @@ TEST_F(Match, VolleyFiredBeforeThePeerTookThePreviousOneWaitsForIt) {
     EXPECT_TRUE(gote.session.volleyHeld);
     EXPECT_EQ(nettest::readBytes(dir.file("GOTE.BMB")), firstFile);  // round 1's file still stands
 
-    // SENTE takes round 1; GOTE's next tick then announces round 2.
+    // SENTE takes round 1; GOTE's first tick after SENTE's settling time then announces
+    // round 2.
     senteGame.phase = PHASE_WAIT_VOLLEY;
     EXPECT_EQ(tick(), Events{"1029"});
     EXPECT_EQ(sente.session.slots.readSlot(volleySlot(GOTE)), FLAG_TAKEN);
     QueueScreen goteScreen{goteGame};
+    networkPoll(goteGame, gote.session, goteScreen);
+    EXPECT_TRUE(gote.session.volleyHeld);
+    gote.nowMs += VOLLEY_SETTLE_MS;
     networkPoll(goteGame, gote.session, goteScreen);
     EXPECT_FALSE(gote.session.volleyHeld);
     EXPECT_EQ(sente.session.slots.readSlot(volleySlot(GOTE)), FLAG_READY);

@@ -3,7 +3,7 @@
 #   processes.sh churn HELPER       two processes join and leave 1000 times each
 #   processes.sh killed HELPER      a killed holder's locks and presence are released
 #   processes.sh matches ROBOT      two robots play 20 matches in a row
-#   processes.sh cli ROBOT          the robot's exit codes: full folder, timeout, usage
+#   processes.sh cli ROBOT          the robot's exit codes: full folder, timeout, usage, rules
 set -euo pipefail
 mode=$1
 prog=$2
@@ -45,9 +45,9 @@ matches)
     echo "not ours" > "$dir/notes.txt"
     before=$(ls "$dir")
     for i in $(seq 1 20); do
-        "$prog" --poll 20 --seed "$i" --timeout 20 "$dir" > "$work/a.out" 2> "$work/a.err" &
+        "$prog" --poll 20 --settle 40 --seed "$i" --timeout 20 "$dir" > "$work/a.out" 2> "$work/a.err" &
         pa=$!
-        "$prog" --poll 20 --seed "$((i + 1000))" --timeout 20 "$dir" > "$work/b.out" 2> "$work/b.err" &
+        "$prog" --poll 20 --settle 40 --seed "$((i + 1000))" --timeout 20 "$dir" > "$work/b.out" 2> "$work/b.err" &
         pb=$!
         pids=("$pa" "$pb")
         wait "$pa" || fail "match $i: first robot exited $? ($(cat "$work/a.err"))"
@@ -81,6 +81,13 @@ cli)
     [ $code = 2 ] || fail "bad --poll exit $code"
     "$prog" "$dir" "$dir" 2> "$work/err"; code=$?
     [ $code = 2 ] || fail "two folders exit $code"
+    # Nine ships on a 5 x 5 board: the fallback placement cannot keep them on it.
+    mkdir "$work/unfit"
+    printf '[COMMON]\r\nMASUME=5\r\nNKAN=3,3,3\r\n' > "$work/unfit/S_USER.INF"
+    "$prog" --poll 20 --timeout 5 "$work/unfit" > "$work/out" 2> "$work/err"; code=$?
+    [ $code = 2 ] || fail "unfit rules exit $code"
+    grep -q 'refusing the rules' "$work/err" || fail "unfit rules message: $(cat "$work/err")"
+    [ "$(ls "$work/unfit")" = S_USER.INF ] || fail "unfit rules left: $(ls "$work/unfit")"
     "$prog" --poll 20 --timeout 1 "$dir" > "$work/out" 2> "$work/err"; code=$?
     [ $code = 3 ] || fail "lone robot exit $code"
     grep -q 'no progress' "$work/err" || fail "timeout message: $(cat "$work/err")"

@@ -47,6 +47,7 @@ TEST(SlotFile, NewFileHoldsSevenEmptySlotsLittleEndian) {
 struct JoinCase {
     const char* what;
     bool existing;       // a slot file is there already
+    bool held;           // and another program holds it open
     std::int32_t entry;  // its SLOT_ENTRY
     int result;
     int ownRole;
@@ -56,19 +57,23 @@ struct JoinCase {
 
 TEST(MatchEntry, RoleFollowsTheEntrySlot) {
     const JoinCase cases[] = {
-        {"new file", false, 0, 1, SENTE, GOTE, 0},
-        {"left by a crash, empty", true, SLOT_EMPTY, 1, SENTE, GOTE, 0},
-        {"SENTE waiting", true, 0, 1, GOTE, SENTE, 1},
-        {"two there", true, 1, 0, GOTE, SENTE, 1},
-        {"foreign large value", true, 77, 0, GOTE, SENTE, 77},
-        {"other value below 1", true, -5, 1, GOTE, SENTE, 1},
+        {"new file", false, false, 0, 1, SENTE, GOTE, 0},
+        {"left by a crash, empty", true, false, SLOT_EMPTY, 1, SENTE, GOTE, 0},
+        {"SENTE waiting", true, true, 0, 1, GOTE, SENTE, 1},
+        {"two there", true, true, 1, 0, GOTE, SENTE, 1},
+        {"foreign large value", true, true, 77, 0, GOTE, SENTE, 77},
+        {"other value below 1", true, false, -5, 1, GOTE, SENTE, 1},
     };
     for (const auto& c : cases) {
         TempFolder dir;
+        files::PresenceFile holder;
         if (c.existing) {
             nettest::writeBytes(dir.file("S_GAME.INF"),
                                 slotBytes({c.entry, SLOT_EMPTY, SLOT_EMPTY, SLOT_EMPTY, SLOT_EMPTY,
                                            SLOT_EMPTY, SLOT_EMPTY}));
+        }
+        if (c.held) {
+            ASSERT_TRUE(holder.open(dir.file("S_GAME.INF"), nullptr, {}));
         }
         Player p(dir.str());
         ASSERT_TRUE(openSlotFile(p.session));
@@ -80,8 +85,12 @@ TEST(MatchEntry, RoleFollowsTheEntrySlot) {
         EXPECT_FALSE(d.unreadable) << c.what;
         EXPECT_EQ(p.session.ownRole, c.ownRole) << c.what;
         EXPECT_EQ(p.session.peerRole, c.peerRole) << c.what;
-        EXPECT_EQ(p.session.slots.readSlot(SLOT_ENTRY), c.entryAfter) << c.what;
+        EXPECT_EQ(nettest::readBytes(dir.file("S_GAME.INF")).substr(0, 4),
+                  slotBytes({c.entryAfter}))
+            << c.what;
         EXPECT_TRUE(p.notices.cautions.empty()) << c.what;
+        // Who joined holds the file; who found no room has let go of it already.
+        EXPECT_EQ(p.session.slots.isOpen(), c.result == 1) << c.what;
     }
 }
 

@@ -77,13 +77,19 @@ struct CountingSleep {
     }
 };
 
-// One player: its notices, its pause counter and its session over the folder.
+// One player: its notices, its pause counter, its clock (which only the test moves) and its
+// session over the folder.
 struct Player {
     explicit Player(const std::string& folder, std::uint32_t seed = 7)
-        : session(folder, notices, sleep.fn(), seed) {}
+        : session(folder, notices, sleep.fn(), seed) {
+        session.tickCount = [this] { return nowMs; };
+    }
+    Player(const Player&) = delete;
+    Player& operator=(const Player&) = delete;
     RecordingNotices notices;
     CountingSleep sleep;
     NetSession session;
+    std::uint32_t nowMs = 0;
 };
 
 }  // namespace vomakl::nettest

@@ -42,11 +42,22 @@ int play(const RobotOptions& o) {
     StderrNotices notices;
     // A registered message holds at most 254 bytes.
     const std::string say = o.say ? text::cutBytes(text::toCp932(*o.say), 254) : std::string();
-    RobotPlayer robot({o.folder, o.seed, o.testMode}, notices, [](int ms) { clock::sleepMs(ms); });
+    RobotPlayer robot({o.folder, o.seed, o.testMode, o.settleMs}, notices,
+                      [](int ms) { clock::sleepMs(ms); });
     robot.sayOnce(say);
     switch (robot.join()) {
         case JoinOutcome::Joined:
             break;
+        case JoinOutcome::Unfit: {
+            const RuleSet& r = robot.rules();
+            std::fprintf(stderr,
+                         "vomakl-robot: refusing the rules of %s/S_USER.INF: %d battleship(s), "
+                         "%d cruiser(s) and %d destroyer(s) do not all fit its fallback "
+                         "placement on a %dx%d board\n",
+                         o.folder.c_str(), r.shipCount[0], r.shipCount[1], r.shipCount[2],
+                         r.boardSize, r.boardSize);
+            return ROBOT_EXIT_NO_MATCH;
+        }
         case JoinOutcome::Full:
             std::fprintf(stderr, "vomakl-robot: two players are in %s already\n", o.folder.c_str());
             return ROBOT_EXIT_NO_MATCH;

@@ -35,10 +35,14 @@ const char* robotUsage() {
            "                (default: wait as long as the game would)\n"
            "  --say TEXT    send TEXT once as a chat message when the fleets are exchanged;\n"
            "                every message received is printed as \"message: TEXT\"\n"
+           "  --settle MS   leave the own volley file alone for MS milliseconds after the\n"
+           "                peer took it, its time to read it (default 1000: two polls of\n"
+           "                the game)\n"
            "  --help        print this usage\n"
            "\n"
            "exit status: 0 the match was played, 2 no match (two players are there already,\n"
-           "the folder cannot be used, or a bad command line), 3 timed out\n";
+           "the folder cannot be used, rules whose fleet the robot cannot place, or a bad\n"
+           "command line), 3 timed out\n";
 }
 
 RobotArgs parseRobotArgs(const std::vector<std::string>& args) {
@@ -60,7 +64,7 @@ RobotArgs parseRobotArgs(const std::vector<std::string>& args) {
                 return r;
             }
             r.options.say = *v;
-        } else if (a == "--poll" || a == "--seed" || a == "--timeout") {
+        } else if (a == "--poll" || a == "--seed" || a == "--timeout" || a == "--settle") {
             const std::string* v = value();
             if (v == nullptr) {
                 r.error = a + " needs a value";
@@ -73,6 +77,13 @@ RobotArgs parseRobotArgs(const std::vector<std::string>& args) {
                     return r;
                 }
                 r.options.pollMs = *ms;
+            } else if (a == "--settle") {
+                const auto ms = number<int>(*v, 0, 60000);
+                if (!ms) {
+                    r.error = "--settle takes milliseconds from 0 to 60000";
+                    return r;
+                }
+                r.options.settleMs = *ms;
             } else if (a == "--seed") {
                 const auto seed = number<std::uint32_t>(*v, 0, 4294967295u);
                 if (!seed) {

@@ -6,13 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "net/session.h"
+
 namespace vomakl {
 
 struct RobotOptions {
     int pollMs = 500;
     std::optional<std::uint32_t> seed;
     bool testMode = false;
-    std::optional<int> timeoutS;  // unset: wait as long as the game would
+    std::optional<int> timeoutS;      // unset: wait as long as the game would
+    int settleMs = VOLLEY_SETTLE_MS;  // the peer's time to read a volley it has taken
     bool help = false;
     std::optional<std::string> say;  // UTF-8 as given: sent once the fleets are exchanged
     std::string folder;
@@ -25,15 +28,15 @@ struct RobotArgs {
 };
 
 // Options: --poll MS (1 to 60000), --seed N (0 to 4294967295), --test-mode, --timeout S
-// (1 to 86400), --say TEXT (a chat message, at most 254 bytes in the game's code page),
-// --help; exactly one FOLDER unless --help is given.
+// (1 to 86400), --settle MS (0 to 60000), --say TEXT (a chat message, at most 254 bytes in
+// the game's code page), --help; exactly one FOLDER unless --help is given.
 RobotArgs parseRobotArgs(const std::vector<std::string>& args);
 
 const char* robotUsage();
 
 // Exit codes.
 inline constexpr int ROBOT_EXIT_PLAYED = 0;
-inline constexpr int ROBOT_EXIT_NO_MATCH = 2;  // cannot join (two are there), bad usage
+inline constexpr int ROBOT_EXIT_NO_MATCH = 2;  // cannot join (two are there), bad usage or rules
 inline constexpr int ROBOT_EXIT_TIMEOUT = 3;
 
 }  // namespace vomakl

@@ -7,6 +7,7 @@
 #include "game/rules.h"
 #include "game/ships.h"
 #include "game/volley.h"
+#include "net/lock_warning.h"
 #include "net/match.h"
 #include "platform/clock.h"
 
@@ -38,17 +39,33 @@ class RobotPlayer::Screen : public NetScreen {
     int received = 0;
 };
 
+bool fallbackPlacementFits(const RuleSet& rules) {
+    Game scratch;
+    scratch.setRules(rules);
+    RecordingNotices failures;
+    fallbackPlacement(scratch, failures);
+    return failures.cautions.empty();
+}
+
 RobotPlayer::RobotPlayer(RobotSettings settings, Notices& notices, SleepFn sleep)
     : settings_(std::move(settings)),
       notices_(notices),
       session_(settings_.folder, notices, std::move(sleep),
-               settings_.seed.value_or(clock::tickCount()) ^ 0x9e3779b9u) {}
+               settings_.seed.value_or(clock::tickCount()) ^ 0x9e3779b9u) {
+    session_.tickCount = [this] { return static_cast<std::uint32_t>(nowMs_); };
+    session_.volleySettleMs = settings_.settleMs;
+}
 
 RobotPlayer::~RobotPlayer() {
     leave();
 }
 
 JoinOutcome RobotPlayer::join() {
+    rules_ = readRules(session_.path("S_USER.INF"));
+    if (!fallbackPlacementFits(rules_)) {
+        return JoinOutcome::Unfit;
+    }
+    warnIfLocksStayLocal(session_);
     if (!openSlotFile(session_)) {
         return JoinOutcome::Unusable;
     }
@@ -63,8 +80,9 @@ JoinOutcome RobotPlayer::join() {
 }
 
 void RobotPlayer::placeFleet(std::uint64_t nowMs) {
+    nowMs_ = nowMs;
     lastProgressMs_ = nowMs;
-    game_.setRules(readRules(session_.path("S_USER.INF")));
+    game_.setRules(rules_);
     game_.testMode = settings_.testMode;
     if (!game_.testMode) {
         game_.rand.seed(settings_.seed.value_or(clock::tickCount()));
@@ -158,9 +176,9 @@ bool RobotPlayer::fireWhenDue() {
         return false;
     }
     // A player aiming by hand is always slower than the peer's poll; the robot is not, so
-    // it waits until the peer has taken its last volley before it announces the next one
-    // (a second FLAG_READY on an untaken flag would be lost).
-    if (session_.slots.readSlot(volleySlot(session_.ownRole)) == FLAG_READY) {
+    // it waits until the peer has taken its last volley before it aims the next one (a
+    // second FLAG_READY on an untaken flag would be lost).
+    if (ownVolleyUntaken(session_)) {
         return false;
     }
     chooseVolley();
@@ -200,6 +218,7 @@ bool RobotPlayer::tick(std::uint64_t nowMs) {
     if (decided() || !joined_) {
         return false;
     }
+    nowMs_ = nowMs;
     bool fired = false;
     bool progress = step(fired);
     if (fired) {

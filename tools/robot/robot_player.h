@@ -22,9 +22,16 @@ struct RobotSettings {
     std::string folder;
     std::optional<std::uint32_t> seed;  // the generator's seed; unset: the tick count
     bool testMode = false;              // the unseeded generator and the test script
+    int settleMs = VOLLEY_SETTLE_MS;    // before an own volley file is written again
 };
 
-enum class JoinOutcome { Joined, Full, Unusable };
+// Unfit: the rules ask for more ships than the computer's fallback layout keeps on the
+// board, so the robot would send ships beyond it.
+enum class JoinOutcome { Joined, Full, Unusable, Unfit };
+
+// Whether the fallback placement of the computer keeps every ship of these rules on the
+// board.
+bool fallbackPlacementFits(const RuleSet& rules);
 
 class RobotPlayer {
   public:
@@ -33,9 +40,12 @@ class RobotPlayer {
     RobotPlayer(const RobotPlayer&) = delete;
     RobotPlayer& operator=(const RobotPlayer&) = delete;
 
-    // Opens the slot file and takes the entry: SENTE when first, GOTE when second. Anything
+    // Reads the folder's rules, warns (through the notices) when the folder's locks stay on
+    // this machine, opens the slot file and takes the entry: SENTE when first, GOTE when
+    // second. Rules it cannot place are refused before the slot file is touched. Anything
     // but Joined leaves the folder again at once.
     JoinOutcome join();
+    const RuleSet& rules() const { return rules_; }
 
     // The match set-up and the placement, confirmed at once: the own fleet file and flag go
     // out and round 1 begins. nowMs starts the clock of peer progress.
@@ -81,6 +91,8 @@ class RobotPlayer {
     Game game_;
     Game aim_;  // the computer's view of the robot's own shots, kept between rounds
     RoundScreen roundScreen_;
+    RuleSet rules_;
+    std::uint64_t nowMs_ = 0;  // the caller's clock, which the settling time runs on
     std::uint64_t lastProgressMs_ = 0;
     int messagesReceived_ = 0;
     std::vector<std::string> messages_;
