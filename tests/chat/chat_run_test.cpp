@@ -184,10 +184,12 @@ TEST(Chat, TheDiagnosticsWindowWatchesAWholeMatch) {
     // Two rounds: each volley flag goes to 1 when fired and to 2 when taken.
     for (int round = 1; round <= 2; ++round) {
         markColumn9(a, d, round == 1 ? 0 : 7, round == 1 ? 7 : 2);
+        // A volley fired soon after the peer took the last one waits out the peer's time
+        // to read that one before its flag goes up.
         ASSERT_TRUE(a.fire(d));
-        EXPECT_EQ(shown(a)[3], "S弾=  1") << round;
+        EXPECT_TRUE(d.runUntil([&] { return shown(a)[3] == "S弾=  1"; }, 5000)) << round;
         ASSERT_TRUE(b.fire(d));
-        EXPECT_EQ(shown(a)[4], "G弾=  1") << round;
+        EXPECT_TRUE(d.runUntil([&] { return shown(a)[4] == "G弾=  1"; }, 5000)) << round;
         ASSERT_TRUE(d.runUntil([&] { return a.gone() || shown(a)[3] == "S弾=  2"; }, 5000));
         if (round == 1) {
             ASSERT_TRUE(d.runUntil(

@@ -58,14 +58,17 @@ TEST(Golden, MatchTableMidMatch) {
     expectGolden(s.driver, table, "match_table");
 }
 
-// The entry dialog as it opens for a player at the given hour; full: two players are there.
+// The entry dialog as it opens for a player at the given hour; full: two players are there
+// (one of them still holds the slot file, so it is no file left over from a past match).
 void expectEntryGolden(const std::string& name, int hour, bool full) {
     nettest::TempFolder folder;
+    nettest::Player holder(folder.str());
     nettest::Player player(folder.str());
-    ASSERT_TRUE(openSlotFile(player.session));
     if (full) {
-        player.session.slots.writeSlot(SLOT_ENTRY, 1);
+        ASSERT_TRUE(openSlotFile(holder.session));
+        holder.session.slots.writeSlot(SLOT_ENTRY, 1);
     }
+    ASSERT_TRUE(openSlotFile(player.session));
     Screen s;
     bool checked = false;
     s.driver.onDialog([&](ui::Dialog& d) {
