@@ -238,7 +238,9 @@ TEST(BadSettings, HostileValuesKeepEveryWindowOnTheScreenAndTheGamePlayable) {
     ASSERT_TRUE(d.runUntil([&] { return p.game().phase == PHASE_PLACEMENT; }, 15000));
 
     EXPECT_EQ(p.game().rules.boardSize, 10);
-    EXPECT_EQ(p.game().rules.shipCount, (std::array<int, 3>{3, 1, 1}));
+    // Counts are kept where the fleet records hold them: no Cruiser, no Destroyer.
+    EXPECT_EQ(p.game().rules.shipCount, (std::array<int, 3>{3, 0, 0}));
+    EXPECT_EQ(p.game().rules.attackPower, (std::array<int, 3>{99, 99, 2}));
     EXPECT_EQ(p.game().rules.roundLimit, 30);
     const ui::ScreenMetrics& m = application().metrics();
     for (const ui::Window* w : {static_cast<const ui::Window*>(&p.main()),
