@@ -196,10 +196,11 @@ TEST_F(Placement, TheMenuTogglesTheSoundAndTheMatchTable) {
     EXPECT_FALSE(p.main().matchTable().isVisible());
     EXPECT_EQ(p.main().menuItemText(MENU_MATCH_TABLE), matchTableItemText(false));
 
-    // The dialogs that come later stay greyed.
-    for (const int id : {MENU_COLOURS, MENU_SPEED, MENU_RULES, MENU_SHOW_MESSAGE_WINDOW}) {
-        EXPECT_FALSE(d.chooseMenuItem(p.main(), id)) << id;
+    // During the placement the settings dialogs are there; the message window comes later.
+    for (const int id : {MENU_COLOURS, MENU_SPEED, MENU_RULES}) {
+        EXPECT_TRUE(p.main().isMenuItemEnabled(id)) << id;
     }
+    EXPECT_FALSE(d.chooseMenuItem(p.main(), MENU_SHOW_MESSAGE_WINDOW));
 }
 
 TEST_F(Placement, QuittingFromTheMenuAsksFirst) {

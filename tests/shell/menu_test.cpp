@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/ui/menu.h"
+#include "game/state.h"
 #include "platform/text.h"
 #include "shell_fixture.h"
 
@@ -115,16 +116,12 @@ TEST(MenuBar, OnTheMainWindowEveryItemShowsItsMnemonicAndArrivesAsItsCommand) {
     s.driver.runFor(20);
     EXPECT_EQ(s.main.commands, ids);
 
-    // The items whose dialogs are still missing cannot be chosen once greyed; the rest can.
-    for (int id : itemsGreyedAtStart()) {
-        s.main.enableMenuItem(id, false);
-    }
-    const auto greyed = itemsGreyedAtStart();
-    EXPECT_EQ(std::vector<int>(greyed.begin(), greyed.end()),
-              (std::vector<int>{120, 135, 145, 365}));
+    // Greyed items cannot be chosen; the rest can.
+    s.main.enableMenuItem(MENU_RULES, false);
+    s.main.enableMenuItem(MENU_SHOW_MESSAGE_WINDOW, false);
     for (const Expected& e : MENU_TABLE) {
         if (e.kind == K::Item) {
-            const bool isGreyed = std::find(greyed.begin(), greyed.end(), e.id) != greyed.end();
+            const bool isGreyed = e.id == MENU_RULES || e.id == MENU_SHOW_MESSAGE_WINDOW;
             EXPECT_EQ(s.driver.chooseMenuItem(s.main, e.id), !isGreyed) << e.id;
         }
     }
@@ -134,6 +131,40 @@ TEST(MenuBar, OnTheMainWindowEveryItemShowsItsMnemonicAndArrivesAsItsCommand) {
     EXPECT_EQ(s.main.menuItemText(MENU_MATCH_TABLE), matchTableItemText(true));
     EXPECT_EQ(ui::toolkitMnemonicText(text::toUtf8(matchTableItemText(true))), "対戦非表示(&T)");
     EXPECT_EQ(ui::toolkitMnemonicText(text::toUtf8(messageWindowItemText(false))), "発言表示(&H)");
+}
+
+TEST(MenuItemStates, TheRulesChangeOnlyUntilThePlacementIsConfirmed) {
+    // Phases in their numeric order: 145 is there up to the placement, never after it.
+    const std::pair<int, bool> rulesByPhase[] = {
+        {PHASE_OPENING, true},     {PHASE_TITLE, true},       {PHASE_SETUP, true},
+        {PHASE_PLACEMENT, true},   {PHASE_WAIT_FLEET, false}, {PHASE_WAIT_VOLLEY, false},
+        {PHASE_AIMING, false},     {PHASE_GAME_OVER, false},  {PHASE_CLOSING, false},
+    };
+    for (const auto& [phase, enabled] : rulesByPhase) {
+        for (const bool network : {false, true}) {
+            const MenuState state{phase, network};
+            EXPECT_EQ(menuItemEnabled(MENU_RULES, state), enabled) << phase;
+            // The colours, the speed and the rest of the bar stay usable in every phase.
+            for (const int id : {MENU_COLOURS, MENU_SPEED, MENU_ABOUT, MENU_MATCH_TABLE, MENU_EXIT,
+                                 MENU_SOUND_ON, MENU_SOUND_OFF, MENU_HELP}) {
+                EXPECT_TRUE(menuItemEnabled(id, state)) << id << " in " << phase;
+            }
+        }
+    }
+}
+
+TEST(MenuItemStates, AppliedToTheBarItemByItem) {
+    Shell s;
+    applyMenuItemStates(s.main, {PHASE_PLACEMENT, false});
+    EXPECT_TRUE(s.main.isMenuItemEnabled(MENU_RULES));
+    EXPECT_TRUE(s.main.isMenuItemEnabled(MENU_COLOURS));
+    EXPECT_TRUE(s.main.isMenuItemEnabled(MENU_SPEED));
+    EXPECT_FALSE(s.main.isMenuItemEnabled(MENU_SHOW_MESSAGE_WINDOW));
+    applyMenuItemStates(s.main, {PHASE_AIMING, false});
+    EXPECT_FALSE(s.main.isMenuItemEnabled(MENU_RULES));
+    EXPECT_FALSE(s.driver.chooseMenuItem(s.main, MENU_RULES));
+    EXPECT_TRUE(s.driver.chooseMenuItem(s.main, MENU_COLOURS));
+    EXPECT_TRUE(s.driver.chooseMenuItem(s.main, MENU_SPEED));
 }
 
 }  // namespace
