@@ -142,6 +142,10 @@ Answers::Answers(ui::UiTestDriver& d) {
                 atNotice(dialog);
             }
             d.click(dialog, 10);
+            return;
+        }
+        if (atOtherDialog) {
+            atOtherDialog(dialog);
         }
     });
 }

@@ -72,6 +72,7 @@ struct Answers {
     std::vector<std::string> notices;       // CP932 texts of the result notices
     std::vector<std::string> noticeCaptions;
     std::function<void(ui::Dialog&)> atNotice;  // called while the notice is open
+    std::function<void(ui::Dialog&)> atOtherDialog;  // any other dialog, as it opens
   private:
     struct Choice {
         const MainWindow* main;
