@@ -257,3 +257,104 @@ TEST(SpeedChange, TheNewSpeedActsOnTheNextGlideAtOnce) {
 
 }  // namespace
 }  // namespace vomakl::runtest
+
+namespace vomakl::runtest {
+namespace {
+
+// A round count the rule dialog does not offer, written by hand: both sides read it as it
+// stands and play 20 rounds. One Battleship of power 1 a side keeps the peer's single shot a
+// round from deciding the match early; the player fires nothing.
+const std::string kTwentyRounds =
+    "[COMMON]\r\nNKAN=1,0,0\r\nAKAN=1,0,0\r\nMASUME=10\r\nKAISEN=20\r\nDAMAGE=0\r\n";
+
+void joinWithOneShip(Player& p, ui::UiTestDriver& d, Answers& answers) {
+    answers.entryButton(p.main(), ENTRY_NETWORK_BUTTON);
+    ASSERT_TRUE(d.runUntil([&] { return p.game().phase == PHASE_PLACEMENT; }, 15000));
+    EXPECT_EQ(p.game().rules.roundLimit, 20);
+    p.dragShip(d, 0, 9, 0, true);
+    ASSERT_TRUE(placementComplete(p.game()));
+    ASSERT_TRUE(p.fire(d));
+}
+
+TEST(TwentyRounds, TwoWindowsPlayAllTwentyAndAgree) {
+    Folder folder;
+    folder.write("S_USER.INF", kTwentyRounds);
+    ui::UiTestDriver d(application());
+    Answers answers(d);
+    Player a(folder, "/N:Aoi", "lock-a");
+    ASSERT_TRUE(a.started());
+    joinWithOneShip(a, d, answers);
+    Player b(folder, "/N:Ben", "lock-b");
+    ASSERT_TRUE(b.started());
+    joinWithOneShip(b, d, answers);
+    int rounds = 0;
+    while (!(a.gone() && b.gone()) && rounds < 25) {
+        ASSERT_TRUE(d.runUntil(
+            [&] {
+                return a.gone() || b.gone() ||
+                       (a.game().phase == PHASE_AIMING && b.game().phase == PHASE_AIMING);
+            },
+            20000));
+        if (a.gone() || b.gone()) {
+            break;
+        }
+        ASSERT_TRUE(a.fire(d));
+        ASSERT_TRUE(b.fire(d));
+        ++rounds;
+        ASSERT_TRUE(d.runUntil(
+            [&] {
+                return a.gone() || b.gone() ||
+                       (a.game().currentRound > rounds && b.game().currentRound > rounds);
+            },
+            20000));
+    }
+    ASSERT_TRUE(d.runUntil([&] { return a.gone() && b.gone(); }, 20000));
+    EXPECT_EQ(rounds, 20);
+    EXPECT_EQ(a.game().currentRound, 21);
+    EXPECT_EQ(b.game().currentRound, 21);
+    EXPECT_EQ(a.game().matchResult, RESULT_DRAW);
+    EXPECT_EQ(b.game().matchResult, RESULT_DRAW);
+}
+
+TEST(TwentyRounds, AgainstARobotProcessBothSidesCountTwenty) {
+    Folder folder;
+    folder.write("S_USER.INF", kTwentyRounds);
+    const std::string command = std::string(VOMAKL_ROBOT) + " --poll 20 --seed 7 --timeout 120 " +
+                                folder.path + " 2>&1";
+    FILE* robot = popen(command.c_str(), "r");
+    ASSERT_NE(robot, nullptr);
+    ui::UiTestDriver d(application());
+    Answers answers(d);
+    ASSERT_TRUE(d.runUntil([&] { return folder.exists("S_GAME.INF"); }, 10000));
+    d.runFor(300);
+    Player p(folder, "/N:Cho", "lock");
+    ASSERT_TRUE(p.started());
+    joinWithOneShip(p, d, answers);
+    int rounds = 0;
+    while (!p.gone() && rounds < 25) {
+        if (!d.runUntil([&] { return p.gone() || p.game().phase == PHASE_AIMING; }, 20000) ||
+            p.gone()) {
+            break;
+        }
+        ASSERT_TRUE(p.fire(d));
+        ++rounds;
+        ASSERT_TRUE(d.runUntil([&] { return p.gone() || p.game().phase != PHASE_WAIT_VOLLEY; },
+                               20000));
+    }
+    ASSERT_TRUE(p.gone());
+    std::string out;
+    char buf[256];
+    while (std::fgets(buf, sizeof buf, robot) != nullptr) {
+        out += buf;
+    }
+    EXPECT_EQ(pclose(robot), 0) << out;
+    // The robot's one shot a round missed the Battleship for 20 rounds with this seed; had
+    // either side counted other rounds, one of them would end before the other.
+    EXPECT_EQ(rounds, 20);
+    EXPECT_EQ(p.game().matchResult, RESULT_DRAW);
+    EXPECT_NE(out.find("result: draw"), std::string::npos) << out;
+    EXPECT_NE(out.find("rounds: 20"), std::string::npos) << out;
+}
+
+}  // namespace
+}  // namespace vomakl::runtest
