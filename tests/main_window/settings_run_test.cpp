@@ -358,3 +358,79 @@ TEST(TwentyRounds, AgainstARobotProcessBothSidesCountTwenty) {
 
 }  // namespace
 }  // namespace vomakl::runtest
+
+namespace vomakl::runtest {
+namespace {
+
+using namespace vomakl::literals;
+
+TEST(BadInput, HandWrittenValuesGiveAPlayableGameAndDialogsThatHoldThem) {
+    Folder folder;
+    folder.write("S_USER.INF",
+                 "[COMMON]\r\nNKAN=,,\r\nMASUME=-5\r\nKAISEN=abc\r\n"
+                 "[Taro]\r\nBANIRO=300,-5,abc,x,,999\r\nSPEED=999999999999\r\n");
+    ui::UiTestDriver d(application());
+    Answers answers(d);
+    std::vector<ui::MessageBoxInfo> boxes;
+    answerBoxes(d, boxes);
+    Player p(folder, "/EJ /N:Taro", "lock");
+    ASSERT_TRUE(p.started());
+    answers.entryButton(p.main(), ENTRY_COMPUTER_BUTTON);
+    ASSERT_TRUE(d.runUntil([&] { return p.game().phase == PHASE_PLACEMENT; }, 15000));
+
+    // The lowest board the game serves, the default fleet for a list without numbers, one
+    // round for a count without digits.
+    RuleSet expected;
+    expected.boardSize = LOWEST_BOARD;
+    expected.roundLimit = 1;
+    EXPECT_EQ(p.game().rules, expected);
+    const ui::Rect client = p.main().clientRect();
+    for (int i = 0; i < 4; ++i) {
+        const ShipRecord& rec = p.game().fleetRecords[static_cast<std::size_t>(i)];
+        EXPECT_GE(rec.homeX, 0) << i;
+        EXPECT_LE(rec.homeX + shipLength[static_cast<std::size_t>(rec.type)] * p.cellSize(),
+                  client.right)
+            << i;
+    }
+    EXPECT_EQ(p.main().boardView().returnSpeed, 2147483647);
+
+    // The speed dialog shows the stored value and steps into range without overflowing.
+    answers.atOtherDialog = [&](ui::Dialog& dialog) {
+        EXPECT_EQ(dialog.item(SPEED_VALUE).text(), "2147483647");
+        d.scroll(dialog, SPEED_BAR, ui::ScrollCode::LineRight);
+        EXPECT_EQ(dialog.item(SPEED_VALUE).text(), "10");
+        d.click(dialog, SPEED_OK);
+    };
+    ASSERT_TRUE(d.chooseMenuItem(p.main(), MENU_SPEED));
+    EXPECT_EQ(p.main().boardView().returnSpeed, 10);
+    // The colour dialog shows the hand-written numbers and holds what it changes to a byte.
+    answers.atOtherDialog = [&](ui::Dialog& dialog) {
+        EXPECT_EQ(dialog.item(SELPAT_EDIT_FIRST).text(), "300");
+        EXPECT_EQ(dialog.item(SELPAT_EDIT_FIRST + 1).text(), "-5");
+        d.scroll(dialog, SELPAT_BAR_FIRST, ui::ScrollCode::PageRight);
+        d.click(dialog, SELPAT_OK);
+    };
+    ASSERT_TRUE(d.chooseMenuItem(p.main(), MENU_COLOURS));
+    answers.atOtherDialog = {};
+    EXPECT_EQ(p.main().boardView().colours.board, (Rgb{255, -5, 0}));
+    // A run of commas is one separator: "x,,999" gives 0, 999 and a missing 0.
+    EXPECT_EQ(p.main().boardView().colours.background, (Rgb{0, 999, 0}));
+
+    // The fleet fits the 4 x 4 board row by row; one round is played and drawn.
+    p.dragShip(d, 0, 0, 0, false);
+    p.dragShip(d, 1, 0, 1, false);
+    p.dragShip(d, 2, 0, 2, false);
+    p.dragShip(d, 3, 0, 3, false);
+    ASSERT_TRUE(placementComplete(p.game()));
+    ASSERT_TRUE(p.fire(d));
+    EXPECT_EQ(playEmptyVolleys(p, d), 1);
+    ASSERT_TRUE(d.runUntil([&] { return p.gone(); }, 10000));
+    EXPECT_EQ(p.game().matchResult, RESULT_DRAW);
+    EXPECT_EQ(p.game().currentRound, 2);
+    const std::string stored = folder.read("S_USER.INF");
+    EXPECT_NE(stored.find("BANIRO=255,-5,0,0,999,0\r\n"), std::string::npos) << stored;
+    EXPECT_NE(stored.find("SPEED=10\r\n"), std::string::npos) << stored;
+}
+
+}  // namespace
+}  // namespace vomakl::runtest
