@@ -81,6 +81,13 @@ struct Answers {
     std::vector<Choice> choices_;
 };
 
+// Boxes as a player answers them: OK where that is the only button, else Yes; every box is
+// kept in seen.
+void answerBoxes(ui::UiTestDriver& d, std::vector<ui::MessageBoxInfo>& seen);
+
+// Fires volleys without a mark until the match is decided (at most 40); the rounds played.
+int playEmptyVolleys(Player& p, ui::UiTestDriver& d);
+
 std::string goldenPath(const std::string& name);
 
 
