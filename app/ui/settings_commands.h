@@ -17,8 +17,8 @@ namespace vomakl {
 struct SettingsCommandTargets {
     ui::Application& app;
     ui::Window& main;
-    BoardView& view;      // its colours and return speed are edited in place
-    Settings& settings;   // the player's section, with its retries
+    BoardView& view;       // its colours and return speed are edited in place
+    Settings& settings;    // the player's section, with its retries
     const RuleSet& rules;  // the rules of the running match, never changed by the dialog
     Notices& notices;
 };

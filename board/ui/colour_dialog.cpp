@@ -78,9 +78,7 @@ class ColourDialog : public ui::Dialog {
         return true;
     }
 
-    bool onControlColour(int id) override {
-        return id == SELPAT_BOARD || id == SELPAT_BACKGROUND;
-    }
+    bool onControlColour(int id) override { return id == SELPAT_BOARD || id == SELPAT_BACKGROUND; }
 
     void onDrawItem(int id, ui::Canvas& canvas, const ui::Rect& r) override {
         ui::Colour fill;

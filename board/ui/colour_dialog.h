@@ -16,8 +16,8 @@ namespace vomakl {
 
 inline constexpr int SELPAT_OK = 10;
 inline constexpr int SELPAT_CANCEL = 11;
-inline constexpr int SELPAT_BOARD = 107;       // radio: edit the board colour
-inline constexpr int SELPAT_BACKGROUND = 108;  // radio: edit the background colour
+inline constexpr int SELPAT_BOARD = 107;         // radio: edit the board colour
+inline constexpr int SELPAT_BACKGROUND = 108;    // radio: edit the background colour
 inline constexpr int SELPAT_SWATCH_FIRST = 650;  // 650 + component: pure red, green, blue
 inline constexpr int SELPAT_BAR_FIRST = 653;     // 653 + component
 inline constexpr int SELPAT_EDIT_FIRST = 656;    // 656 + component

@@ -21,7 +21,7 @@ struct Entry {
 
 constexpr Entry ONE_TO_THREE[] = {{"1", 1}, {"2", 2}, {"3", 3}};
 constexpr Entry BOARD_SIZES[] = {{" 5", 5}, {" 6", 6}, {" 7", 7}, {" 8", 8}, {" 9", 9}, {"10", 10}};
-constexpr Entry ROUND_COUNTS[] = {{" 6", 6},   {" 9", 9},   {"12", 12}, {"15", 15}, {"18", 18},
+constexpr Entry ROUND_COUNTS[] = {{" 6", 6},  {" 9", 9},  {"12", 12}, {"15", 15}, {"18", 18},
                                   {"21", 21}, {"24", 24}, {"27", 27}, {"30", 30}};
 
 constexpr int PAINT_AT_ONCE = 2000;  // a message of this dialog's own

@@ -63,21 +63,21 @@ TEST(ColourDialog, EveryScrollCodeChangesTheComponentAndShowsItRightAligned) {
         Screen s;
         BoardColours colours{{c.start, c.start, c.start}, {1, 2, 3}};
         const int component = c.bar - SELPAT_BAR_FIRST;
-        s.inDialog([&] { runColourDialog(application(), s.main, colours, s.writer()); },
-                   [&](ui::Dialog& d) {
-                       ASSERT_TRUE(s.driver.scroll(d, c.bar, c.code, c.pos));
-                       const Rgb& b = colours.board;
-                       EXPECT_EQ((component == 0 ? b.red : component == 1 ? b.green : b.blue),
-                                 c.after);
-                       char padded[8];
-                       std::snprintf(padded, sizeof padded, "%3d", c.after);
-                       EXPECT_EQ(text(d, SELPAT_EDIT_FIRST + component), padded);
-                       EXPECT_EQ(d.item(c.bar).scrollPos(), c.after);
-                       // The preview shows the new colour at once, without a repaint.
-                       EXPECT_EQ(previewPixel(s, d), colourRef(colours.board));
-                       EXPECT_EQ(colours.background, (Rgb{1, 2, 3}));
-                       s.driver.click(d, SELPAT_OK);
-                   });
+        s.inDialog(
+            [&] { runColourDialog(application(), s.main, colours, s.writer()); },
+            [&](ui::Dialog& d) {
+                ASSERT_TRUE(s.driver.scroll(d, c.bar, c.code, c.pos));
+                const Rgb& b = colours.board;
+                EXPECT_EQ((component == 0 ? b.red : component == 1 ? b.green : b.blue), c.after);
+                char padded[8];
+                std::snprintf(padded, sizeof padded, "%3d", c.after);
+                EXPECT_EQ(text(d, SELPAT_EDIT_FIRST + component), padded);
+                EXPECT_EQ(d.item(c.bar).scrollPos(), c.after);
+                // The preview shows the new colour at once, without a repaint.
+                EXPECT_EQ(previewPixel(s, d), colourRef(colours.board));
+                EXPECT_EQ(colours.background, (Rgb{1, 2, 3}));
+                s.driver.click(d, SELPAT_OK);
+            });
     }
 }
 
@@ -183,19 +183,18 @@ TEST(ColourDialog, SwitchingToTheBackgroundShowsItsNumbersPlainAndItsColour) {
 TEST(ColourDialog, TheSwatchesShowPureRedGreenAndBlue) {
     Screen s;
     BoardColours colours = START;
-    s.inDialog([&] { runColourDialog(application(), s.main, colours, s.writer()); },
-               [&](ui::Dialog& d) {
-                   const ui::Bitmap shot = s.driver.screenshot(d);
-                   const ui::Colour pure[] = {ui::rgb(255, 0, 0), ui::rgb(0, 255, 0),
-                                              ui::rgb(0, 0, 255)};
-                   for (int c = 0; c < 3; ++c) {
-                       const ui::Rect r = d.item(SELPAT_SWATCH_FIRST + c).rect();
-                       EXPECT_EQ(shot.pixel((r.left + r.right) / 2, (r.top + r.bottom) / 2),
-                                 pure[c]);
-                       EXPECT_EQ(shot.pixel(r.left, r.top), ui::BLACK);
-                   }
-                   s.driver.click(d, SELPAT_OK);
-               });
+    s.inDialog(
+        [&] { runColourDialog(application(), s.main, colours, s.writer()); },
+        [&](ui::Dialog& d) {
+            const ui::Bitmap shot = s.driver.screenshot(d);
+            const ui::Colour pure[] = {ui::rgb(255, 0, 0), ui::rgb(0, 255, 0), ui::rgb(0, 0, 255)};
+            for (int c = 0; c < 3; ++c) {
+                const ui::Rect r = d.item(SELPAT_SWATCH_FIRST + c).rect();
+                EXPECT_EQ(shot.pixel((r.left + r.right) / 2, (r.top + r.bottom) / 2), pure[c]);
+                EXPECT_EQ(shot.pixel(r.left, r.top), ui::BLACK);
+            }
+            s.driver.click(d, SELPAT_OK);
+        });
 }
 
 TEST(ColourDialog, StartColoursWithoutBaniroAreStoredAsTheyStand) {
@@ -204,7 +203,8 @@ TEST(ColourDialog, StartColoursWithoutBaniroAreStoredAsTheyStand) {
     BoardColours colours = START;
     s.inDialog([&] { runColourDialog(application(), s.main, colours, s.writer()); },
                [&](ui::Dialog& d) { s.driver.click(d, SELPAT_OK); });
-    EXPECT_EQ(s.settingsFile(), "[COMMON]\r\nMASUME=8\r\n[Taro]\r\nBANIRO=0,128,255,128,255,128\r\n");
+    EXPECT_EQ(s.settingsFile(),
+              "[COMMON]\r\nMASUME=8\r\n[Taro]\r\nBANIRO=0,128,255,128,255,128\r\n");
 }
 
 TEST(ColourDialog, CancelPutsBackTheOpeningColoursAndStillStoresThem) {

@@ -62,9 +62,8 @@ void Screen::writeSettingsFile(const std::string& bytes) const {
 }
 
 WriteSetting Screen::writer() {
-    return [this](std::string_view key, std::string_view value) {
-        settings.writeSetting(key, value);
-    };
+    return
+        [this](std::string_view key, std::string_view value) { settings.writeSetting(key, value); };
 }
 
 void Screen::inDialog(const std::function<void()>& open,

@@ -28,12 +28,11 @@ TEST_P(Golden, RuleDialog) {
     RuleSet rules;
     rules.damageRule = true;
     RuleSet chosen;
-    s.inDialog(
-        [&] { runRuleDialog(application(), s.main, rules, s.settingsPath(), chosen); },
-        [&](ui::Dialog& d) {
-            expectGolden(s, d, "rule_c" + std::to_string(GetParam()));
-            s.driver.click(d, RULE_CANCEL);
-        });
+    s.inDialog([&] { runRuleDialog(application(), s.main, rules, s.settingsPath(), chosen); },
+               [&](ui::Dialog& d) {
+                   expectGolden(s, d, "rule_c" + std::to_string(GetParam()));
+                   s.driver.click(d, RULE_CANCEL);
+               });
 }
 
 TEST_P(Golden, ColourDialog) {

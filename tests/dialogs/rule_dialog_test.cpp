@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "fixture.h"
 #include "game/rules.h"
 #include "game/ui/rule_dialog.h"
-#include "fixture.h"
 
 // The rule dialog driven through its lists, check box, buttons and keys; what it stores in
 // "COMMON" is read back byte for byte and through readRules.
@@ -23,9 +23,11 @@ struct Outcome {
 
 Outcome runRules(Screen& s, const RuleSet& rules, const std::function<void(ui::Dialog&)>& act) {
     Outcome out;
-    s.inDialog([&] {
-        out.stored = runRuleDialog(application(), s.main, rules, s.settingsPath(), out.chosen);
-    }, act);
+    s.inDialog(
+        [&] {
+            out.stored = runRuleDialog(application(), s.main, rules, s.settingsPath(), out.chosen);
+        },
+        act);
     return out;
 }
 
@@ -53,8 +55,8 @@ TEST(RuleDialog, TheListsHoldTheirEntriesInOrder) {
         }
         EXPECT_EQ(entries(d, RULE_BOARD),
                   (std::vector<std::string>{" 5", " 6", " 7", " 8", " 9", "10"}));
-        EXPECT_EQ(entries(d, RULE_ROUNDS), (std::vector<std::string>{" 6", " 9", "12", "15", "18",
-                                                                     "21", "24", "27", "30"}));
+        EXPECT_EQ(entries(d, RULE_ROUNDS),
+                  (std::vector<std::string>{" 6", " 9", "12", "15", "18", "21", "24", "27", "30"}));
         // Lists without an edit field: nothing typed can stand for a value outside them.
         EXPECT_FALSE(s.driver.typeText(d, RULE_BOARD, "4"));
         EXPECT_EQ(d.item(RULE_BOARD).kind(), ui::ControlKind::DropDownList);
@@ -188,10 +190,10 @@ TEST(RuleDialog, TabWalksTheControlsInTheTemplatesOrder) {
         }
         s.driver.click(d, RULE_CANCEL);
     });
-    EXPECT_EQ(visited, (std::vector<int>{RULE_OK, RULE_CANCEL, RULE_BOARD, RULE_ROUNDS,
-                                         RULE_COUNT_FIRST, RULE_POWER_FIRST, RULE_COUNT_FIRST + 1,
-                                         RULE_POWER_FIRST + 1, RULE_COUNT_FIRST + 2,
-                                         RULE_POWER_FIRST + 2}));
+    EXPECT_EQ(visited,
+              (std::vector<int>{RULE_OK, RULE_CANCEL, RULE_BOARD, RULE_ROUNDS, RULE_COUNT_FIRST,
+                                RULE_POWER_FIRST, RULE_COUNT_FIRST + 1, RULE_POWER_FIRST + 1,
+                                RULE_COUNT_FIRST + 2, RULE_POWER_FIRST + 2}));
 }
 
 }  // namespace

@@ -35,7 +35,9 @@ TEST(SpeedDialog, EveryScrollCodeMovesTheSpeedAndTheClampHoldsIt) {
         {"paging right from 9 gives 10", 9, {{Code::PageRight, 0, 10}, {Code::LineRight, 0, 10}}},
         {"line left from 1 stays 1", 1, {{Code::LineLeft, 0, 1}, {Code::PageLeft, 0, 1}}},
         {"the thumb", 3, {{Code::ThumbTrack, 8, 8}, {Code::ThumbPosition, 2, 2}}},
-        {"the ends do nothing", 4, {{Code::Left, 0, 4}, {Code::Right, 0, 4}, {Code::EndScroll, 0, 4}}},
+        {"the ends do nothing",
+         4,
+         {{Code::Left, 0, 4}, {Code::Right, 0, 4}, {Code::EndScroll, 0, 4}}},
         {"a hand-written 20 steps down to 10", 20, {{Code::LineLeft, 0, 10}}},
         {"and up as well", 20, {{Code::PageRight, 0, 10}}},
         {"the end of scrolling clamps it too", 20, {{Code::EndScroll, 0, 10}}},
@@ -56,8 +58,8 @@ TEST(SpeedDialog, EveryScrollCodeMovesTheSpeedAndTheClampHoldsIt) {
                        }
                        s.driver.click(d, SPEED_OK);
                    });
-        EXPECT_EQ(s.settingsFile(), "[Taro]\r\nSPEED=" + std::to_string(c.steps.back().speed) +
-                                        "\r\n");
+        EXPECT_EQ(s.settingsFile(),
+                  "[Taro]\r\nSPEED=" + std::to_string(c.steps.back().speed) + "\r\n");
     }
 }
 

@@ -27,8 +27,8 @@ struct NamedTemplate {
 };
 
 const NamedTemplate TEMPLATES[] = {
-    {"MODE", MODE_TEMPLATE},     {"MESSAGE", MESSAGE_TEMPLATE}, {"ABOUTBOX", ABOUTBOX_TEMPLATE},
-    {"RULE", RULE_TEMPLATE},     {"SELPAT", SELPAT_TEMPLATE},   {"SPEED", SPEED_TEMPLATE},
+    {"MODE", MODE_TEMPLATE}, {"MESSAGE", MESSAGE_TEMPLATE}, {"ABOUTBOX", ABOUTBOX_TEMPLATE},
+    {"RULE", RULE_TEMPLATE}, {"SELPAT", SELPAT_TEMPLATE},   {"SPEED", SPEED_TEMPLATE},
 };
 
 bool takesTabFocus(const ui::ControlTemplate& c) {
@@ -49,9 +49,9 @@ class Measured : public ui::Dialog {
     explicit Measured(const ui::DialogTemplate& t) : ui::Dialog(application()), t_(t) {}
 
     ui::Rect outer, client;
-    std::vector<ui::Rect> controls;      // pixels, as the controls stand
-    std::vector<int> textWidths;         // of each control's template text, -1 for none
-    std::vector<ui::Rect> mappedUnits;   // the template rectangles mapped to pixels
+    std::vector<ui::Rect> controls;     // pixels, as the controls stand
+    std::vector<int> textWidths;        // of each control's template text, -1 for none
+    std::vector<ui::Rect> mappedUnits;  // the template rectangles mapped to pixels
 
   protected:
     bool onInit() override {
@@ -122,8 +122,8 @@ TEST(DialogTemplates, OnTheScreenEachFits640x480AndEveryTextItsControl) {
             // Single-line texts (labels less than two lines high, buttons, marks) fit.
             const bool singleLine = c.kind != ui::ControlKind::Static || c.h < 16;
             if (d.textWidths[i] >= 0 && singleLine) {
-                const bool marked = c.kind == ui::ControlKind::CheckBox ||
-                                    c.kind == ui::ControlKind::RadioButton;
+                const bool marked =
+                    c.kind == ui::ControlKind::CheckBox || c.kind == ui::ControlKind::RadioButton;
                 EXPECT_LE(d.textWidths[i] + (marked ? MARK_ROOM : 0), d.mappedUnits[i].width())
                     << std::string(c.text);
             }

@@ -79,8 +79,8 @@ TEST(TwentyRounds, TwoWindowsPlayAllTwentyAndAgree) {
 TEST(TwentyRounds, AgainstARobotProcessBothSidesCountTwenty) {
     Folder folder;
     folder.write("S_USER.INF", kTwentyRounds);
-    const std::string command = std::string(VOMAKL_ROBOT) + " --poll 20 --seed 7 --timeout 120 " +
-                                folder.path + " 2>&1";
+    const std::string command =
+        std::string(VOMAKL_ROBOT) + " --poll 20 --seed 7 --timeout 120 " + folder.path + " 2>&1";
     FILE* robot = popen(command.c_str(), "r");
     ASSERT_NE(robot, nullptr);
     ui::UiTestDriver d(application());
@@ -98,8 +98,8 @@ TEST(TwentyRounds, AgainstARobotProcessBothSidesCountTwenty) {
         }
         ASSERT_TRUE(p.fire(d));
         ++rounds;
-        ASSERT_TRUE(d.runUntil([&] { return p.gone() || p.game().phase != PHASE_WAIT_VOLLEY; },
-                               20000));
+        ASSERT_TRUE(
+            d.runUntil([&] { return p.gone() || p.game().phase != PHASE_WAIT_VOLLEY; }, 20000));
     }
     ASSERT_TRUE(p.gone());
     std::string out;

@@ -129,8 +129,8 @@ struct CellCount {
     int oldColour = 0;
 };
 
-CellCount countIn(ui::UiTestDriver& d, Player& p, BoardSide side, int col, int row,
-                  ui::Colour now, ui::Colour before) {
+CellCount countIn(ui::UiTestDriver& d, Player& p, BoardSide side, int col, int row, ui::Colour now,
+                  ui::Colour before) {
     const BoardGeometry& g = p.game().geometry;
     const PixelPos o = g.cellOrigin(side, col, row);
     const ui::Rect cell = ui::Rect::xywh(o.x + 2, o.y + 2, g.cellSize - 4, g.cellSize - 4);
@@ -139,8 +139,7 @@ CellCount countIn(ui::UiTestDriver& d, Player& p, BoardSide side, int col, int r
 
 TEST(ColourChange, MidMatchTheWholeWindowIsRedrawnInTheNewColours) {
     Folder folder;
-    folder.write("S_USER.INF",
-                 "[COMMON]\r\nNKAN=1,1,1\r\nKAISEN=6\r\n[Taro]\r\nSPEED=10\r\n");
+    folder.write("S_USER.INF", "[COMMON]\r\nNKAN=1,1,1\r\nKAISEN=6\r\n[Taro]\r\nSPEED=10\r\n");
     ui::UiTestDriver d(application());
     Answers answers(d);
     std::vector<ui::MessageBoxInfo> boxes;
@@ -189,7 +188,9 @@ TEST(ColourChange, MidMatchTheWholeWindowIsRedrawnInTheNewColours) {
     const struct {
         BoardSide side;
         int col, row;
-    } cells[] = {{BoardSide::Radar, 2, 8}, {BoardSide::Radar, 5, 5}, {BoardSide::Fleet, 9, 1},
+    } cells[] = {{BoardSide::Radar, 2, 8},
+                 {BoardSide::Radar, 5, 5},
+                 {BoardSide::Fleet, 9, 1},
                  {BoardSide::Fleet, 0, 0}};
     for (const auto& c : cells) {
         const CellCount n = countIn(d, p, c.side, c.col, c.row, board, oldBoard);
@@ -201,8 +202,7 @@ TEST(ColourChange, MidMatchTheWholeWindowIsRedrawnInTheNewColours) {
     EXPECT_LT(countIn(d, p, BoardSide::Radar, 5, 5, board, oldBoard).newColour, interior);
     EXPECT_EQ(countIn(d, p, BoardSide::Radar, 2, 8, board, oldBoard).newColour, interior);
     EXPECT_LT(countIn(d, p, BoardSide::Fleet, 0, 0, board, oldBoard).newColour, interior);
-    EXPECT_NE(folder.read("S_USER.INF").find("BANIRO=10,20,30,200,100,50\r\n"),
-              std::string::npos);
+    EXPECT_NE(folder.read("S_USER.INF").find("BANIRO=10,20,30,200,100,50\r\n"), std::string::npos);
     for (const ui::MessageBoxInfo& b : boxes) {
         EXPECT_NE(b.caption, "VomakL：注意"_sj) << text::toUtf8(b.text);
     }
