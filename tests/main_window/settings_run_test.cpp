@@ -234,3 +234,34 @@ TEST(SpeedChange, TheNewSpeedActsOnTheNextGlideAtOnce) {
 
 }  // namespace
 }  // namespace vomakl::runtest
+
+namespace vomakl::runtest {
+namespace {
+
+// Before the entry dialog has named the player, the dialogs store into the section with the
+// empty name, as the sound switch does; the game set-up then reads the player's own section.
+TEST(SettingsDuringTheOpening, TheDialogsWorkAndStoreUnderTheEmptyName) {
+    Folder folder;
+    ui::UiTestDriver d(application());
+    Answers answers(d);
+    Player p(folder, "/EJ /N:Taro", "lock");
+    ASSERT_TRUE(p.started());
+    ASSERT_EQ(p.game().phase, PHASE_OPENING);
+    answers.atOtherDialog = [&](ui::Dialog& dialog) {
+        if (dialog.caption() == "艦戻り速度"_sj) {
+            d.scroll(dialog, SPEED_BAR, ui::ScrollCode::PageRight);
+        }
+        d.pressEnter(dialog);
+    };
+    ASSERT_TRUE(d.chooseMenuItem(p.main(), MENU_SPEED));
+    ASSERT_TRUE(d.chooseMenuItem(p.main(), MENU_COLOURS));
+    answers.atOtherDialog = {};
+    EXPECT_LE(p.game().phase, PHASE_TITLE);
+    EXPECT_EQ(folder.read("S_USER.INF"), "[]\r\nSPEED=3\r\nBANIRO=0,128,255,128,255,128\r\n");
+    answers.entryButton(p.main(), ENTRY_COMPUTER_BUTTON);
+    ASSERT_TRUE(d.runUntil([&] { return p.game().phase == PHASE_PLACEMENT; }, 15000));
+    EXPECT_EQ(p.main().boardView().returnSpeed, 1);  // Taro's section has none
+}
+
+}  // namespace
+}  // namespace vomakl::runtest
