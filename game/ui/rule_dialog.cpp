@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstddef>
-#include <cstdint>
 #include <span>
 #include <string_view>
 
@@ -23,8 +22,6 @@ constexpr Entry ONE_TO_THREE[] = {{"1", 1}, {"2", 2}, {"3", 3}};
 constexpr Entry BOARD_SIZES[] = {{" 5", 5}, {" 6", 6}, {" 7", 7}, {" 8", 8}, {" 9", 9}, {"10", 10}};
 constexpr Entry ROUND_COUNTS[] = {{" 6", 6},  {" 9", 9},  {"12", 12}, {"15", 15}, {"18", 18},
                                   {"21", 21}, {"24", 24}, {"27", 27}, {"30", 30}};
-
-constexpr int PAINT_AT_ONCE = 2000;  // a message of this dialog's own
 
 class RuleDialog : public ui::Dialog {
   public:
@@ -49,19 +46,7 @@ class RuleDialog : public ui::Dialog {
         setInputMethodEnabled(false);
         centreOverMain(*this, main_);
         pointToDefaultButton(*this);
-        // With the lists on it, the dialog's queued first repaint has been seen never to come
-        // (headless): once the dialog is up, paint it at once.
-        post(PAINT_AT_ONCE);
         return true;
-    }
-
-    void onMessage(int message, std::intptr_t w, std::intptr_t l) override {
-        if (message == PAINT_AT_ONCE) {
-            invalidate(true);
-            updateNow();
-        } else {
-            ui::Dialog::onMessage(message, w, l);
-        }
     }
 
     bool onControlColour(int id) override { return id < 0 || id == RULE_DAMAGE; }
