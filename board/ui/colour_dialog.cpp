@@ -1,7 +1,6 @@
 #include "board/ui/colour_dialog.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdio>
 #include <string>
 

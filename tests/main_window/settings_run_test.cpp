@@ -265,3 +265,54 @@ TEST(SettingsDuringTheOpening, TheDialogsWorkAndStoreUnderTheEmptyName) {
 
 }  // namespace
 }  // namespace vomakl::runtest
+
+namespace vomakl::runtest {
+namespace {
+
+// The peer's last volley arrives while the colour dialog is open: the match is decided, its
+// notice shown and the main window closed under the dialog, which ends with its owner.
+TEST(ColourChange, TheMatchMayEndUnderTheOpenDialog) {
+    Folder folder;
+    folder.write("S_USER.INF", "[COMMON]\r\nNKAN=1,0,0\r\nAKAN=1,0,0\r\nKAISEN=1\r\n");
+    ui::UiTestDriver d(application());
+    Answers answers(d);
+    const auto join = [&](Player& p) {
+        ASSERT_TRUE(p.started());
+        answers.entryButton(p.main(), ENTRY_NETWORK_BUTTON);
+        ASSERT_TRUE(d.runUntil([&] { return p.game().phase == PHASE_PLACEMENT; }, 15000));
+        p.dragShip(d, 0, 9, 0, true);
+        ASSERT_TRUE(p.fire(d));
+    };
+    Player a(folder, "/N:Aoi", "lock-a");
+    join(a);
+    Player b(folder, "/N:Ben", "lock-b");
+    join(b);
+    ASSERT_TRUE(d.runUntil(
+        [&] { return a.game().phase == PHASE_AIMING && b.game().phase == PHASE_AIMING; }, 10000));
+    // B's volley is on its way; A fires and opens the dialog at once, before its next poll.
+    ASSERT_TRUE(b.fire(d));
+    ASSERT_TRUE(a.fire(d));
+
+    bool endedWithItsOwner = false;
+    answers.atOtherDialog = [&](ui::Dialog& dialog) {
+        if (dialog.caption() != "盤色設定"_sj) {
+            return;
+        }
+        d.scroll(dialog, SELPAT_BAR_FIRST, ui::ScrollCode::Right);
+        EXPECT_EQ(a.game().phase, PHASE_WAIT_VOLLEY);
+        endedWithItsOwner = d.runUntil([&] { return !dialog.isRunning(); }, 20000);
+        if (dialog.isRunning()) {
+            d.click(dialog, SELPAT_OK);
+        }
+    };
+    ASSERT_TRUE(d.chooseMenuItem(a.main(), MENU_COLOURS));
+    answers.atOtherDialog = {};
+    EXPECT_TRUE(endedWithItsOwner);
+    ASSERT_TRUE(d.runUntil([&] { return a.gone() && b.gone(); }, 20000));
+    EXPECT_EQ(a.game().matchResult, RESULT_DRAW);
+    EXPECT_EQ(b.game().matchResult, RESULT_DRAW);
+    EXPECT_EQ(answers.notices.size(), 2u);
+}
+
+}  // namespace
+}  // namespace vomakl::runtest
