@@ -142,6 +142,22 @@ TEST(RuleDialog, ConfirmingUnchangedStillWritesAllFiveKeysAndAHandWrittenValueSt
               "[COMMON]\r\nNKAN=1,1,2\r\nAKAN=3,2,2\r\nMASUME=10\r\nKAISEN=20\r\nDAMAGE=0\r\n");
 }
 
+TEST(RuleDialog, AFleetTooLargeForItsBoardIsStoredAsChosen) {
+    // Three ships of every type need 27 cells; a 5 x 5 board has 25. Whether the computer
+    // can place them is for the next match to find out.
+    Screen s;
+    const Outcome out = runRules(s, {}, [&](ui::Dialog& d) {
+        for (int t = 0; t < SHIP_TYPES; ++t) {
+            ASSERT_TRUE(s.driver.chooseListEntry(d, RULE_COUNT_FIRST + t, 2));
+        }
+        ASSERT_TRUE(s.driver.chooseListEntry(d, RULE_BOARD, 0));
+        s.driver.click(d, RULE_OK);
+    });
+    EXPECT_TRUE(out.stored);
+    EXPECT_EQ(s.settingsFile(),
+              "[COMMON]\r\nNKAN=3,3,3\r\nAKAN=3,2,2\r\nMASUME=5\r\nKAISEN=21\r\nDAMAGE=0\r\n");
+}
+
 TEST(RuleDialog, TheCheckBoxTogglesItsWorkingCopy) {
     Screen s;
     RuleSet on;
