@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <cstdio>
 
 #include "platform/profile/profile.h"
 
@@ -32,9 +33,8 @@ int decimalValue(std::string_view s) {
     return static_cast<int>(value);
 }
 
-// The first three numbers of a comma-separated list; missing ones are 0.
-std::array<int, SHIP_TYPES> numberTriple(std::string_view s) {
-    std::array<int, SHIP_TYPES> out{};
+// The first three numbers of a comma-separated list; missing ones keep their fallback.
+std::array<int, SHIP_TYPES> numberTriple(std::string_view s, std::array<int, SHIP_TYPES> out) {
     std::size_t count = 0;
     std::size_t pos = 0;
     while (count < out.size()) {
@@ -51,28 +51,46 @@ std::array<int, SHIP_TYPES> numberTriple(std::string_view s) {
     return out;
 }
 
+std::string triple(const std::array<int, SHIP_TYPES>& v) {
+    char text[48];
+    std::snprintf(text, sizeof text, "%d,%d,%d", v[0], v[1], v[2]);
+    return text;
+}
+
 }  // namespace
 
 RuleSet clampRules(RuleSet rules) {
-    rules.boardSize = std::clamp(rules.boardSize, MIN_BOARD, MAX_BOARD);
+    rules.boardSize = std::clamp(rules.boardSize, LOWEST_BOARD, MAX_BOARD);
     for (auto& n : rules.shipCount) {
-        n = std::clamp(n, MIN_SHIPS_OF_TYPE, MAX_SHIPS_OF_TYPE);
+        n = std::clamp(n, FEWEST_SHIPS_OF_TYPE, MAX_SHIPS_OF_TYPE);
     }
     for (auto& p : rules.attackPower) {
-        p = std::clamp(p, MIN_POWER, MAX_POWER);
+        p = std::clamp(p, -POWER_BOUND, POWER_BOUND);
     }
-    rules.roundLimit = std::clamp(rules.roundLimit, MIN_ROUNDS, MAX_ROUNDS) / 3 * 3;
+    rules.roundLimit = std::clamp(rules.roundLimit, FEWEST_ROUNDS, MAX_ROUNDS);
     return rules;
 }
 
 RuleSet rulesFromStored(const StoredRules& stored) {
+    const RuleSet defaults;
     RuleSet rules;
-    rules.shipCount = numberTriple(stored.nkan);
-    rules.attackPower = numberTriple(stored.akan);
+    rules.shipCount = numberTriple(stored.nkan, defaults.shipCount);
+    rules.attackPower = numberTriple(stored.akan, defaults.attackPower);
     rules.boardSize = decimalValue(stored.masume);
     rules.roundLimit = decimalValue(stored.kaisen);
     rules.damageRule = !stored.damage.empty() && stored.damage.front() == '1';
     return clampRules(rules);
+}
+
+void writeRules(const std::string& settingsFilePath, const RuleSet& rules) {
+    const auto write = [&](std::string_view key, const std::string& value) {
+        profile::writeString(settingsFilePath, "COMMON", key, value);
+    };
+    write("NKAN", triple(rules.shipCount));
+    write("AKAN", triple(rules.attackPower));
+    write("MASUME", std::to_string(rules.boardSize));
+    write("KAISEN", std::to_string(rules.roundLimit));
+    write("DAMAGE", rules.damageRule ? "1" : "0");
 }
 
 RuleSet readRules(const std::string& settingsFilePath) {

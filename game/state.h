@@ -21,11 +21,21 @@ inline constexpr int MAX_SHIPS = 9;   // 3 types x at most 3 ships
 inline constexpr int MAX_ROUNDS = 30;
 inline constexpr int REVEAL_RECORD = 9;  // fleetRecords[9] draws the opponent's ships
 
-// Rule ranges offered by the rule dialog; readRules keeps the stored rules inside them.
+// Rule ranges offered by the rule dialog.
 inline constexpr int MIN_BOARD = 5, MAX_BOARD = 10;
 inline constexpr int MIN_SHIPS_OF_TYPE = 1, MAX_SHIPS_OF_TYPE = 3;
 inline constexpr int MIN_POWER = 1, MAX_POWER = 3;
 inline constexpr int MIN_ROUNDS = 6;
+
+// What a hand-edited "COMMON" section may hold beyond those ranges and still be played as
+// written: a board down to the Battleship's length (the dock, the window and the computer's
+// placement all need a ship to fit in a row), no ships of a type, any round count from 1,
+// and attack powers of either sign up to a bound that keeps every volley sum far from int
+// overflow (a power of 400 already fires more shots than a board has cells).
+inline constexpr int LOWEST_BOARD = 4;
+inline constexpr int FEWEST_SHIPS_OF_TYPE = 0;
+inline constexpr int FEWEST_ROUNDS = 1;
+inline constexpr int POWER_BOUND = 1000;
 
 struct RuleSet {
     int boardSize = 10;  // N
@@ -149,12 +159,12 @@ struct Game {
     BalloonState balloon;
     std::string messageText;  // CP932, at most MESSAGE_TEXT_MAX bytes
 
-    // N as every scan uses it: rules from readRules are always 5..10; a RuleSet built by
+    // N as every scan uses it: rules from readRules are always 4..10; a RuleSet built by
     // hand outside that range is held to it here, so no scan leaves the 10 x 10 grids.
     int boardSize() const {
-        return rules.boardSize < MIN_BOARD   ? MIN_BOARD
-               : rules.boardSize > MAX_BOARD ? MAX_BOARD
-                                             : rules.boardSize;
+        return rules.boardSize < LOWEST_BOARD ? LOWEST_BOARD
+               : rules.boardSize > MAX_BOARD  ? MAX_BOARD
+                                              : rules.boardSize;
     }
     // Sets the rules and keeps the geometry's board size in step.
     void setRules(const RuleSet& r) {

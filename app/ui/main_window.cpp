@@ -5,6 +5,7 @@
 #include "app/setting_values.h"
 #include "app/ui/menu.h"
 #include "app/ui/notice_dialog.h"
+#include "app/ui/settings_commands.h"
 #include "board/dock.h"
 #include "board/sprites.h"
 #include "game/computer/placement.h"
@@ -133,9 +134,7 @@ bool MainWindow::onCreate() {
     fireButton_ = addControl({FIRE_BUTTON, ui::ControlKind::PushButton, "配置完了",
                               ui::style::HIDDEN, b.x, b.y, b.width, b.height});
 
-    for (const int id : itemsGreyedAtStart()) {
-        enableMenuItem(id, false);
-    }
+    applyMenuItemStates(*this, {game_.phase, session_.networkMode});
     return startTimer(OPENING_PERIOD_MS);
 }
 
@@ -335,7 +334,7 @@ void MainWindow::confirmPlacement() {
     } else {
         game_.phase = PHASE_AIMING;
     }
-    enableMenuItem(MENU_RULES, false);
+    applyMenuItemStates(*this, {game_.phase, session_.networkMode});
     balloon_.show();
     panel_.show();
     startRound(game_, *this);
@@ -460,8 +459,9 @@ void MainWindow::menuCommand(int id, int code) {
         app().showHelp(inputs_.paths.helpFilePath);
         break;
     default:
-        // The colour, speed and rule dialogs stand greyed in the menu until they exist.
-        ui::Window::onCommand(id, code);
+        if (!runSettingsCommand(id, {app(), *this, view_, settings_, game_.rules, notices_})) {
+            ui::Window::onCommand(id, code);
+        }
         break;
     }
 }

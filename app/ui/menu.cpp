@@ -1,5 +1,6 @@
 #include "app/ui/menu.h"
 
+#include "game/state.h"
 #include "platform/text.h"
 
 namespace vomakl {
@@ -33,8 +34,6 @@ constexpr ui::MenuEntry VOMAKMENU[] = {
 
 #undef VOMAK_GROUP
 
-constexpr int GREYED_AT_START[] = {MENU_COLOURS, MENU_SPEED, MENU_RULES};
-
 }  // namespace
 
 std::span<const ui::MenuEntry> vomakMenu() {
@@ -59,8 +58,24 @@ std::string messageWindowItemText(bool shown) {
                    "ﾊ)"_sj;
 }
 
-std::span<const int> itemsGreyedAtStart() {
-    return GREYED_AT_START;
+bool menuItemEnabled(int id, const MenuState& state) {
+    switch (id) {
+        case MENU_RULES:
+            return state.phase <= PHASE_PLACEMENT;
+        case MENU_SHOW_MESSAGE_WINDOW:
+            // Greyed once the player has chosen the computer.
+            return state.phase < PHASE_SETUP || state.networkMode;
+        default:
+            return true;
+    }
+}
+
+void applyMenuItemStates(ui::Window& main, const MenuState& state) {
+    for (const ui::MenuEntry& e : VOMAKMENU) {
+        if (e.kind == ui::MenuEntryKind::Item) {
+            main.enableMenuItem(e.id, menuItemEnabled(e.id, state));
+        }
+    }
 }
 
 }  // namespace vomakl

@@ -6,6 +6,7 @@
 
 #include "net/ui/entry_dialog.h"  // MENU_SHOW_MESSAGE_WINDOW (365)
 #include "platform/ui/menu.h"
+#include "platform/ui/window.h"
 
 namespace vomakl {
 
@@ -28,7 +29,19 @@ std::span<const ui::MenuEntry> vomakMenu();
 std::string matchTableItemText(bool shown);
 std::string messageWindowItemText(bool shown);
 
-// Items whose dialogs come later stay greyed: 120, 135, 145.
-std::span<const int> itemsGreyedAtStart();
+// Where the run stands, as far as the menu cares.
+struct MenuState {
+    int phase = 0;             // GamePhase
+    bool networkMode = false;  // a network match was chosen
+};
+
+// The one place that decides whether an item can be chosen. The rules (145) can change
+// until the placement is confirmed, never during a match; the message window (365) can be
+// shown until the player chooses the computer; every other item is always there.
+bool menuItemEnabled(int id, const MenuState& state);
+
+// Sets every item of the bar as menuItemEnabled says: at creation and whenever the phase
+// moves past a point that changes an item.
+void applyMenuItemStates(ui::Window& main, const MenuState& state);
 
 }  // namespace vomakl

@@ -151,7 +151,9 @@ int Dialog::run(const DialogTemplate& t, Window* owner) {
     if (h.dialog.running && h.alive) {
         st.runningDialogs.push_back(this);
         if (st.hooks.dialogHandler) {
-            QTimer::singleShot(0, &h, [this, &st] {
+            // A real timer, not a queued call: a handler run from inside the delivery of
+            // queued events would hold back the dialog's own queued repaints while it runs.
+            QTimer::singleShot(1, &h, [this, &st] {
                 // Let the dialog become the active window first, as the player would see it.
                 QCoreApplication::processEvents();
                 if (isRunning() && st.hooks.dialogHandler) {

@@ -215,7 +215,7 @@ bool UiTestDriver::typeText(Window& w, int controlId, std::string_view cp932) {
 
 namespace {
 
-void sendKey(Dialog& d, int key) {
+void sendKey(Dialog& d, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     WindowHost* h = d.host();
     if (!h->top) {
         return;
@@ -224,9 +224,9 @@ void sendKey(Dialog& d, int key) {
     if (!target || target->window() != h->top) {
         target = h->top;
     }
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QKeyEvent press(QEvent::KeyPress, key, modifiers);
     QCoreApplication::sendEvent(target, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers);
     QCoreApplication::sendEvent(target, &release);
 }
 
@@ -237,6 +237,24 @@ void UiTestDriver::pressEnter(Dialog& d) {
 }
 void UiTestDriver::pressEscape(Dialog& d) {
     sendKey(d, Qt::Key_Escape);
+}
+void UiTestDriver::pressTab(Dialog& d, bool backwards) {
+    if (backwards) {
+        sendKey(d, Qt::Key_Backtab, Qt::ShiftModifier);
+    } else {
+        sendKey(d, Qt::Key_Tab);
+    }
+}
+
+bool UiTestDriver::chooseListEntry(Window& w, int controlId, int index) {
+    detail::ControlHost* c = w.host()->control(controlId);
+    auto* combo = c ? qobject_cast<QComboBox*>(c->widget.data()) : nullptr;
+    if (!combo || !combo->isEnabled() || index < 0 || index >= combo->count()) {
+        return false;
+    }
+    combo->setCurrentIndex(index);
+    emit combo->activated(index);
+    return true;
 }
 
 void UiTestDriver::pressCloseBox(Window& w) {

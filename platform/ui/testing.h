@@ -80,9 +80,14 @@ class UiTestDriver {
     // Types CP932 text into an edit or a combo box's edit field, key by key, as the player
     // would (the edit's byte limit applies).
     bool typeText(Window& w, int controlId, std::string_view cp932);
+    // Chooses entry `index` of a combo box or drop-down list, as a click on it in the opened
+    // list would; false if there is no such control or entry, or it is disabled.
+    bool chooseListEntry(Window& w, int controlId, int index);
     // Keys that dialogs handle themselves.
     void pressEnter(Dialog& d);
     void pressEscape(Dialog& d);
+    // Tab (Shift+Tab when backwards) to the widget with the focus: the focus moves on.
+    void pressTab(Dialog& d, bool backwards = false);
     // The close box of the window's caption.
     void pressCloseBox(Window& w);
     // A file (filesystem path) dropped on the dialog at a client point.

@@ -34,7 +34,7 @@ TEST(GameState, ResetEmptiesTheMatchAndBoardSizeStaysOnTheGrid) {
     EXPECT_EQ(g.myShots.at(3, 3), -1);
     EXPECT_EQ(g.foePlacements[8].type, -1);
     EXPECT_EQ(g.roundHits[2][30], 0);
-    const std::pair<int, int> sizes[] = {{10, 10}, {5, 5}, {12, 10}, {0, 5}, {-3, 5}};
+    const std::pair<int, int> sizes[] = {{10, 10}, {5, 5}, {4, 4}, {12, 10}, {3, 4}, {0, 4}, {-3, 4}};
     for (const auto& [stored, used] : sizes) {
         g.rules.boardSize = stored;
         EXPECT_EQ(g.boardSize(), used);

@@ -142,12 +142,36 @@ Answers::Answers(ui::UiTestDriver& d) {
                 atNotice(dialog);
             }
             d.click(dialog, 10);
+            return;
+        }
+        if (atOtherDialog) {
+            atOtherDialog(dialog);
         }
     });
 }
 
 void Answers::entryButton(const MainWindow& main, int button) {
     choices_.push_back({&main, button});
+}
+
+void answerBoxes(ui::UiTestDriver& d, std::vector<ui::MessageBoxInfo>& seen) {
+    d.onMessageBox([&seen](const ui::MessageBoxInfo& info) {
+        seen.push_back(info);
+        return std::optional(info.buttons == ui::BoxButtons::Ok ? ui::BoxResult::Ok
+                                                                : ui::BoxResult::Yes);
+    });
+}
+
+int playEmptyVolleys(Player& p, ui::UiTestDriver& d) {
+    int played = 0;
+    while (!p.gone() && p.game().phase == PHASE_AIMING && played < 40) {
+        if (!p.fire(d)) {
+            break;
+        }
+        ++played;
+        d.runUntil([&] { return p.gone() || p.game().phase != PHASE_WAIT_VOLLEY; }, 20000);
+    }
+    return played;
 }
 
 std::string goldenPath(const std::string& name) {

@@ -72,6 +72,7 @@ struct Answers {
     std::vector<std::string> notices;       // CP932 texts of the result notices
     std::vector<std::string> noticeCaptions;
     std::function<void(ui::Dialog&)> atNotice;  // called while the notice is open
+    std::function<void(ui::Dialog&)> atOtherDialog;  // any other dialog, as it opens
   private:
     struct Choice {
         const MainWindow* main;
@@ -79,6 +80,13 @@ struct Answers {
     };
     std::vector<Choice> choices_;
 };
+
+// Boxes as a player answers them: OK where that is the only button, else Yes; every box is
+// kept in seen.
+void answerBoxes(ui::UiTestDriver& d, std::vector<ui::MessageBoxInfo>& seen);
+
+// Fires volleys without a mark until the match is decided (at most 40); the rounds played.
+int playEmptyVolleys(Player& p, ui::UiTestDriver& d);
 
 std::string goldenPath(const std::string& name);
 

@@ -226,10 +226,11 @@ TEST_F(Placement, TheMenuTogglesTheSoundAndTheMatchTable) {
     EXPECT_FALSE(p.main().matchTable().isVisible());
     EXPECT_EQ(p.main().menuItemText(MENU_MATCH_TABLE), matchTableItemText(false));
 
-    // The dialogs that come later stay greyed.
-    for (const int id : {MENU_COLOURS, MENU_SPEED, MENU_RULES, MENU_SHOW_MESSAGE_WINDOW}) {
-        EXPECT_FALSE(d.chooseMenuItem(p.main(), id)) << id;
+    // During the placement the settings dialogs are there; the message window comes later.
+    for (const int id : {MENU_COLOURS, MENU_SPEED, MENU_RULES}) {
+        EXPECT_TRUE(p.main().isMenuItemEnabled(id)) << id;
     }
+    EXPECT_FALSE(d.chooseMenuItem(p.main(), MENU_SHOW_MESSAGE_WINDOW));
 }
 
 TEST_F(Placement, QuittingFromTheMenuAsksFirst) {
@@ -268,7 +269,9 @@ TEST(BadSettings, HostileValuesKeepEveryWindowOnTheScreenAndTheGamePlayable) {
     ASSERT_TRUE(d.runUntil([&] { return p.game().phase == PHASE_PLACEMENT; }, 15000));
 
     EXPECT_EQ(p.game().rules.boardSize, 10);
-    EXPECT_EQ(p.game().rules.shipCount, (std::array<int, 3>{3, 1, 1}));
+    // Counts are kept where the fleet records hold them: no Cruiser, no Destroyer.
+    EXPECT_EQ(p.game().rules.shipCount, (std::array<int, 3>{3, 0, 0}));
+    EXPECT_EQ(p.game().rules.attackPower, (std::array<int, 3>{99, 99, 2}));
     EXPECT_EQ(p.game().rules.roundLimit, 30);
     const ui::ScreenMetrics& m = application().metrics();
     for (const ui::Window* w : {static_cast<const ui::Window*>(&p.main()),

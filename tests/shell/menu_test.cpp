@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/ui/menu.h"
+#include "game/state.h"
 #include "platform/text.h"
 #include "shell_fixture.h"
 
@@ -19,15 +20,15 @@ namespace {
 
 using Shown = ui::UiTestDriver::ShownMenuEntry;
 
-// The bar at the start of a run, as shown (depth 0: a pop-up's title). The items whose
-// dialogs come later (120, 135, 145) are greyed.
+// The bar at the start of a run, as shown (depth 0: a pop-up's title): every item can be
+// chosen.
 const Shown BAR_AT_START[] = {
     {0, "ファイル(&F)", 0, true},
     {1, "終了(&X)", 115, true},
     {0, "設定(&S)", 0, true},
-    {1, "ルール(&R)...", 145, false},
-    {1, "盤色(&C)...", 120, false},
-    {1, "艦戻り速度(&K)...", 135, false},
+    {1, "ルール(&R)...", 145, true},
+    {1, "盤色(&C)...", 120, true},
+    {1, "艦戻り速度(&K)...", 135, true},
     {1, "メッセージ表示(&M)...", 365, true},
     {1, "対戦表示(&T)...", 102, true},
     {1, "-", 0, true},
@@ -51,11 +52,9 @@ std::string bytes(std::initializer_list<unsigned char> b) {
     return std::string(b.begin(), b.end());
 }
 
-// The main window greys these in its creation.
+// The main window sets the items' states in its creation, during the opening.
 void greyAsAtStart(Shell& s) {
-    for (int id : itemsGreyedAtStart()) {
-        s.main.enableMenuItem(id, false);
-    }
+    applyMenuItemStates(s.main, {PHASE_OPENING, false});
 }
 
 TEST(MenuBar, AtTheStartShowsEveryTitleAndItemWithItsMnemonicAndGreysTheLaterDialogs) {
@@ -102,16 +101,18 @@ TEST(MenuBar, EveryItemThatIsNotGreyedSendsItsCommandAndAGreyedOneNothing) {
     }
     s.driver.runFor(20);
     EXPECT_EQ(s.main.commands, sent);
-    EXPECT_EQ(sent, (std::vector<int>{115, 365, 102, 149, 150, 155, 100}));
+    EXPECT_EQ(sent, (std::vector<int>{115, 145, 120, 135, 365, 102, 149, 150, 155, 100}));
 
-    // Once enabled, a greyed item sends its command too.
+    // Once greyed, an item sends nothing; enabled again, it sends its command.
     s.main.commands.clear();
-    for (int id : {120, 135, 145}) {
+    for (int id : {145, 365}) {
+        s.main.enableMenuItem(id, false);
+        EXPECT_FALSE(s.driver.chooseMenuItem(s.main, id)) << id;
         s.main.enableMenuItem(id, true);
         EXPECT_TRUE(s.driver.chooseMenuItem(s.main, id)) << id;
     }
     s.driver.runFor(20);
-    EXPECT_EQ(s.main.commands, (std::vector<int>{120, 135, 145}));
+    EXPECT_EQ(s.main.commands, (std::vector<int>{145, 365}));
 }
 
 TEST(MenuBar, ShowHideTextsAreTheGameBytesWithoutDots) {
@@ -155,6 +156,58 @@ TEST(MenuBar, ShowHideTextsAppearOnTheBar) {
     EXPECT_EQ(shownText(365), "発言非表示(&H)");
     s.main.setMenuItemText(MENU_SHOW_MESSAGE_WINDOW, messageWindowItemText(false));
     EXPECT_EQ(shownText(365), "発言表示(&H)");
+}
+
+TEST(MenuItemStates, TheRulesChangeOnlyUntilThePlacementIsConfirmed) {
+    // Phases in their numeric order: 145 is there up to the placement, never after it.
+    const std::pair<int, bool> rulesByPhase[] = {
+        {PHASE_OPENING, true},     {PHASE_TITLE, true},       {PHASE_SETUP, true},
+        {PHASE_PLACEMENT, true},   {PHASE_WAIT_FLEET, false}, {PHASE_WAIT_VOLLEY, false},
+        {PHASE_AIMING, false},     {PHASE_GAME_OVER, false},  {PHASE_CLOSING, false},
+    };
+    for (const auto& [phase, enabled] : rulesByPhase) {
+        for (const bool network : {false, true}) {
+            const MenuState state{phase, network};
+            EXPECT_EQ(menuItemEnabled(MENU_RULES, state), enabled) << phase;
+            // The colours, the speed and the rest of the bar stay usable in every phase.
+            for (const int id : {MENU_COLOURS, MENU_SPEED, MENU_ABOUT, MENU_MATCH_TABLE, MENU_EXIT,
+                                 MENU_SOUND_ON, MENU_SOUND_OFF, MENU_HELP}) {
+                EXPECT_TRUE(menuItemEnabled(id, state)) << id << " in " << phase;
+            }
+        }
+    }
+}
+
+TEST(MenuItemStates, AppliedToTheBarItemByItem) {
+    Shell s;
+    applyMenuItemStates(s.main, {PHASE_PLACEMENT, false});
+    EXPECT_TRUE(s.main.isMenuItemEnabled(MENU_RULES));
+    EXPECT_TRUE(s.main.isMenuItemEnabled(MENU_COLOURS));
+    EXPECT_TRUE(s.main.isMenuItemEnabled(MENU_SPEED));
+    EXPECT_FALSE(s.main.isMenuItemEnabled(MENU_SHOW_MESSAGE_WINDOW));
+    applyMenuItemStates(s.main, {PHASE_AIMING, false});
+    EXPECT_FALSE(s.main.isMenuItemEnabled(MENU_RULES));
+    EXPECT_FALSE(s.driver.chooseMenuItem(s.main, MENU_RULES));
+    EXPECT_TRUE(s.driver.chooseMenuItem(s.main, MENU_COLOURS));
+    EXPECT_TRUE(s.driver.chooseMenuItem(s.main, MENU_SPEED));
+}
+
+TEST(MenuItemStates, TheMessageWindowIsGreyedOnceTheComputerIsChosen) {
+    // Before the entry nothing is chosen yet; from the set-up on only a network match has it.
+    const struct {
+        int phase;
+        bool network;
+        bool enabled;
+    } cases[] = {
+        {PHASE_OPENING, false, true},   {PHASE_TITLE, false, true},
+        {PHASE_SETUP, false, false},    {PHASE_PLACEMENT, false, false},
+        {PHASE_AIMING, false, false},   {PHASE_SETUP, true, true},
+        {PHASE_WAIT_FLEET, true, true}, {PHASE_WAIT_VOLLEY, true, true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(menuItemEnabled(MENU_SHOW_MESSAGE_WINDOW, {c.phase, c.network}), c.enabled)
+            << c.phase << (c.network ? " network" : " computer");
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // readRules and rulesFromStored on arbitrary bytes: every result must be a rule set the
-// rule dialog could have stored, and both ways of reading must agree.
+// game can serve (no grid, record array or round table overrun), and both ways of reading
+// must agree.
 
 #include <cstdint>
 #include <cstdlib>
@@ -23,13 +24,13 @@ void check(bool ok) {
 }
 
 void checkInRange(const RuleSet& r) {
-    check(r.boardSize >= MIN_BOARD && r.boardSize <= MAX_BOARD);
+    check(r.boardSize >= LOWEST_BOARD && r.boardSize <= MAX_BOARD);
     for (int t = 0; t < SHIP_TYPES; ++t) {
         const auto i = static_cast<std::size_t>(t);
-        check(r.shipCount[i] >= MIN_SHIPS_OF_TYPE && r.shipCount[i] <= MAX_SHIPS_OF_TYPE);
-        check(r.attackPower[i] >= MIN_POWER && r.attackPower[i] <= MAX_POWER);
+        check(r.shipCount[i] >= FEWEST_SHIPS_OF_TYPE && r.shipCount[i] <= MAX_SHIPS_OF_TYPE);
+        check(r.attackPower[i] >= -POWER_BOUND && r.attackPower[i] <= POWER_BOUND);
     }
-    check(r.roundLimit >= MIN_ROUNDS && r.roundLimit <= MAX_ROUNDS && r.roundLimit % 3 == 0);
+    check(r.roundLimit >= FEWEST_ROUNDS && r.roundLimit <= MAX_ROUNDS);
 }
 
 // A settings file of this process only, removed when the run ends.

@@ -1,0 +1,133 @@
+#!/usr/bin/env bash
+# Opens each dialog of the settings menu once from the real menu bar, with the keyboard, on a
+# private Xvfb display: the board colours and the return speed (each closed with Enter, which
+# stores it), then the rules (Enter confirms them; the caution follows and the game ends
+# with 0). The settings file then holds what the three dialogs stored.
+# Usage: settings_dialogs_test.sh PROGRAM_FOLDER
+set -euo pipefail
+program="${1:?program folder}"
+limit=${VOMAKL_DESKTOP_WAIT:-90}
+
+for tool in Xvfb xdotool; do
+    command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed"; exit 1; }
+done
+[ -x "$program/vomakl" ] || { echo "FAIL: no $program/vomakl"; exit 1; }
+
+work=$(mktemp -d /tmp/vomakl-desktop.XXXXXX)
+xvfb_pid="" game=""
+cleanup() {
+    for p in $game $xvfb_pid; do
+        kill "$p" 2>/dev/null || true
+    done
+    for p in $game $xvfb_pid; do
+        wait "$p" 2>/dev/null || true
+    done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*"
+    [ -f "$work/game.log" ] && cat "$work/game.log"
+    exit 1
+}
+
+wait_for() {
+    local what=$1
+    shift
+    local end=$((SECONDS + limit))
+    until "$@"; do
+        [ $SECONDS -lt $end ] || fail "timed out waiting for $what"
+        sleep 0.1
+    done
+}
+
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+exec 3>&-
+wait_for "the X server" test -s "$work/display"
+export DISPLAY=":$(head -n1 "$work/display")"
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+
+cp -r "$program" "$work/program"
+rm -f "$work/program/S_USER.INF"
+export XDG_RUNTIME_DIR="$work/run"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+"$work/program/vomakl" /N:Desk >"$work/game.log" 2>&1 &
+game=$!
+
+alive() { kill -0 "$game" 2>/dev/null; }
+window_of() {
+    xdotool search --all --onlyvisible --pid "$game" --name "$1" 2>/dev/null | head -n1
+}
+found=""
+find_window() {  # title regex
+    alive || fail "the game ended early"
+    found=$(window_of "$1")
+    [ -n "$found" ]
+}
+gone() { [ -z "$(window_of "$1")" ]; }
+
+# No window manager: the focus is given by hand before every key.
+keys_to() {  # window, keys...
+    local w=$1
+    shift
+    timeout 5 xdotool windowfocus --sync "$w" 2>/dev/null || true
+    xdotool key --clearmodifiers "$@"
+}
+
+wait_for "the entry dialog" find_window '^試合形式$'
+keys_to "$found" Return  # a network match: the game waits in the placement
+wait_for "the entry dialog to close" gone '^試合形式$'
+wait_for "the main window" find_window '^Vomak$'
+main_window=$found
+
+# Opens a settings menu item by its mnemonic and waits for its dialog; Enter closes it.
+open_from_menu() {  # letter, dialog title
+    local opened=""
+    local end=$((SECONDS + limit))
+    until [ -n "$opened" ]; do
+        [ $SECONDS -lt $end ] || fail "the menu did not open $2"
+        keys_to "$main_window" alt+s
+        sleep 0.3
+        xdotool key --clearmodifiers "$1"
+        sleep 0.5
+        opened=$(window_of "^$2\$")
+        [ -n "$opened" ] || xdotool key --clearmodifiers Escape Escape
+    done
+    echo "$2 opened from the menu"
+    dialog=$opened
+}
+
+open_from_menu c '盤色設定'
+keys_to "$dialog" Return
+wait_for "the colour dialog to close" gone '^盤色設定$'
+open_from_menu k '艦戻り速度'
+keys_to "$dialog" Return
+wait_for "the speed dialog to close" gone '^艦戻り速度$'
+open_from_menu r 'ルール設定'
+keys_to "$dialog" Return
+wait_for "the caution" find_window '^VomakL：注意$'
+echo "the caution after the rule change is on screen"
+ended() {
+    alive || return 0
+    local box
+    box=$(window_of '^VomakL：注意$')
+    [ -n "$box" ] && keys_to "$box" Return
+    return 1
+}
+wait_for "the game to end" ended
+status=0
+wait "$game" || status=$?
+game=""
+[ "$status" -eq 0 ] || fail "the game ended with $status"
+echo "the game ended with 0"
+
+settings="$work/program/S_USER.INF"
+for line in 'BANIRO=0,128,255,128,255,128' 'SPEED=1' 'NKAN=1,1,2' 'AKAN=3,2,2' 'MASUME=10' \
+    'KAISEN=21' 'DAMAGE=0'; do
+    grep -q "^$line"$'\r'"\$" "$settings" || fail "no $line in the settings file: $(cat "$settings")"
+done
+echo "the settings file holds what the three dialogs stored"
