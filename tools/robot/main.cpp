@@ -40,7 +40,8 @@ struct Clock {
 
 int play(const RobotOptions& o) {
     StderrNotices notices;
-    RobotPlayer robot({o.folder, o.seed, o.testMode}, notices, [](int ms) { clock::sleepMs(ms); });
+    RobotPlayer robot({o.folder, o.seed, o.testMode, o.strong}, notices,
+                      [](int ms) { clock::sleepMs(ms); });
     switch (robot.join()) {
         case JoinOutcome::Joined:
             break;

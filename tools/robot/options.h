@@ -12,6 +12,7 @@ struct RobotOptions {
     int pollMs = 500;
     std::optional<std::uint32_t> seed;
     bool testMode = false;
+    bool strong = false;  // the stronger computer's targeting
     std::optional<int> timeoutS;  // unset: wait as long as the game would
     bool help = false;
     std::string folder;
@@ -23,8 +24,8 @@ struct RobotArgs {
     std::string error;  // why the command line was refused
 };
 
-// Options: --poll MS (1 to 60000), --seed N (0 to 4294967295), --test-mode, --timeout S
-// (1 to 86400), --help; exactly one FOLDER unless --help is given.
+// Options: --poll MS (1 to 60000), --seed N (0 to 4294967295), --test-mode, --strong,
+// --timeout S (1 to 86400), --help; exactly one FOLDER unless --help is given.
 RobotArgs parseRobotArgs(const std::vector<std::string>& args);
 
 const char* robotUsage();

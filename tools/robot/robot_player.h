@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "game/computer/strong_targeting.h"
 #include "game/notices.h"
 #include "game/round.h"
 #include "game/state.h"
@@ -21,6 +22,7 @@ struct RobotSettings {
     std::string folder;
     std::optional<std::uint32_t> seed;  // the generator's seed; unset: the tick count
     bool testMode = false;              // the unseeded generator and the test script
+    bool strong = false;                // the stronger computer's targeting
 };
 
 enum class JoinOutcome { Joined, Full, Unusable };
@@ -73,6 +75,7 @@ class RobotPlayer {
     NetSession session_;
     Game game_;
     Game aim_;  // the computer's view of the robot's own shots, kept between rounds
+    StrongTargeting strong_;
     RoundScreen roundScreen_;
     std::uint64_t lastProgressMs_ = 0;
     int messagesReceived_ = 0;
