@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/computer/strong_foe.h"
 #include "game/computer/strong_targeting.h"
 #include "game/ships.h"
 #include "history_fixture.h"
@@ -133,6 +134,95 @@ TEST(StrongVolley, FiresWhenNoFleetAgrees) {
     strong.aim(p.game);
     EXPECT_FALSE(strong.lastDeduction().agrees());
     EXPECT_EQ(marked(p.game, p.game.currentRound), 9);
+}
+
+}  // namespace
+
+namespace {
+
+// A match against the stronger computer as the opponent: the player's fleet and shots.
+Game computerMatch(const std::vector<ShipPlacement>& own, std::uint32_t seed) {
+    Game g;
+    g.setRules(RuleSet{});
+    resetMatchState(g);
+    g.rand.seed(seed);
+    for (std::size_t i = 0; i < own.size(); ++i) {
+        ShipRecord& rec = g.fleetRecords[i];
+        rec.type = own[i].type;
+        rec.attackPower = g.rules.attackPower[static_cast<std::size_t>(own[i].type)];
+        rec.orientation = own[i].orientation;
+        const PixelPos at = g.geometry.cellOrigin(BoardSide::Fleet, own[i].column, own[i].row);
+        rec.posX = at.x;
+        rec.posY = at.y;
+        forEachShipCell(own[i].type, own[i].orientation, own[i].column, own[i].row,
+                        [&](int c, int r) { g.myFleet.at(c, r) = own[i].type; });
+    }
+    // The computer's own fleet, which its volley size comes from.
+    const ShipPlacement foe[] = {{Battleship, HORIZONTAL, 6, 0},
+                                 {Cruiser, HORIZONTAL, 7, 1},
+                                 {Destroyer, HORIZONTAL, 8, 2},
+                                 {Destroyer, HORIZONTAL, 8, 3}};
+    for (std::size_t i = 0; i < 4; ++i) {
+        g.foePlacements[i] = foe[i];
+        forEachShipCell(foe[i].type, foe[i].orientation, foe[i].column, foe[i].row,
+                        [&](int c, int r) { g.foeFleet.at(c, r) = foe[i].type; });
+    }
+    g.phase = PHASE_AIMING;
+    RoundScreen quiet;
+    startRound(g, quiet);
+    return g;
+}
+
+int foeShotsOf(const Game& g, int round) {
+    int k = 0;
+    for (int32_t v : g.foeShots.cells) {
+        k += v == round ? 1 : 0;
+    }
+    return k;
+}
+
+// Two player fleets that differ in a ship the first volley misses give the computer the
+// same sight, so its second volley is the same: it never looks at the player's ships.
+TEST(StrongFoeVolley, SameSightSameVolleyWhateverThePlayersFleet) {
+    // The Battleship across the middle, where the first volley goes.
+    const std::vector<ShipPlacement> first = {{Battleship, HORIZONTAL, 3, 4},
+                                              {Cruiser, VERTICAL, 9, 0},
+                                              {Destroyer, HORIZONTAL, 0, 0},
+                                              {Destroyer, HORIZONTAL, 0, 9}};
+    Game a = computerMatch(first, 5);
+    StrongFoe foeA;
+    foeA.chooseVolley(a);
+    EXPECT_EQ(foeShotsOf(a, 1), a.foeVolleySize);
+    // Move the last Destroyer to a pair of cells the first volley did not touch, away from
+    // the other ships.
+    std::vector<ShipPlacement> second = first;
+    bool moved = false;
+    for (int c = 0; c < 10 && !moved; ++c) {
+        for (int r = 2; r + 1 < 10 && !moved; ++r) {
+            const bool clear = a.foeShots.at(c, r) == -1 && a.foeShots.at(c, r + 1) == -1 &&
+                               a.myFleet.at(c, r) == -1 && a.myFleet.at(c, r + 1) == -1 &&
+                               a.foeShots.at(0, 9) == -1 && a.foeShots.at(1, 9) == -1;
+            if (clear && r + 1 < 9) {
+                second[3] = {Destroyer, VERTICAL, c, r};
+                moved = true;
+            }
+        }
+    }
+    ASSERT_TRUE(moved);
+    Game b = computerMatch(second, 5);
+    StrongFoe foeB;
+    foeB.chooseVolley(b);
+    ASSERT_EQ(a.foeShots.cells, b.foeShots.cells);
+
+    RoundScreen quiet;
+    resolveVolley(a, quiet);
+    resolveVolley(b, quiet);
+    ASSERT_EQ(a.foeVolleyHit[1], b.foeVolleyHit[1]);
+    ASSERT_EQ(a.foeVolleyHit[1], 1) << "the first volley should hit, so that the second uses it";
+    foeA.chooseVolley(a);
+    foeB.chooseVolley(b);
+    EXPECT_EQ(a.foeShots.cells, b.foeShots.cells);
+    EXPECT_EQ(foeShotsOf(a, 2), a.foeVolleySize);
 }
 
 }  // namespace
