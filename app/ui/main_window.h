@@ -12,6 +12,7 @@
 #include "app/layout.h"
 #include "app/paths.h"
 #include "app/settings.h"
+#include "app/ui/deduction_items.h"
 #include "app/ui/game_sound.h"
 #include "app/ui/title.h"
 #include "board/board_view.h"
@@ -85,6 +86,7 @@ class MainWindow final : public ui::Window, private RoundScreen, private NetScre
     bool networkMode() const { return session_.networkMode; }
     bool matchTableShown() const { return matchTableShown_; }
     int noticeCaption() const { return noticeCaption_; }
+    const DeductionItems& deductionItems() const { return deduction_; }
 
   protected:
     bool onCreate() override;
@@ -111,6 +113,8 @@ class MainWindow final : public ui::Window, private RoundScreen, private NetScre
     void announceResult();
     void menuCommand(int id, int code);
     void toggleSound();
+    // A round has begun: the deduction items note it, and the overlay is drawn anew.
+    void roundStarted();
     // Timer 1 at the period; while it is refused, the warning box offers Retry and Cancel.
     // False after Cancel.
     bool startTimer(int periodMs);
@@ -149,6 +153,7 @@ class MainWindow final : public ui::Window, private RoundScreen, private NetScre
     MatchTable matchTable_;
     JudgementPanel panel_;
     ui::Control fireButton_;
+    DeductionItems deduction_;
 
     SystemMetrics metrics_;
     WindowRect mainRect_;

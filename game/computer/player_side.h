@@ -1,6 +1,6 @@
 #pragma once
 // The computer playing from the player's side of a Game, as a headless player does: its
-// fleet laid out on the own fleet board, and the specified targeting aimed at the enemy
+// fleet laid out on the own fleet board, and the game's own targeting aimed at the enemy
 // through the player's own shots.
 
 #include "game/notices.h"
@@ -14,7 +14,7 @@ namespace vomakl {
 // Draws the computer's styles and placement from game.rand.
 void placeOwnFleetAsComputer(Game& game, Notices& notices);
 
-// The specified computer's targeting for the player's side: it sees the player's earlier
+// The game's own computer targeting for the player's side: it sees the player's earlier
 // shots as the -2 cells it would have made on an own fleet board, keeps its own record of
 // cells fired at, and draws from game.rand, in its own order.
 class DefaultAim {

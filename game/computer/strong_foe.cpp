@@ -9,11 +9,7 @@ void StrongFoe::chooseVolley(Game& game) {
     if (round < 1 || round > MAX_ROUNDS) {
         return;
     }
-    if (!started_) {
-        resetMatchState(seat_);
-        seat_.setRules(game.rules);
-        started_ = true;
-    }
+    start(game);
     const int n = game.boardSize();
     // Its earlier shots are the foeShots of earlier rounds; a cell the test script took
     // for a later round is not free but was never resolved.
@@ -31,18 +27,39 @@ void StrongFoe::chooseVolley(Game& game) {
     aim_.aim(seat_);
     game.rand = seat_.rand;
 
+    for (int c = 0; c < n; ++c) {
+        for (int r = 0; r < n; ++r) {
+            if (seat_.myShots.at(c, r) == round && game.foeShots.at(c, r) == -1) {
+                game.foeShots.at(c, r) = round;
+            }
+        }
+    }
+    noteVolley(game);
+}
+
+void StrongFoe::start(const Game& game) {
+    if (!started_) {
+        resetMatchState(seat_);
+        seat_.setRules(game.rules);
+        started_ = true;
+    }
+}
+
+void StrongFoe::noteVolley(const Game& game) {
+    const int round = game.currentRound;
+    if (round < 1 || round > MAX_ROUNDS) {
+        return;
+    }
+    start(game);
     const auto R = static_cast<std::size_t>(round);
     for (auto& table : seat_.roundHits) {
         table[R] = 0;
     }
+    const int n = game.boardSize();
     for (int c = 0; c < n; ++c) {
         for (int r = 0; r < n; ++r) {
-            if (seat_.myShots.at(c, r) != round || game.foeShots.at(c, r) != -1) {
-                continue;
-            }
-            game.foeShots.at(c, r) = round;
             const int t = game.myFleet.at(c, r);
-            if (isShipType(t)) {
+            if (game.foeShots.at(c, r) == round && isShipType(t)) {
                 ++seat_.roundHits[static_cast<std::size_t>(t)][R];
             }
         }

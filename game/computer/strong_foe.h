@@ -15,7 +15,14 @@ class StrongFoe {
     // to it, read from myFleet before the resolution marks it. Draws from game.rand.
     void chooseVolley(Game& game);
 
+    // Keeps the hits per type of a volley already in foeShots for round currentRound
+    // (chosen by the game's own computer), so that it can take over in a later round. Reads
+    // myFleet before the resolution; draws nothing.
+    void noteVolley(const Game& game);
+
   private:
+    void start(const Game& game);
+
     Game seat_;  // the computer's side: its shots in myShots, its hits in roundHits
     StrongTargeting aim_;
     bool started_ = false;
