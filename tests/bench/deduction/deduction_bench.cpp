@@ -59,9 +59,8 @@ using namespace vomakl::testing;
 
 constexpr int ROUNDS = 21;
 
-// A legal default fleet drawn uniformly by rejection.
-std::vector<ShipPlacement> randomFleet(std::mt19937& rng) {
-    const RuleSet rules;
+// A legal fleet drawn uniformly by rejection.
+std::vector<ShipPlacement> randomFleet(std::mt19937& rng, const RuleSet& rules = {}) {
     for (;;) {
         std::vector<ShipPlacement> fleet;
         Grid used;
@@ -85,9 +84,9 @@ std::vector<ShipPlacement> randomFleet(std::mt19937& rng) {
 }
 
 // What the player has seen after each of 21 rounds of `perRound` shots in a random order.
-std::vector<Observation> history(std::uint32_t seed, int perRound) {
+std::vector<Observation> history(std::uint32_t seed, int perRound, const RuleSet& rules = {}) {
     std::mt19937 rng(seed);
-    const auto fleet = randomFleet(rng);
+    const auto fleet = randomFleet(rng, rules);
     std::vector<int> order(100);
     for (int i = 0; i < 100; ++i) {
         order[static_cast<std::size_t>(i)] = i;
@@ -102,7 +101,7 @@ std::vector<Observation> history(std::uint32_t seed, int perRound) {
             v.push_back({order[next] / 10, order[next] % 10});
         }
         volleys.push_back(v);
-        const Played p = playAgainst(RuleSet{}, fleet, volleys);
+        const Played p = playAgainst(rules, fleet, volleys);
         seen.push_back(observe(p.game, p.log));
     }
     return seen;
@@ -154,6 +153,42 @@ void BM_DeductionEveryRound(benchmark::State& state) {
     state.counters["deductions"] = static_cast<double>(ms.size());
 }
 BENCHMARK(BM_DeductionEveryRound)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Three ships of every type on 10 x 10, rounds 1 to 8: the sampler's share, with its time
+// and the peak heap.
+void BM_LargestFleetSampled(benchmark::State& state) {
+    RuleSet rules;
+    rules.shipCount = {3, 3, 3};
+    rules.attackPower = {3, 3, 3};
+    std::vector<Observation> all;
+    for (std::uint32_t s = 1; s <= 4; ++s) {
+        const auto h = history(s * 104729u, 12, rules);
+        all.insert(all.end(), h.begin(), h.begin() + 8);
+    }
+    std::vector<double> ms;
+    std::size_t peak = 0;
+    int sampled = 0;
+    for (auto _ : state) {
+        for (const Observation& seen : all) {
+            const std::size_t base = heapNow.load();
+            heapPeak = base;
+            const auto t0 = std::chrono::steady_clock::now();
+            const Deduction d = deduce(seen);
+            const auto t1 = std::chrono::steady_clock::now();
+            benchmark::DoNotOptimize(d.fleets);
+            ms.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+            peak = std::max(peak, heapPeak.load() - base);
+            sampled += d.method == DeductionMethod::Sampled ? 1 : 0;
+        }
+    }
+    std::sort(ms.begin(), ms.end());
+    state.counters["median_ms"] = ms[ms.size() / 2];
+    state.counters["worst_ms"] = ms.back();
+    state.counters["peak_heap_MB"] = static_cast<double>(peak) / (1 << 20);
+    state.counters["sampled"] = sampled;
+    state.counters["deductions"] = static_cast<double>(ms.size());
+}
+BENCHMARK(BM_LargestFleetSampled)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The mean time of a deduction after round r, over the histories.
 void BM_DeductionAfterRound(benchmark::State& state) {
