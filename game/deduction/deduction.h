@@ -28,7 +28,7 @@ struct DeductionOptions {
     std::uint64_t maxAttempts = 3000000;  // draws tried before sampling gives up
     std::uint64_t exactWorkLimit = 60000000;  // word operations of the exact count
     std::size_t exactMemoryLimit = 4u << 20;  // bytes of its tables
-    std::size_t listLimit = 120000;           // sets of one type's ships listed
+    std::size_t listLimit = 250000;           // sets of one type's ships listed
 };
 
 struct Deduction {

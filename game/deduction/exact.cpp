@@ -45,7 +45,7 @@ std::size_t bytesOf(std::size_t x, std::size_t y, std::size_t z) {
 }
 
 struct Block {
-    const Config* sets;
+    const CellMask* masks;
     std::size_t n;
     std::uint64_t* weight;
 };
@@ -56,9 +56,9 @@ void fillCompatible(const Block& from, const Block& to, std::vector<std::uint64_
     rows.assign(from.n * stride, 0);
     for (std::size_t a = 0; a < from.n; ++a) {
         std::uint64_t* row = rows.data() + a * stride;
-        const CellMask m = from.sets[a].mask;
+        const CellMask m = from.masks[a];
         for (std::size_t b = 0; b < to.n; ++b) {
-            if (!m.meets(to.sets[b].mask)) {
+            if (!m.meets(to.masks[b])) {
                 row[b / 64] |= std::uint64_t{1} << (b % 64);
             }
         }
@@ -154,17 +154,30 @@ bool countExactly(const Observation& seen, const Spaces& spaces, const Deduction
         }
     }
 
+    // The sets' cells and weights, for all types together within the memory limit.
+    std::size_t sets = 0;
+    for (const TypeSpace& s : spaces) {
+        sets += s.configs.size();
+    }
+    if (bytes + sets * (sizeof(CellMask) + sizeof(std::uint64_t)) > options.exactMemoryLimit) {
+        return false;
+    }
     std::array<std::vector<std::uint64_t>, SHIP_TYPES> weight;
+    std::array<std::vector<CellMask>, SHIP_TYPES> masks;
     std::size_t held = 0;
     for (std::size_t t = 0; t < SHIP_TYPES; ++t) {
         weight[t].assign(spaces[t].configs.size(), 0);
-        held += weight[t].size() * sizeof(std::uint64_t);
+        masks[t].reserve(spaces[t].configs.size());
+        for (const Config& k : spaces[t].configs) {
+            masks[t].push_back(maskOf(spaces[t], k));
+        }
+        held += weight[t].size() * (sizeof(std::uint64_t) + sizeof(CellMask));
     }
     Tables tables;
     for (const Triple& tr : triples) {
         std::array<Block, SHIP_TYPES> blocks;
         for (std::size_t t = 0; t < SHIP_TYPES; ++t) {
-            blocks[t] = {spaces[t].configs.data() + tr.g[t].begin, tr.g[t].size(),
+            blocks[t] = {masks[t].data() + tr.g[t].begin, tr.g[t].size(),
                          weight[t].data() + tr.g[t].begin};
         }
         // The largest group goes into the bitsets.
@@ -187,11 +200,10 @@ bool countExactly(const Observation& seen, const Spaces& spaces, const Deduction
         out.fleets += w;
     }
     for (std::size_t t = 0; t < SHIP_TYPES; ++t) {
-        const auto& sets = spaces[t].configs;
-        for (std::size_t i = 0; i < sets.size(); ++i) {
+        for (std::size_t i = 0; i < masks[t].size(); ++i) {
             const std::uint64_t w = weight[t][i];
             if (w != 0) {
-                forEachCell(sets[i].mask, [&](int cell) {
+                forEachCell(masks[t][i], [&](int cell) {
                     out.counts[t][static_cast<std::size_t>(cell)] += w;
                 });
             }

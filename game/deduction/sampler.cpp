@@ -59,7 +59,7 @@ struct Drawn {
 bool drawType(const TypeSpace& s, bool sinkKeys, Rng& rng, Drawn& d) {
     if (s.listed) {
         const Config& k = s.configs[rng.below(s.configs.size())];
-        d = {k.mask, k.sinkKey};
+        d = {maskOf(s, k), k.sinkKey};
         return true;
     }
     const auto n = s.placements.size();

@@ -125,25 +125,32 @@ bool buildTypeSpace(const Observation& seen, int type, bool sinkKeys, std::size_
     };
     auto& out = space.configs;
     bool overflow = false;
-    const auto emit = [&](CellMask m, std::array<std::uint8_t, 3> sinks) {
+    const auto emit = [&](std::size_t a, std::size_t b, std::size_t c) {
         if (out.size() >= listLimit) {
             overflow = true;
             return;
         }
-        out.push_back({m, sinkKeys ? sinkKeyOf(sinks, space.count) : std::uint16_t{0}});
+        Config k;
+        k.ship = {static_cast<std::uint8_t>(a), static_cast<std::uint8_t>(b),
+                  static_cast<std::uint8_t>(c)};
+        if (sinkKeys) {
+            k.sinkKey = sinkKeyOf({pl[a].sinkRound, pl[b].sinkRound, pl[c].sinkRound}, space.count);
+        }
+        out.push_back(k);
     };
     const auto base = pl.begin();
+    const auto at = [&](auto it) { return static_cast<std::size_t>(it - base); };
     if (space.count == 1) {
         const auto [lo, hi] = withKey(space.target);
         for (auto it = lo; it != hi && !overflow; ++it) {
-            emit(it->mask, {it->sinkRound, 0, 0});
+            emit(at(it), 0, 0);
         }
     } else if (space.count == 2) {
         for (std::size_t i = 0; i < pl.size() && !overflow; ++i) {
             const auto [lo, hi] = withKey(space.target - pl[i].key);
             for (auto it = std::max(lo, base + static_cast<std::ptrdiff_t>(i) + 1); it < hi; ++it) {
                 if (!it->mask.meets(pl[i].mask)) {
-                    emit(pl[i].mask | it->mask, {pl[i].sinkRound, it->sinkRound, 0});
+                    emit(i, at(it), 0);
                 }
             }
         }
@@ -158,7 +165,7 @@ bool buildTypeSpace(const Observation& seen, int type, bool sinkKeys, std::size_
                 for (auto it = std::max(lo, base + static_cast<std::ptrdiff_t>(j) + 1); it < hi;
                      ++it) {
                     if (!it->mask.meets(two)) {
-                        emit(two | it->mask, {pl[i].sinkRound, pl[j].sinkRound, it->sinkRound});
+                        emit(i, j, at(it));
                     }
                 }
             }
@@ -174,10 +181,11 @@ bool buildTypeSpace(const Observation& seen, int type, bool sinkKeys, std::size_
               [](const Config& a, const Config& b) { return a.sinkKey < b.sinkKey; });
     if (!out.empty()) {
         space.reach = {};
-        space.always = out.front().mask;
+        space.always = maskOf(space, out.front());
         for (const Config& k : out) {
-            space.reach = space.reach | k.mask;
-            space.always = space.always & k.mask;
+            const CellMask m = maskOf(space, k);
+            space.reach = space.reach | m;
+            space.always = space.always & m;
         }
     }
     return true;

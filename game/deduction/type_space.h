@@ -59,9 +59,10 @@ struct Placement {
     std::uint8_t sinkRound = 0;  // the round after which all its cells were shot; rounds + 1 if not
 };
 
-// One set of a type's ships: its cells and the sorted rounds in which they sank.
+// One set of a type's ships, kept small (six bytes): the ships as indices into the type's
+// placements, and the sorted rounds in which they sank.
 struct Config {
-    CellMask mask;
+    std::array<std::uint8_t, 3> ship{};
     std::uint16_t sinkKey = 0;  // five bits per ship; 0 when the damage rule makes it moot
 };
 
@@ -77,6 +78,15 @@ struct TypeSpace {
 };
 
 inline constexpr int SINK_BITS = 5;
+
+// The cells of a set of the space's ships.
+inline CellMask maskOf(const TypeSpace& s, const Config& k) {
+    CellMask m;
+    for (int i = 0; i < s.count && i < 3; ++i) {
+        m = m | s.placements[k.ship[static_cast<std::size_t>(i)]].mask;
+    }
+    return m;
+}
 
 // Sorted sink rounds of up to three ships, packed.
 std::uint16_t sinkKeyOf(std::array<std::uint8_t, 3> rounds, int count);
