@@ -41,7 +41,7 @@ std::uint64_t workOf(std::size_t x, std::size_t y, std::size_t z) {
 }
 
 std::size_t bytesOf(std::size_t x, std::size_t y, std::size_t z) {
-    return 8 * ((x + y) * words(z) + (x + z) * words(y));
+    return 8 * ((x + y) * words(z) + (x + z) * words(y) + BOARD_CELLS * words(z));
 }
 
 struct Block {
@@ -50,40 +50,61 @@ struct Block {
     std::uint64_t* weight;
 };
 
-// rows[a * stride ...]: bit b set when sets a of `from` and b of `to` share no cell.
+// rows[a * stride ...]: bit b set when sets a of `from` and b of `to` share no cell. Found
+// through the sets of `to` covering each cell (cover), a few words per cell of a.
 void fillCompatible(const Block& from, const Block& to, std::vector<std::uint64_t>& rows,
-                    std::size_t stride) {
-    rows.assign(from.n * stride, 0);
+                    std::size_t stride, std::vector<std::uint64_t>& cover) {
+    cover.assign(static_cast<std::size_t>(BOARD_CELLS) * stride, 0);
+    for (std::size_t b = 0; b < to.n; ++b) {
+        forEachCell(to.masks[b], [&](int cell) {
+            cover[static_cast<std::size_t>(cell) * stride + b / 64] |= std::uint64_t{1} << (b % 64);
+        });
+    }
+    const std::uint64_t lastWord =
+        to.n % 64 == 0 ? ~std::uint64_t{0} : (std::uint64_t{1} << (to.n % 64)) - 1;
+    rows.assign(from.n * stride, ~std::uint64_t{0});
     for (std::size_t a = 0; a < from.n; ++a) {
         std::uint64_t* row = rows.data() + a * stride;
-        const CellMask m = from.masks[a];
-        for (std::size_t b = 0; b < to.n; ++b) {
-            if (!m.meets(to.masks[b])) {
-                row[b / 64] |= std::uint64_t{1} << (b % 64);
-            }
+        if (stride > 0) {
+            row[stride - 1] = lastWord;
         }
+        forEachCell(from.masks[a], [&](int cell) {
+            const std::uint64_t* c = cover.data() + static_cast<std::size_t>(cell) * stride;
+            for (std::size_t w = 0; w < stride; ++w) {
+                row[w] &= ~c[w];
+            }
+        });
     }
+}
+
+// Bits set, counted in the word itself: without a popcount instruction in the baseline
+// target std::popcount becomes a library call, which took half the time.
+inline std::uint64_t bitsIn(std::uint64_t x) {
+    x = x - ((x >> 1) & 0x5555555555555555u);
+    x = (x & 0x3333333333333333u) + ((x >> 2) & 0x3333333333333333u);
+    x = (x + (x >> 4)) & 0x0f0f0f0f0f0f0f0fu;
+    return (x * 0x0101010101010101u) >> 56;
 }
 
 std::uint64_t commonBits(const std::uint64_t* a, const std::uint64_t* b, std::size_t n) {
     std::uint64_t k = 0;
     for (std::size_t i = 0; i < n; ++i) {
-        k += static_cast<std::uint64_t>(std::popcount(a[i] & b[i]));
+        k += bitsIn(a[i] & b[i]);
     }
     return k;
 }
 
 struct Tables {
-    std::vector<std::uint64_t> xz, yz, xy, zy;
+    std::vector<std::uint64_t> xz, yz, xy, zy, cover;
 };
 
 // Adds to each set's weight the fleets of this group triple that contain it.
 void countTriple(const Block& x, const Block& y, const Block& z, Tables& t) {
     const std::size_t wz = words(z.n), wy = words(y.n);
-    fillCompatible(x, z, t.xz, wz);
-    fillCompatible(y, z, t.yz, wz);
-    fillCompatible(x, y, t.xy, wy);
-    fillCompatible(z, y, t.zy, wy);
+    fillCompatible(x, z, t.xz, wz, t.cover);
+    fillCompatible(y, z, t.yz, wz, t.cover);
+    fillCompatible(x, y, t.xy, wy, t.cover);
+    fillCompatible(z, y, t.zy, wy, t.cover);
     for (std::size_t a = 0; a < x.n; ++a) {
         const std::uint64_t* xy = t.xy.data() + a * wy;
         const std::uint64_t* xz = t.xz.data() + a * wz;
@@ -193,7 +214,7 @@ bool countExactly(const Observation& seen, const Spaces& spaces, const Deduction
         countTriple(x, y, z, tables);
     }
     held += 8 * (tables.xz.capacity() + tables.yz.capacity() + tables.xy.capacity() +
-                 tables.zy.capacity());
+                 tables.zy.capacity() + tables.cover.capacity());
 
     out.fleets = 0;
     for (std::uint64_t w : weight[0]) {
