@@ -226,3 +226,38 @@ TEST(StrongFoeVolley, SameSightSameVolleyWhateverThePlayersFleet) {
 }
 
 }  // namespace
+
+namespace {
+
+// Round 1 at the default rules: the likeliest cells are the middle ones, and the volley
+// takes them spread out, never two side by side, where one ship would often answer twice.
+TEST(StrongVolley, FirstVolleySpreadsOverTheMiddle) {
+    for (std::uint32_t seed : {1u, 2u, 99u}) {
+        Game g;
+        g.setRules(RuleSet{});
+        resetMatchState(g);
+        g.rand.seed(seed);
+        RoundScreen quiet;
+        startRound(g, quiet);
+        g.volleySize = 9;  // a full fleet's volley; this game has no own ships
+        StrongTargeting strong;
+        strong.aim(g);
+        int shots = 0;
+        int sideBySide = 0;
+        for (int c = 0; c < 10; ++c) {
+            for (int r = 0; r < 10; ++r) {
+                if (g.myShots.at(c, r) != 1) {
+                    continue;
+                }
+                ++shots;
+                EXPECT_TRUE(c >= 1 && c <= 8 && r >= 1 && r <= 8) << c << "," << r;
+                sideBySide += (c + 1 < 10 && g.myShots.at(c + 1, r) == 1) ? 1 : 0;
+                sideBySide += (r + 1 < 10 && g.myShots.at(c, r + 1) == 1) ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(shots, 9);
+        EXPECT_EQ(sideBySide, 0) << "seed " << seed;
+    }
+}
+
+}  // namespace
