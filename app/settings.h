@@ -21,6 +21,8 @@ inline constexpr std::string_view KEY_SOUND = "SOUND";    // "0" or "1"
 inline constexpr std::string_view KEY_BANIRO = "BANIRO";  // board and background RGB
 inline constexpr std::string_view KEY_RWIN = "RWIN";      // match table rectangle
 inline constexpr std::string_view KEY_SPEED = "SPEED";    // return speed
+inline constexpr std::string_view KEY_SUIRI = "SUIRI";    // deduction overlay, "1" on
+inline constexpr std::string_view KEY_COMKYO = "COMKYO";  // stronger computer, "1" on
 inline constexpr int MESSAGE_KEYS = 10;                   // MES00 to MES09
 
 // Reader buffer sizes: the per-player keys, and the message keys.

@@ -14,6 +14,9 @@ void BoardView::paint(ui::Canvas& canvas, int phase) {
     }
     const int c = game_.geometry.cellSize;
     drawBoards(canvas, game_.geometry, colours.board);
+    if (shading != nullptr && phase > PHASE_PLACEMENT) {
+        drawRadarOverlay(canvas, game_.geometry, colours.board, game_.myShots, *shading);
+    }
     if (phase >= PHASE_PLACEMENT) {
         for (int i = 0; i < MAX_SHIPS; ++i) {
             drawShip(canvas, sheet_, record(i), c);
@@ -71,6 +74,10 @@ void BoardView::unmarkTarget(int x, int y) {
     if (const auto cell = unmarkTargetCell(game_, p.x, p.y)) {
         ui::Canvas canvas = window_.canvas();
         eraseRadarCell(canvas, game_.geometry, colours.board, cell->col, cell->row);
+        if (shading != nullptr) {
+            drawRadarOverlayCell(canvas, game_.geometry, colours.board, game_.myShots, *shading,
+                                 cell->col, cell->row);
+        }
     }
     if (repaintJudgementPanel) {
         repaintJudgementPanel();

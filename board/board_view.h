@@ -8,6 +8,7 @@
 #include "board/colours.h"
 #include "board/dock.h"
 #include "board/drag.h"
+#include "board/radar_overlay.h"
 #include "board/sprites.h"
 #include "game/state.h"
 #include "platform/ui/canvas.h"
@@ -23,6 +24,8 @@ class BoardView final : public SpriteScreen {
 
     BoardColours colours;  // from "BANIRO" and the colour dialog
     int returnSpeed = 1;   // "SPEED", 1 (slow) to 10 (fast)
+    // The deduction overlay on the radar board; none while it is off.
+    const RadarShading* shading = nullptr;
     DockInputs dock;       // metrics fixed at start-up
     DragState drag;
     // Seams the main window wires: the click sound of a drop (effect 0 or 1), the pointer

@@ -209,11 +209,13 @@ void MainWindow::onMessage(int message, std::intptr_t w, std::intptr_t l) {
         enterMatch();
         break;
     case MSG_COMPUTER_VOLLEY:
-        chooseComputerVolley(game_);
+        deduction_.chooseComputerVolley(game_);
         resolveVolley(game_, *this);
+        roundStarted();
         break;
     case MSG_PEER_VOLLEY:
         takePeerVolley(game_, session_, *this);
+        roundStarted();
         break;
     case MSG_FLEET_WAIT_NOTICE:
         balloon_.showBalloonNotice(fleetWaitNoticeText(), 13);
@@ -272,6 +274,10 @@ void MainWindow::setUpGame() {
     matchTable_.placeForMatch(rwin, *this);
     view_.returnSpeed = stored.returnSpeed;
     messageWindow_.refillMessageList();
+    deduction_.load(settings_);
+    checkMenuItem(MENU_DEDUCTION, deduction_.overlayOn());
+    checkMenuItem(MENU_STRONG_COMPUTER, deduction_.strongOn());
+    view_.shading = deduction_.shading();
     resetMatchState(game_);
 
     game_.phase = PHASE_SETUP;
@@ -338,6 +344,7 @@ void MainWindow::confirmPlacement() {
     balloon_.show();
     panel_.show();
     startRound(game_, *this);
+    roundStarted();
 }
 
 void MainWindow::confirmVolley() {
@@ -458,6 +465,15 @@ void MainWindow::menuCommand(int id, int code) {
     case MENU_HELP:
         app().showHelp(inputs_.paths.helpFilePath);
         break;
+    case MENU_DEDUCTION:
+        deduction_.toggleOverlay(settings_);
+        checkMenuItem(MENU_DEDUCTION, deduction_.overlayOn());
+        roundStarted();
+        break;
+    case MENU_STRONG_COMPUTER:
+        deduction_.toggleStrong(settings_);
+        checkMenuItem(MENU_STRONG_COMPUTER, deduction_.strongOn());
+        break;
     default:
         if (!runSettingsCommand(id, {app(), *this, view_, settings_, game_.rules, notices_})) {
             ui::Window::onCommand(id, code);
@@ -471,6 +487,16 @@ void MainWindow::toggleSound() {
     checkMenuItem(SOUND_ON_ITEM, soundOn_ == 1);
     checkMenuItem(SOUND_OFF_ITEM, soundOn_ != 1);
     settings_.writeSetting(KEY_SOUND, std::to_string(soundOn_));
+}
+
+void MainWindow::roundStarted() {
+    const bool wasShown = view_.shading != nullptr;
+    deduction_.roundStarted(game_);
+    view_.shading = deduction_.shading();
+    if ((wasShown || view_.shading != nullptr) && game_.phase > PHASE_PLACEMENT) {
+        invalidate(true);
+        updateNow();
+    }
 }
 
 // Closing ------------------------------------------------------------------------------

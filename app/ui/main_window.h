@@ -12,6 +12,7 @@
 #include "app/layout.h"
 #include "app/paths.h"
 #include "app/settings.h"
+#include "app/ui/deduction_items.h"
 #include "app/ui/game_sound.h"
 #include "app/ui/message_settings.h"
 #include "app/ui/title.h"
@@ -92,6 +93,7 @@ class MainWindow final : public ui::Window, private RoundScreen, private NetScre
     bool matchTableShown() const { return matchTableShown_; }
     bool messageWindowShown() const { return messageWindowShown_; }
     int noticeCaption() const { return noticeCaption_; }
+    const DeductionItems& deductionItems() const { return deduction_; }
 
   protected:
     bool onCreate() override;
@@ -118,6 +120,8 @@ class MainWindow final : public ui::Window, private RoundScreen, private NetScre
     void announceResult();
     void menuCommand(int id, int code);
     void toggleSound();
+    // A round has begun: the deduction items note it, and the overlay is drawn anew.
+    void roundStarted();
     // Timer 1 at the period; while it is refused, the warning box offers Retry and Cancel.
     // False after Cancel.
     bool startTimer(int periodMs);
@@ -160,6 +164,7 @@ class MainWindow final : public ui::Window, private RoundScreen, private NetScre
     MessageWindow messageWindow_;
     DiagnosticsWindow diagnostics_;
     ui::Control fireButton_;
+    DeductionItems deduction_;
 
     SystemMetrics metrics_;
     WindowRect mainRect_;

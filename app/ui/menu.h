@@ -19,6 +19,8 @@ inline constexpr int MENU_RULES = 145;
 inline constexpr int MENU_SOUND_ON = 149;
 inline constexpr int MENU_SOUND_OFF = 150;
 inline constexpr int MENU_HELP = 155;
+inline constexpr int MENU_DEDUCTION = 160;        // "推理表示", checked while on
+inline constexpr int MENU_STRONG_COMPUTER = 161;  // "コンピュータ：強", checked while on
 
 // The template: UTF-8 texts, each with its mnemonic group "(" 0x1E letter 0x1F kana ")".
 std::span<const ui::MenuEntry> vomakMenu();

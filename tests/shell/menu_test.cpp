@@ -34,6 +34,9 @@ const Shown BAR_AT_START[] = {
     {1, "-", 0, true},
     {1, "音あり(&S)", 149, true},
     {1, "音無し(&D)", 150, true},
+    {1, "-", 0, true},
+    {1, "推理表示(&Y)", 160, true},
+    {1, "コンピュータ：強(&P)", 161, true},
     {0, "ヘルプ(&H)...", 0, true},
     {1, "遊び方(&A)...", 155, true},
     {1, "-", 0, true},
@@ -46,7 +49,8 @@ const struct {
     int id;
     const char* kana;
 } ITEM_KANA[] = {{115, "ｼ"}, {145, "ﾙ"}, {120, "ｲ"}, {135, "ｶ"}, {365, "ﾒ"},
-                 {102, "ﾀ"}, {149, "ｻ"}, {150, "ﾅ"}, {155, "ｱ"}, {100, "ｱ"}};
+                 {102, "ﾀ"}, {149, "ｻ"}, {150, "ﾅ"}, {160, "ｽ"}, {161, "ｺ"},
+                 {155, "ｱ"}, {100, "ｱ"}};
 
 std::string bytes(std::initializer_list<unsigned char> b) {
     return std::string(b.begin(), b.end());
@@ -101,7 +105,7 @@ TEST(MenuBar, EveryItemThatIsNotGreyedSendsItsCommandAndAGreyedOneNothing) {
     }
     s.driver.runFor(20);
     EXPECT_EQ(s.main.commands, sent);
-    EXPECT_EQ(sent, (std::vector<int>{115, 145, 120, 135, 365, 102, 149, 150, 155, 100}));
+    EXPECT_EQ(sent, (std::vector<int>{115, 145, 120, 135, 365, 102, 149, 150, 160, 161, 155, 100}));
 
     // Once greyed, an item sends nothing; enabled again, it sends its command.
     s.main.commands.clear();

@@ -31,6 +31,7 @@ const char* robotUsage() {
            "  --poll MS     poll the slot file every MS milliseconds (default 500)\n"
            "  --seed N      seed of the generator (default: the tick count)\n"
            "  --test-mode   the unseeded generator and the computer's test script\n"
+           "  --strong      fire like the stronger computer, from the hits seen\n"
            "  --timeout S   give up after S seconds without progress from the peer\n"
            "                (default: wait as long as the game would)\n"
            "  --say TEXT    send TEXT once as a chat message when the fleets are exchanged;\n"
@@ -57,6 +58,8 @@ RobotArgs parseRobotArgs(const std::vector<std::string>& args) {
             r.options.help = true;
         } else if (a == "--test-mode") {
             r.options.testMode = true;
+        } else if (a == "--strong") {
+            r.options.strong = true;
         } else if (a == "--say") {
             const std::string* v = value();
             if (v == nullptr) {

@@ -14,6 +14,7 @@ struct RobotOptions {
     int pollMs = 500;
     std::optional<std::uint32_t> seed;
     bool testMode = false;
+    bool strong = false;              // the stronger computer's targeting
     std::optional<int> timeoutS;      // unset: wait as long as the game would
     int settleMs = VOLLEY_SETTLE_MS;  // the peer's time to read a volley it has taken
     bool help = false;
@@ -27,9 +28,9 @@ struct RobotArgs {
     std::string error;  // why the command line was refused
 };
 
-// Options: --poll MS (1 to 60000), --seed N (0 to 4294967295), --test-mode, --timeout S
-// (1 to 86400), --settle MS (0 to 60000), --say TEXT (a chat message, at most 254 bytes in
-// the game's code page), --help; exactly one FOLDER unless --help is given.
+// Options: --poll MS (1 to 60000), --seed N (0 to 4294967295), --test-mode, --strong,
+// --timeout S (1 to 86400), --settle MS (0 to 60000), --say TEXT (a chat message, at most
+// 254 bytes in the game's code page), --help; exactly one FOLDER unless --help is given.
 RobotArgs parseRobotArgs(const std::vector<std::string>& args);
 
 const char* robotUsage();

@@ -145,6 +145,10 @@ void RobotPlayer::placeFleet(std::uint64_t nowMs) {
 }
 
 void RobotPlayer::chooseVolley() {
+    if (settings_.strong) {
+        strong_.aim(game_);
+        return;
+    }
     // The computer aims at the player's fleet from its own earlier shots (-2 in myFleet)
     // and never fires at a cell of foeShots that is not -1: give it the robot's shots in
     // those terms, and its generator.

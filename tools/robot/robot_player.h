@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "game/computer/strong_targeting.h"
 #include "game/notices.h"
 #include "game/round.h"
 #include "game/state.h"
@@ -22,6 +23,7 @@ struct RobotSettings {
     std::string folder;
     std::optional<std::uint32_t> seed;  // the generator's seed; unset: the tick count
     bool testMode = false;              // the unseeded generator and the test script
+    bool strong = false;                // the stronger computer's targeting
     int settleMs = VOLLEY_SETTLE_MS;    // before an own volley file is written again
 };
 
@@ -90,6 +92,7 @@ class RobotPlayer {
     NetSession session_;
     Game game_;
     Game aim_;  // the computer's view of the robot's own shots, kept between rounds
+    StrongTargeting strong_;
     RoundScreen roundScreen_;
     RuleSet rules_;
     std::uint64_t nowMs_ = 0;  // the caller's clock, which the settling time runs on

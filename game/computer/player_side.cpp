@@ -1,0 +1,85 @@
+#include "game/computer/player_side.h"
+
+#include "game/computer/placement.h"
+#include "game/computer/targeting.h"
+#include "game/ships.h"
+#include "game/volley.h"
+
+namespace vomakl {
+
+void placeOwnFleetAsComputer(Game& game, Notices& notices) {
+    const BoardGeometry& geo = game.geometry;
+    std::size_t k = 0;
+    for (int t = 0; t < SHIP_TYPES; ++t) {
+        for (int i = 0; i < shipsOfType(game.rules, t) && k < MAX_SHIPS; ++i, ++k) {
+            ShipRecord& rec = game.fleetRecords[k];
+            rec.type = t;
+            rec.attackPower = game.rules.attackPower[static_cast<std::size_t>(t)];
+            rec.orientation = HORIZONTAL;
+            rec.homeX = geo.radarLeft() + static_cast<int>(k) * geo.cellSize;
+            rec.homeY = geo.boardBottom() + 2 * geo.cyFrame;
+            rec.posX = rec.homeX;
+            rec.posY = rec.homeY;
+        }
+    }
+    initialVolleySizes(game);
+
+    // The computer places into the hidden grid; move its ships onto the own board.
+    drawComputerStyles(game);
+    placeComputerFleet(game, notices);
+    const int n = game.boardSize();
+    for (int c = 0; c < n; ++c) {
+        for (int r = 0; r < n; ++r) {
+            game.myFleet.at(c, r) = game.foeFleet.at(c, r);
+        }
+    }
+    for (std::size_t s = 0; s < MAX_SHIPS; ++s) {
+        const ShipPlacement& p = game.foePlacements[s];
+        ShipRecord& rec = game.fleetRecords[s];
+        if (p.type < 0 || rec.type < 0) {
+            continue;
+        }
+        rec.type = p.type;
+        rec.orientation = p.orientation;
+        const PixelPos at = geo.cellOrigin(BoardSide::Fleet, p.column, p.row);
+        rec.posX = at.x;
+        rec.posY = at.y;
+    }
+    game.foeFleet.fill(-1);
+    for (auto& p : game.foePlacements) {
+        p.type = -1;
+    }
+}
+
+DefaultAim::DefaultAim(const Game& game) {
+    resetMatchState(view_);
+    view_.setRules(game.rules);
+    view_.testMode = game.testMode;
+    view_.targetingStyle = game.targetingStyle;
+}
+
+void DefaultAim::aim(Game& game) {
+    const int round = game.currentRound;
+    const int n = game.boardSize();
+    for (int c = 0; c < n; ++c) {
+        for (int r = 0; r < n; ++r) {
+            const int shot = game.myShots.at(c, r);
+            view_.myFleet.at(c, r) = shot != -1 && shot < round ? -2 : -1;
+        }
+    }
+    view_.currentRound = round;
+    view_.foeVolleySize = game.volleySize - game.marksPlaced;
+    view_.rand = game.rand;
+    chooseComputerVolley(view_);
+    game.rand = view_.rand;
+    for (int c = 0; c < n; ++c) {
+        for (int r = 0; r < n; ++r) {
+            if (view_.foeShots.at(c, r) == round && game.myShots.at(c, r) == -1) {
+                game.myShots.at(c, r) = round;
+                ++game.marksPlaced;
+            }
+        }
+    }
+}
+
+}  // namespace vomakl

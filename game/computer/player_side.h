@@ -1,0 +1,31 @@
+#pragma once
+// The computer playing from the player's side of a Game, as a headless player does: its
+// fleet laid out on the own fleet board, and the game's own targeting aimed at the enemy
+// through the player's own shots.
+
+#include "game/notices.h"
+#include "game/state.h"
+
+namespace vomakl {
+
+// Match set-up of a computer player: the own records in type order at dock positions,
+// then the computer's placement laid out on the fleet board (myFleet and the records),
+// foeFleet and foePlacements left empty for the enemy's fleet, and the initial volleys.
+// Draws the computer's styles and placement from game.rand.
+void placeOwnFleetAsComputer(Game& game, Notices& notices);
+
+// The game's own computer targeting for the player's side: it sees the player's earlier
+// shots as the -2 cells it would have made on an own fleet board, keeps its own record of
+// cells fired at, and draws from game.rand, in its own order.
+class DefaultAim {
+  public:
+    // Takes the rules and the targeting style of game (after placeOwnFleetAsComputer).
+    explicit DefaultAim(const Game& game);
+    // Marks this round's volley in myShots (volleySize - marksPlaced cells at most).
+    void aim(Game& game);
+
+  private:
+    Game view_;
+};
+
+}  // namespace vomakl

@@ -1,0 +1,116 @@
+#include "game/deduction/deduction.h"
+
+#include <algorithm>
+
+#include "game/deduction/engine.h"
+#include "game/rules.h"
+#include "game/ships.h"
+
+namespace vomakl {
+namespace {
+
+using deduction::Spaces;
+
+// Outside input held to what a match can show: the rules in the rule dialog's ranges, the
+// rounds in 0..30 and the shots on the board in the resolved rounds.
+Observation heldToRange(const Observation& raw) {
+    Observation seen = raw;
+    seen.rules = clampRules(raw.rules);
+    seen.rounds = std::clamp(raw.rounds, 0, MAX_ROUNDS);
+    const int n = seen.rules.boardSize;
+    for (int cell = 0; cell < BOARD_CELLS; ++cell) {
+        auto& shot = seen.shotRound[static_cast<std::size_t>(cell)];
+        const bool onBoard = cell / GRID_SIZE < n && cell % GRID_SIZE < n;
+        if (!onBoard || shot < 1 || shot > seen.rounds) {
+            shot = 0;
+        }
+    }
+    return seen;
+}
+
+// With the damage rule the enemy's volley follows from the hits alone.
+bool damagedVolleysAgree(const Observation& seen) {
+    std::array<int, SHIP_TYPES> intact{};
+    for (std::size_t t = 0; t < SHIP_TYPES; ++t) {
+        intact[t] = seen.rules.shipCount[t] * shipLength[t];
+    }
+    for (int r = 1; r <= seen.rounds; ++r) {
+        int volley = 0;
+        for (std::size_t t = 0; t < SHIP_TYPES; ++t) {
+            intact[t] -= seen.hits[t][static_cast<std::size_t>(r)];
+            const int tenths = (std::max(0, intact[t]) * seen.rules.attackPower[t] * 10) /
+                               shipLength[t];
+            volley += (tenths + 5) / 10;
+        }
+        const int v = seen.foeVolley[static_cast<std::size_t>(r + 1)];
+        if (v >= 0 && v != volley) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void finish(const Spaces& spaces, Deduction& out) {
+    if (out.fleets == 0) {
+        out.counts = {};
+        return;
+    }
+    const double all = static_cast<double>(out.fleets);
+    for (int cell = 0; cell < BOARD_CELLS; ++cell) {
+        const auto i = static_cast<std::size_t>(cell);
+        std::uint64_t ship = 0;
+        bool reachable = false;
+        bool certain = false;
+        for (std::size_t t = 0; t < SHIP_TYPES; ++t) {
+            ship += out.counts[t][i];
+            out.typeProbability[t][i] = static_cast<double>(out.counts[t][i]) / all;
+            reachable = reachable || spaces[t].reach.has(cell);
+            certain = certain || (spaces[t].listed && spaces[t].always.has(cell));
+        }
+        out.shipProbability[i] = static_cast<double>(ship) / all;
+        if (out.method == DeductionMethod::Exact) {
+            out.proof[i] = ship == 0            ? CellProof::Empty
+                           : ship == out.fleets ? CellProof::Ship
+                                                : CellProof::Open;
+        } else {
+            out.proof[i] = !reachable ? CellProof::Empty
+                           : certain  ? CellProof::Ship
+                                      : CellProof::Open;
+        }
+    }
+}
+
+}  // namespace
+
+Deduction deduce(const Observation& raw, const DeductionOptions& options) {
+    const Observation seen = heldToRange(raw);
+    Deduction out;
+    if (seen.rules.damageRule && !damagedVolleysAgree(seen)) {
+        return out;
+    }
+    Spaces spaces;
+    bool allListed = true;
+    std::size_t held = 0;
+    for (int t = 0; t < SHIP_TYPES; ++t) {
+        auto& s = spaces[static_cast<std::size_t>(t)];
+        if (!deduction::buildTypeSpace(seen, t, !seen.rules.damageRule, options.listLimit, s)) {
+            return out;
+        }
+        if (s.listed && s.configs.empty()) {
+            return out;
+        }
+        allListed = allListed && s.listed;
+        held += s.placements.capacity() * sizeof(deduction::Placement) +
+                s.configs.capacity() * sizeof(deduction::Config);
+    }
+    out.workBytes = held;
+    const bool exact = !options.forceSampling && allListed &&
+                       deduction::countExactly(seen, spaces, options, out);
+    if (!exact) {
+        deduction::sampleFleets(seen, spaces, options, out);
+    }
+    finish(spaces, out);
+    return out;
+}
+
+}  // namespace vomakl

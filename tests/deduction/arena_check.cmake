@@ -1,0 +1,23 @@
+# Runs vomakl-arena for MATCHES matches under RULES and checks its report: the three counts
+# add up to MATCHES and the mean rounds lie between 1 and the round limit.
+execute_process(COMMAND ${ARENA} --matches ${MATCHES} --seed 7 --rules ${RULES} strong default
+                OUTPUT_VARIABLE out RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "vomakl-arena exited with ${rc}:\n${out}")
+endif()
+if(NOT out MATCHES "won ([0-9]+) drawn ([0-9]+) lost ([0-9]+)\n")
+    message(FATAL_ERROR "no counts in:\n${out}")
+endif()
+math(EXPR total "${CMAKE_MATCH_1} + ${CMAKE_MATCH_2} + ${CMAKE_MATCH_3}")
+if(NOT total EQUAL MATCHES)
+    message(FATAL_ERROR "counts add up to ${total}, not ${MATCHES}:\n${out}")
+endif()
+string(REPLACE "," ";" rule_list "${RULES}")
+list(GET rule_list 7 limit)
+if(NOT out MATCHES "mean rounds ([0-9]+)\\.[0-9][0-9]\n")
+    message(FATAL_ERROR "no mean rounds in:\n${out}")
+endif()
+if(CMAKE_MATCH_1 LESS 1 OR CMAKE_MATCH_1 GREATER limit)
+    message(FATAL_ERROR "mean rounds ${CMAKE_MATCH_1} outside 1..${limit}:\n${out}")
+endif()
+message(STATUS "${out}")

@@ -1,0 +1,143 @@
+#include "tools/arena/arena.h"
+
+#include <charconv>
+#include <cstdio>
+#include <memory>
+
+#include "game/computer/player_side.h"
+#include "game/computer/strong_targeting.h"
+#include "game/round.h"
+#include "game/ships.h"
+
+namespace vomakl {
+namespace {
+
+class Shooter {
+  public:
+    virtual ~Shooter() = default;
+    virtual void aim(Game& game) = 0;
+};
+
+class DefaultShooter : public Shooter {
+  public:
+    explicit DefaultShooter(const Game& game) : aim_(game) {}
+    void aim(Game& game) override { aim_.aim(game); }
+
+  private:
+    DefaultAim aim_;
+};
+
+class StrongShooter : public Shooter {
+  public:
+    void aim(Game& game) override { aim_.aim(game); }
+
+  private:
+    StrongTargeting aim_;
+};
+
+std::unique_ptr<Shooter> shooterFor(Computer who, const Game& game) {
+    if (who == Computer::Strong) {
+        return std::make_unique<StrongShooter>();
+    }
+    return std::make_unique<DefaultShooter>(game);
+}
+
+std::uint32_t mix(std::uint64_t x) {
+    x += 0x9e3779b97f4a7c15u;
+    x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9u;
+    x = (x ^ (x >> 27)) * 0x94d049bb133111ebu;
+    return static_cast<std::uint32_t>(x ^ (x >> 31));
+}
+
+// The enemy's fleet as its fleet file would bring it: the cells and the placements.
+void takeFleet(Game& game, const Game& enemy) {
+    game.foeFleet = enemy.myFleet;
+    for (std::size_t s = 0; s < MAX_SHIPS; ++s) {
+        const ShipRecord& rec = enemy.fleetRecords[s];
+        if (!isShipType(rec.type)) {
+            game.foePlacements[s].type = -1;
+            continue;
+        }
+        const CellPos first = firstCellOfRecord(enemy.geometry, rec);
+        game.foePlacements[s] = {rec.type, rec.orientation, first.col, first.row};
+    }
+}
+
+}  // namespace
+
+MatchOutcome playMatch(const RuleSet& rules, Computer a, Computer b, bool aFirst,
+                       std::uint32_t seed) {
+    Game seats[2];
+    std::unique_ptr<Shooter> shooters[2];
+    RecordingNotices notices;
+    for (int s = 0; s < 2; ++s) {
+        Game& g = seats[s];
+        g.setRules(rules);
+        resetMatchState(g);
+        g.rand.seed(mix((static_cast<std::uint64_t>(seed) << 1) | static_cast<unsigned>(s)));
+        g.phase = PHASE_SETUP;
+        placeOwnFleetAsComputer(g, notices);
+        const bool isA = (s == 0) == aFirst;
+        shooters[s] = shooterFor(isA ? a : b, g);
+    }
+    RoundScreen quiet;
+    for (int s = 0; s < 2; ++s) {
+        takeFleet(seats[s], seats[1 - s]);
+        seats[s].phase = PHASE_AIMING;
+        startRound(seats[s], quiet);
+    }
+    while (seats[0].phase == PHASE_AIMING && seats[1].phase == PHASE_AIMING) {
+        const int round = seats[0].currentRound;
+        for (int s = 0; s < 2; ++s) {
+            shooters[s]->aim(seats[s]);
+        }
+        const int n = seats[0].boardSize();
+        for (int s = 0; s < 2; ++s) {
+            for (int c = 0; c < n; ++c) {
+                for (int r = 0; r < n; ++r) {
+                    if (seats[1 - s].myShots.at(c, r) == round) {
+                        seats[s].foeShots.at(c, r) = round;
+                    }
+                }
+            }
+        }
+        resolveVolley(seats[0], quiet);
+        resolveVolley(seats[1], quiet);
+    }
+    const Game& own = seats[aFirst ? 0 : 1];
+    return {own.phase == PHASE_GAME_OVER ? own.matchResult : RESULT_DRAW, own.currentRound - 1};
+}
+
+Tally playMatches(const ArenaOptions& options) {
+    Tally t;
+    for (int i = 0; i < options.matches; ++i) {
+        const MatchOutcome m =
+            playMatch(options.rules, options.a, options.b, i % 2 == 0,
+                      mix((static_cast<std::uint64_t>(options.seed) << 32) | static_cast<unsigned>(i)));
+        t.won += m.result == RESULT_WON ? 1 : 0;
+        t.drawn += m.result == RESULT_DRAW ? 1 : 0;
+        t.lost += m.result == RESULT_LOST ? 1 : 0;
+        t.rounds += m.rounds;
+    }
+    return t;
+}
+
+std::string arenaReport(const ArenaOptions& o, const Tally& t) {
+    const auto name = [](Computer c) { return c == Computer::Strong ? "strong" : "default"; };
+    const RuleSet& r = o.rules;
+    char buf[512];
+    const int decided = t.won + t.lost;
+    std::snprintf(buf, sizeof buf,
+                  "%s against %s, %d matches, seed %u, rules %d,%d,%d,%d,%d,%d,%d,%d,%d\n"
+                  "won %d drawn %d lost %d\n"
+                  "won of decided %.1f%%\n"
+                  "mean rounds %.2f\n",
+                  name(o.a), name(o.b), t.matches(), o.seed, r.boardSize, r.shipCount[0],
+                  r.shipCount[1], r.shipCount[2], r.attackPower[0], r.attackPower[1],
+                  r.attackPower[2], r.roundLimit, r.damageRule ? 1 : 0, t.won, t.drawn, t.lost,
+                  decided > 0 ? 100.0 * t.won / decided : 0.0,
+                  t.matches() > 0 ? static_cast<double>(t.rounds) / t.matches() : 0.0);
+    return buf;
+}
+
+}  // namespace vomakl
