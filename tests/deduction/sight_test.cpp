@@ -93,10 +93,12 @@ const BadInput kBad[] = {
     {"rules_out_of_range",
      [](Observation& o) {
          o.rules.boardSize = 42;
-         o.rules.shipCount = {0, 7, -3};
+         o.rules.shipCount = {0, 7, 9};
          o.rules.attackPower = {-1, 100, 0};
      },
      true},
+    // Counts below zero are held to none, and no Destroyer can take the seen hit.
+    {"negative_ship_count", [](Observation& o) { o.rules.shipCount = {1, 1, -3}; }, false},
     {"damage_volley_against_the_hits",
      [](Observation& o) {
          o.rules.damageRule = true;
