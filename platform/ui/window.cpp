@@ -306,7 +306,7 @@ Control Window::addControl(const ControlTemplate& t) {
 }
 
 Control Window::item(int id) const {
-    return Control(host_->control(id));
+    return Control(host_->controlShared(id));
 }
 
 void Window::onEraseBackground(Canvas& canvas) {
@@ -340,17 +340,22 @@ void Window::onMessage(int message, std::intptr_t w, std::intptr_t l) {
 namespace detail {
 
 ControlHost* WindowHost::control(int id) const {
+    return controlShared(id).get();
+}
+
+std::shared_ptr<ControlHost> WindowHost::controlShared(int id) const {
     for (const auto& c : controls) {
         if (c->id == id) {
-            return c.get();
+            return c;
         }
     }
     return nullptr;
 }
 
-ControlHost* WindowHost::addControl(const ControlTemplate& t, const Rect& pixels, int group) {
-    controls.push_back(std::make_unique<ControlHost>(*this, t, pixels, group));
-    return controls.back().get();
+std::shared_ptr<ControlHost> WindowHost::addControl(const ControlTemplate& t, const Rect& pixels,
+                                                    int group) {
+    controls.push_back(std::make_shared<ControlHost>(*this, t, pixels, group));
+    return controls.back();
 }
 
 void WindowHost::buildMenu(std::span<const MenuEntry> entries) {

@@ -86,10 +86,17 @@ TEST(StartUp, AFolderWithTwoPlayersAlreadyLetsThePlayerOnlyLeave) {
     Answers answers(d);
     Player p(folder, "", "lock");
     ASSERT_TRUE(p.started());
+    // The fire button's handle, kept past the end of its window.
+    const ui::Control fire = p.main().fireButton();
+    ASSERT_TRUE(fire);
     answers.entryButton(p.main(), ENTRY_NETWORK_BUTTON);  // "不参加" in this case
     ASSERT_TRUE(d.runUntil([&] { return p.gone(); }, 10000));
     EXPECT_EQ(p.game().phase, PHASE_CLOSING);
     EXPECT_EQ(p.game().fleetRecords[0].type, -1);  // no match was set up
+    EXPECT_FALSE(fire);
+    EXPECT_FALSE(fire.isVisible());
+    EXPECT_EQ(fire.text(), "");
+    EXPECT_FALSE(p.main().fireButton().isVisible());
     // Nobody else holds the slot file here, so the one who left removed it.
     EXPECT_FALSE(folder.exists("S_GAME.INF"));
 }

@@ -104,7 +104,8 @@ class WindowHost : public QObject, public SurfaceOwner {
     bool inputAllowed() const;
 
     ControlHost* control(int id) const;
-    ControlHost* addControl(const ControlTemplate& t, const Rect& pixels, int group);
+    std::shared_ptr<ControlHost> controlShared(int id) const;
+    std::shared_ptr<ControlHost> addControl(const ControlTemplate& t, const Rect& pixels, int group);
     void buildMenu(std::span<const MenuEntry> entries);
     void applyInputMethod(QWidget* w) const;
 
@@ -131,7 +132,9 @@ class WindowHost : public QObject, public SurfaceOwner {
     bool captioned = false;
     QElapsedTimer lastShown;
     std::map<int, int> timers;  // our id -> toolkit id
-    std::vector<std::unique_ptr<ControlHost>> controls;
+    // Shared so that a Control handle can tell, through a weak reference, that its control
+    // is gone.
+    std::vector<std::shared_ptr<ControlHost>> controls;
     std::map<int, MenuItem> menuItems;
     bool inputMethod = true;
     std::string captionText;
