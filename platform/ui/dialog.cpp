@@ -150,15 +150,11 @@ int Dialog::run(const DialogTemplate& t, Window* owner) {
     detail::AppState& st = app().state();
     if (h.dialog.running && h.alive) {
         st.runningDialogs.push_back(this);
-        if (st.hooks.dialogHandler) {
-            QTimer::singleShot(0, &h, [this, &st] {
-                // Let the dialog become the active window first, as the player would see it.
-                QCoreApplication::processEvents();
-                if (isRunning() && st.hooks.dialogHandler) {
-                    st.hooks.dialogHandler(*this);
-                }
-            });
-        }
+        QTimer::singleShot(0, &h, [this, &st] {
+            if (isRunning()) {
+                st.seam->dialogShown(*this);
+            }
+        });
         static_cast<QDialog*>(h.top.data())->exec();
         std::erase(st.runningDialogs, this);
     }

@@ -174,13 +174,8 @@ bool Window::setTimer(int id, int periodMs) {
     if (!host_->alive) {
         return false;
     }
-    int& refuse = app_.state().hooks.timersToRefuse;
-    if (refuse > 0) {
-        --refuse;
-        return false;
-    }
     killTimer(id);
-    const int qtId = host_->startTimer(std::max(periodMs, 1), Qt::PreciseTimer);
+    const int qtId = app_.state().seam->startTimer(*host_, std::max(periodMs, 1));
     if (qtId == 0) {
         return false;
     }
@@ -191,7 +186,7 @@ bool Window::setTimer(int id, int periodMs) {
 void Window::killTimer(int id) {
     auto it = host_->timers.find(id);
     if (it != host_->timers.end()) {
-        host_->killTimer(it->second);
+        app_.state().seam->stopTimer(*host_, it->second);
         host_->timers.erase(it);
     }
 }

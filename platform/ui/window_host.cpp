@@ -496,7 +496,7 @@ void WindowHost::destroy(bool runHandlers) {
         }
     }
     for (const auto& [id, qtId] : timers) {
-        killTimer(qtId);
+        state.seam->stopTimer(*this, qtId);
     }
     timers.clear();
     QCoreApplication::removePostedEvents(this);
