@@ -87,7 +87,8 @@ class UiTestDriver {
     // clock the time is virtual, and also bounded in real time; when no timer runs, it waits
     // in real time for what comes from outside (a sound's end, another process).
     bool runUntil(const std::function<bool()>& done, int timeoutMs);
-    // Runs the loop for about this many milliseconds (virtual ones on the virtual clock).
+    // Runs the loop for about this many milliseconds; on the virtual clock it moves the clock
+    // on by as much, with every tick due on the way, and does not wait.
     void runFor(int ms);
     // Milliseconds of the virtual clock since the driver started (0 on the real clock).
     long long virtualNow() const;

@@ -19,6 +19,7 @@ namespace {
 
 using namespace vomakl::literals;
 
+// The one run of the opening on the real clock: its ticks are the toolkit's own timers.
 TEST(StartUp, ASecondStartInTheSessionIsRefusedAndLeavesTheFirstAlone) {
     Folder folder;
     ui::UiTestDriver d(application());
@@ -49,7 +50,7 @@ TEST(StartUp, TheWindowStandsWhereTheScreenAndTheRulesPutIt) {
     // A 1024 x 768 screen, N = 10, one Battleship, one Cruiser, two Destroyers (the default
     // rules, as no settings file exists yet).
     Folder folder;
-    ui::UiTestDriver d(application());
+    ui::UiTestDriver d(application(), ui::TestClock::Virtual);
     Player p(folder, "", "lock");
     ASSERT_TRUE(p.started());
     const ui::Rect r = p.main().rect();
@@ -61,7 +62,7 @@ TEST(StartUp, TheWindowStandsWhereTheScreenAndTheRulesPutIt) {
 
 TEST(StartUp, ClosingDuringTheOpeningEndsTheRunWithoutAnEntry) {
     Folder folder;
-    ui::UiTestDriver d(application());
+    ui::UiTestDriver d(application(), ui::TestClock::Virtual);
     Answers answers(d);
     bool dialogSeen = false;
     d.onDialog([&](ui::Dialog&) { dialogSeen = true; });
@@ -82,7 +83,7 @@ TEST(StartUp, AFolderWithTwoPlayersAlreadyLetsThePlayerOnlyLeave) {
     std::string slots(7 * 4, '\0');
     slots[0] = 1;
     folder.write("S_GAME.INF", slots);
-    ui::UiTestDriver d(application());
+    ui::UiTestDriver d(application(), ui::TestClock::Virtual);
     Answers answers(d);
     Player p(folder, "", "lock");
     ASSERT_TRUE(p.started());
@@ -112,7 +113,7 @@ class Placement : public ::testing::Test {
     }
     Player& player() { return *started; }
     Folder folder;
-    ui::UiTestDriver d{application()};
+    ui::UiTestDriver d{application(), ui::TestClock::Virtual};
     Answers answers{d};
     std::unique_ptr<Player> started;
 };
@@ -237,7 +238,7 @@ TEST(BadSettings, HostileValuesKeepEveryWindowOnTheScreenAndTheGamePlayable) {
                  "[COMMON]\r\nNKAN=9,0,-3\r\nAKAN=99,99\r\nMASUME=77\r\nKAISEN=1000\r\n"
                  "[Taro]\r\nBANIRO=999,-5,70000,1,2\r\nSPEED=2147483647999\r\n"
                  "RWIN=-99999 99999 10 10\r\nSOUND=x\r\n");
-    ui::UiTestDriver d(application());
+    ui::UiTestDriver d(application(), ui::TestClock::Virtual);
     Answers answers(d);
     Player p(folder, "/N:Taro", "lock");
     ASSERT_TRUE(p.started());

@@ -14,6 +14,7 @@
 #include <QScrollBar>
 #include <QThread>
 #include <QUrl>
+#include <algorithm>
 
 #include "platform/ui/impl/app_state.h"
 #include "platform/ui/impl/controls.h"
@@ -298,7 +299,18 @@ bool UiTestDriver::runUntil(const std::function<bool()>& done, int timeoutMs) {
 }
 
 void UiTestDriver::runFor(int ms) {
-    runUntil([] { return false; }, ms);
+    const auto never = [] { return false; };
+    if (!seam_->virtualTime) {
+        runUntil(never, ms);
+        return;
+    }
+    // Virtual: the clock moves on by ms with every tick on the way, and nothing waits.
+    const long long end = seam_->now + ms;
+    drain(never);
+    while (seam_->fireNext(end)) {
+        drain(never);
+    }
+    seam_->now = std::max(seam_->now, end);
 }
 
 long long UiTestDriver::virtualNow() const {
