@@ -2,11 +2,9 @@
 
 #include "platform/ui/window.h"
 
-#include <QAction>
 #include <QCoreApplication>
 #include <QIcon>
 #include <QLineEdit>
-#include <QMenu>
 
 #include "platform/text.h"
 #include "platform/ui/impl/controls.h"
@@ -171,28 +169,15 @@ std::string Window::pointerPicture() const {
 }
 
 bool Window::setTimer(int id, int periodMs) {
-    if (!host_->alive) {
-        return false;
-    }
-    killTimer(id);
-    const int qtId = app_.state().seam->startTimer(*host_, std::max(periodMs, 1));
-    if (qtId == 0) {
-        return false;
-    }
-    host_->timers[id] = qtId;
-    return true;
+    return host_->alive && host_->timers.start(*app_.state().seam, id, std::max(periodMs, 1));
 }
 
 void Window::killTimer(int id) {
-    auto it = host_->timers.find(id);
-    if (it != host_->timers.end()) {
-        app_.state().seam->stopTimer(*host_, it->second);
-        host_->timers.erase(it);
-    }
+    host_->timers.stop(*app_.state().seam, id);
 }
 
 bool Window::hasTimer(int id) const {
-    return host_->timers.count(id) != 0;
+    return host_->timers.has(id);
 }
 
 void Window::post(int message, std::intptr_t w, std::intptr_t l) {
@@ -246,47 +231,27 @@ void Window::captureMouse() {
 }
 
 void Window::checkMenuItem(int id, bool checked) {
-    auto it = host_->menuItems.find(id);
-    if (it != host_->menuItems.end()) {
-        it->second.checked = checked;
-        // Only a checked item is checkable, so that an unchecked one shows no empty box.
-        it->second.action->setCheckable(checked);
-        it->second.action->setChecked(checked);
-    }
+    host_->menu.check(id, checked);
 }
 
 bool Window::isMenuItemChecked(int id) const {
-    auto it = host_->menuItems.find(id);
-    return it != host_->menuItems.end() && it->second.checked;
+    return host_->menu.isChecked(id);
 }
 
 void Window::enableMenuItem(int id, bool enabled) {
-    auto it = host_->menuItems.find(id);
-    if (it != host_->menuItems.end()) {
-        it->second.action->setEnabled(enabled);
-    }
+    host_->menu.enable(id, enabled);
 }
 
 bool Window::isMenuItemEnabled(int id) const {
-    auto it = host_->menuItems.find(id);
-    return it != host_->menuItems.end() && it->second.action->isEnabled();
+    return host_->menu.isEnabled(id);
 }
 
 void Window::setMenuItemText(int id, std::string_view cp932) {
-    auto it = host_->menuItems.find(id);
-    if (it != host_->menuItems.end()) {
-        it->second.text = std::string(cp932);
-        it->second.action->setText(
-            QString::fromStdString(toolkitMnemonicText(text::toUtf8(cp932))));
-    }
+    host_->menu.setText(id, cp932);
 }
 
 std::string Window::menuItemText(int id) const {
-    auto it = host_->menuItems.find(id);
-    if (it == host_->menuItems.end()) {
-        return {};
-    }
-    return it->second.text ? *it->second.text : text::toCp932(it->second.templateText);
+    return host_->menu.text(id);
 }
 
 Control Window::addControl(const ControlTemplate& t) {
@@ -351,44 +316,6 @@ std::shared_ptr<ControlHost> WindowHost::addControl(const ControlTemplate& t, co
                                                     int group) {
     controls.push_back(std::make_shared<ControlHost>(*this, t, pixels, group));
     return controls.back();
-}
-
-void WindowHost::buildMenu(std::span<const MenuEntry> entries) {
-    std::vector<QMenu*> open;
-    for (const MenuEntry& e : entries) {
-        const QString label = QString::fromStdString(toolkitMnemonicText(e.text));
-        switch (e.kind) {
-            case MenuEntryKind::Popup:
-                open.push_back(open.empty() ? menuBar->addMenu(label)
-                                            : open.back()->addMenu(label));
-                break;
-            case MenuEntryKind::EndPopup:
-                if (!open.empty()) {
-                    open.pop_back();
-                }
-                break;
-            case MenuEntryKind::Separator:
-                if (!open.empty()) {
-                    open.back()->addSeparator();
-                }
-                break;
-            case MenuEntryKind::Item: {
-                QAction* a =
-                    open.empty() ? menuBar->addAction(label) : open.back()->addAction(label);
-                const int id = e.id;
-                menuItems[id] = MenuItem{a, e.text, std::nullopt, false};
-                QObject::connect(a, &QAction::triggered, this, [this, id] {
-                    auto it = menuItems.find(id);
-                    if (it != menuItems.end()) {
-                        it->second.action->setChecked(it->second.checked);
-                    }
-                    // As a posted command: the menu has closed when it arrives.
-                    QCoreApplication::postEvent(this, new CommandEvent(id, NOTIFY_CLICKED));
-                });
-                break;
-            }
-        }
-    }
 }
 
 }  // namespace detail

@@ -153,7 +153,7 @@ int WindowHost::frameBottom() const {
 
 int WindowHost::frameY() const {
     const ScreenMetrics& m = state.metrics;
-    return frameBottom() + (captioned ? m.cyCaption : 0) + (menuBar ? m.cyMenu : 0);
+    return frameBottom() + (captioned ? m.cyCaption : 0) + (menu.exists() ? m.cyMenu : 0);
 }
 
 int WindowHost::clientWidth() const {
@@ -192,17 +192,15 @@ void WindowHost::applyGeometry() {
         client->setGeometry(outer.left, outer.top, cw, ch);
         return;
     }
-    const int menu = menuBar ? state.metrics.cyMenu : 0;
+    const int menuHeight = menu.exists() ? state.metrics.cyMenu : 0;
     const Point origin = clientOrigin();
-    const QRect g(origin.x, origin.y - menu, std::max(cw, 1), std::max(menu + ch, 1));
+    const QRect g(origin.x, origin.y - menuHeight, std::max(cw, 1), std::max(menuHeight + ch, 1));
     if (top->minimumSize() != g.size() || top->maximumSize() != g.size()) {
         top->setFixedSize(g.size());  // no sizing frame
     }
     top->setGeometry(g);
-    if (menuBar) {
-        menuBar->setGeometry(0, 0, cw, menu);
-    }
-    client->setGeometry(0, menu, cw, ch);
+    menu.setGeometry(cw, menuHeight);
+    client->setGeometry(0, menuHeight, cw, ch);
 }
 
 void WindowHost::setOuter(const Rect& r, bool notify) {
@@ -230,9 +228,9 @@ void WindowHost::frameMoved() {
         return;
     }
     const QPoint p = top->geometry().topLeft();
-    const int menu = menuBar ? state.metrics.cyMenu : 0;
+    const int menuHeight = menu.exists() ? state.metrics.cyMenu : 0;
     const int left = p.x() - frameX();
-    const int topEdge = p.y() + menu - frameY();
+    const int topEdge = p.y() + menuHeight - frameY();
     if (left == outer.left && topEdge == outer.top) {
         return;
     }
@@ -345,13 +343,8 @@ bool WindowHost::event(QEvent* e) {
 }
 
 void WindowHost::timerEvent(QTimerEvent* e) {
-    for (const auto& [id, qtId] : timers) {
-        if (qtId == e->timerId()) {
-            if (alive) {
-                window.onTimer(id);
-            }
-            return;
-        }
+    if (const auto id = timers.idOf(e->timerId()); id && alive) {
+        window.onTimer(*id);
     }
 }
 
@@ -448,9 +441,7 @@ bool WindowHost::create(const WindowStyle& s, std::string_view caption, const Re
                          QVariant::fromValue<quintptr>(reinterpret_cast<quintptr>(this)));
         top->setWindowTitle(toQString(caption));
         if (s.kind == WindowKind::Main && !s.menu.empty()) {
-            menuBar = new QMenuBar(top);
-            menuBar->setNativeMenuBar(false);
-            buildMenu(s.menu);
+            menu.build(*top, s.menu, *this);
         }
         client = new ClientWidget(this, top);
     }
@@ -495,10 +486,7 @@ void WindowHost::destroy(bool runHandlers) {
             d->done(dialog.result);
         }
     }
-    for (const auto& [id, qtId] : timers) {
-        state.seam->stopTimer(*this, qtId);
-    }
-    timers.clear();
+    timers.stopAll(*state.seam);
     QCoreApplication::removePostedEvents(this);
     paintPosted = false;
     invalidRegion = QRegion();
@@ -510,7 +498,7 @@ void WindowHost::destroy(bool runHandlers) {
         }
     }
     controls.clear();
-    menuItems.clear();
+    menu.clear();
     if (parentHost) {
         std::erase(parentHost->dependents, this);
         parentHost = nullptr;
@@ -535,7 +523,6 @@ void WindowHost::destroy(bool runHandlers) {
     }
     top = nullptr;
     client = nullptr;
-    menuBar = nullptr;
     framebuffer->resize(0, 0);
 }
 

@@ -3,7 +3,6 @@
 // and controls.
 
 #include <QElapsedTimer>
-#include <QMenuBar>
 #include <QPointer>
 #include <QRegion>
 #include <QWidget>
@@ -15,7 +14,9 @@
 
 #include "platform/ui/dialog.h"
 #include "platform/ui/impl/app_state.h"
+#include "platform/ui/impl/menu_bar.h"
 #include "platform/ui/impl/surface.h"
+#include "platform/ui/impl/timer_set.h"
 #include "platform/ui/window.h"
 
 class QAction;
@@ -44,13 +45,6 @@ class ClientWidget : public QWidget {
 };
 
 enum class MouseKind { LeftDown, LeftUp, RightDown, Move };
-
-struct MenuItem {
-    QAction* action = nullptr;
-    std::string_view templateText;    // UTF-8, until the game sets a text
-    std::optional<std::string> text;  // CP932, as last set
-    bool checked = false;
-};
 
 struct DialogData {
     QFont font;
@@ -106,7 +100,6 @@ class WindowHost : public QObject, public SurfaceOwner {
     ControlHost* control(int id) const;
     std::shared_ptr<ControlHost> controlShared(int id) const;
     std::shared_ptr<ControlHost> addControl(const ControlTemplate& t, const Rect& pixels, int group);
-    void buildMenu(std::span<const MenuEntry> entries);
     void applyInputMethod(QWidget* w) const;
 
     bool event(QEvent* e) override;
@@ -121,7 +114,7 @@ class WindowHost : public QObject, public SurfaceOwner {
     std::vector<WindowHost*> dependents;
     QPointer<QWidget> top;  // the top-level widget (none for a child window)
     QPointer<ClientWidget> client;
-    QPointer<QMenuBar> menuBar;
+    MenuBar menu;
     std::shared_ptr<Surface> framebuffer;
     Rect outer;  // screen pixels; a child's in its parent's client pixels
     QRegion invalidRegion;
@@ -131,11 +124,10 @@ class WindowHost : public QObject, public SurfaceOwner {
     bool minimised = false;
     bool captioned = false;
     QElapsedTimer lastShown;
-    std::map<int, int> timers;  // our id -> toolkit id
+    TimerSet timers{*this};
     // Shared so that a Control handle can tell, through a weak reference, that its control
     // is gone.
     std::vector<std::shared_ptr<ControlHost>> controls;
-    std::map<int, MenuItem> menuItems;
     bool inputMethod = true;
     std::string captionText;
     std::string pointerPicture;

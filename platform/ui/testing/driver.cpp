@@ -111,12 +111,9 @@ bool UiTestDriver::click(Window& w, int controlId) {
 
 bool UiTestDriver::chooseMenuItem(Window& w, int id) {
     WindowHost* h = w.host();
-    auto it = h->menuItems.find(id);
-    if (it == h->menuItems.end() || !it->second.action->isEnabled() ||
-        detail::blockedByModal(h->client)) {
+    if (detail::blockedByModal(h->client) || !h->menu.trigger(id)) {
         return false;
     }
-    it->second.action->trigger();
     QCoreApplication::sendPostedEvents(h, detail::COMMAND_EVENT);
     return true;
 }
