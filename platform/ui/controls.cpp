@@ -143,7 +143,7 @@ void ControlHost::setChecked(bool checked) {
     }
     b->setChecked(checked);
     if (checked && kind == ControlKind::RadioButton) {
-        for (const auto& other : owner.controls) {
+        for (const auto& other : owner.controls()) {
             if (other.get() != this && other->kind == ControlKind::RadioButton &&
                 other->group == group) {
                 if (auto* ob = qobject_cast<QAbstractButton*>(other->widget.data())) {

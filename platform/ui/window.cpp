@@ -32,11 +32,11 @@ void Window::destroy() {
     host_->destroy(true);
 }
 bool Window::exists() const {
-    return host_->alive;
+    return host_->alive();
 }
 
 Window* Window::parent() const {
-    return host_->parentHost ? &host_->parentHost->window : nullptr;
+    return host_->parent() ? &host_->parent()->window : nullptr;
 }
 
 Rect Window::rect() const {
@@ -47,7 +47,7 @@ Rect Window::clientRect() const {
 }
 
 void Window::move(int x, int y, int w, int h) {
-    if (host_->alive) {
+    if (host_->alive()) {
         host_->setOuter(Rect::xywh(x, y, w, h), true);
     }
 }
@@ -63,12 +63,12 @@ Point Window::screenToClient(Point p) const {
 }
 
 void Window::show() {
-    if (!host_->alive) {
+    if (!host_->alive()) {
         return;
     }
     if (host_->top) {
         host_->top->show();
-        if (host_->style.kind == WindowKind::Main && !host_->isDialog) {
+        if (host_->style().kind == WindowKind::Main && !host_->isDialog) {
             host_->top->activateWindow();
         }
     } else if (host_->client) {
@@ -88,7 +88,7 @@ bool Window::isVisible() const {
     return host_->client && host_->client->isVisible();
 }
 bool Window::isMinimised() const {
-    return host_->minimised;
+    return host_->minimised();
 }
 
 void Window::raise() {
@@ -110,14 +110,11 @@ bool Window::isEnabled() const {
 }
 
 void Window::setCaption(std::string_view cp932) {
-    host_->captionText = std::string(cp932);
-    if (host_->top) {
-        host_->top->setWindowTitle(detail::toQString(cp932));
-    }
+    host_->setCaption(cp932);
 }
 
 std::string Window::caption() const {
-    return host_->captionText;
+    return host_->caption();
 }
 
 void Window::setIcon(std::string_view pictureName) {
@@ -138,38 +135,23 @@ void Window::setFocus() {
 }
 
 bool Window::hasFocus() const {
-    return host_->alive && detail::hostOf(QApplication::focusWidget()) == host_.get();
+    return host_->alive() && detail::hostOf(QApplication::focusWidget()) == host_.get();
 }
 
 void Window::setInputMethodEnabled(bool enabled) {
-    host_->inputMethod = enabled;
-    if (host_->client) {
-        host_->client->setAttribute(Qt::WA_InputMethodEnabled, false);
-        for (QLineEdit* e : host_->client->findChildren<QLineEdit*>()) {
-            e->setAttribute(Qt::WA_InputMethodEnabled, enabled);
-        }
-    }
+    host_->setInputMethodEnabled(enabled);
 }
 
 void Window::setPointer(const PointerShape& shape) {
-    host_->pointerPicture = std::string(shape.picture);
-    if (!host_->client) {
-        return;
-    }
-    const QImage picture = detail::loadPicture(shape.picture);
-    if (picture.isNull()) {
-        host_->client->setCursor(Qt::ArrowCursor);
-    } else {
-        host_->client->setCursor(QCursor(QPixmap::fromImage(picture), shape.hotX, shape.hotY));
-    }
+    host_->setPointer(shape);
 }
 
 std::string Window::pointerPicture() const {
-    return host_->pointerPicture;
+    return host_->pointerPicture();
 }
 
 bool Window::setTimer(int id, int periodMs) {
-    return host_->alive && host_->timers.start(*app_.state().seam, id, std::max(periodMs, 1));
+    return host_->alive() && host_->timers.start(*app_.state().seam, id, std::max(periodMs, 1));
 }
 
 void Window::killTimer(int id) {
@@ -181,25 +163,25 @@ bool Window::hasTimer(int id) const {
 }
 
 void Window::post(int message, std::intptr_t w, std::intptr_t l) {
-    if (host_->alive) {
+    if (host_->alive()) {
         QCoreApplication::postEvent(host_.get(), new detail::MessageEvent(message, w, l));
     }
 }
 
 void Window::postCommand(int id, int code) {
-    if (host_->alive) {
+    if (host_->alive()) {
         QCoreApplication::postEvent(host_.get(), new detail::CommandEvent(id, code));
     }
 }
 
 void Window::postClose() {
-    if (host_->alive) {
+    if (host_->alive()) {
         QCoreApplication::postEvent(host_.get(), new QEvent(detail::CLOSE_EVENT));
     }
 }
 
 void Window::close() {
-    if (host_->alive) {
+    if (host_->alive()) {
         onClose();
     }
 }
@@ -220,7 +202,7 @@ Canvas Window::canvas() {
 }
 
 void Window::captureMouse() {
-    if (!host_->alive) {
+    if (!host_->alive()) {
         return;
     }
     app_.releaseCapture();
@@ -255,13 +237,10 @@ std::string Window::menuItemText(int id) const {
 }
 
 Control Window::addControl(const ControlTemplate& t) {
-    if (!host_->alive) {
+    if (!host_->alive()) {
         return {};
     }
-    int group = host_->radioGroup;
-    if (t.style & style::GROUP) {
-        group = ++host_->radioGroup;
-    }
+    const int group = host_->radioGroupFor(t.style);
     return Control(host_->addControl(t, Rect::xywh(t.x, t.y, t.w, t.h), group));
 }
 
@@ -270,7 +249,7 @@ Control Window::item(int id) const {
 }
 
 void Window::onEraseBackground(Canvas& canvas) {
-    const Brush old = canvas.selectBrush(Brush{host_->style.background});
+    const Brush old = canvas.selectBrush(Brush{host_->style().background});
     canvas.patBlt(0, 0, host_->clientWidth(), host_->clientHeight());
     canvas.selectBrush(old);
 }
@@ -299,12 +278,49 @@ void Window::onMessage(int message, std::intptr_t w, std::intptr_t l) {
 
 namespace detail {
 
+int WindowHost::radioGroupFor(unsigned controlStyle) {
+    if (controlStyle & style::GROUP) {
+        ++radioGroup_;
+    }
+    return radioGroup_;
+}
+
+void WindowHost::setCaption(std::string_view cp932) {
+    captionText_ = std::string(cp932);
+    if (top) {
+        top->setWindowTitle(toQString(cp932));
+    }
+}
+
+void WindowHost::setInputMethodEnabled(bool enabled) {
+    inputMethod_ = enabled;
+    if (client) {
+        client->setAttribute(Qt::WA_InputMethodEnabled, false);
+        for (QLineEdit* e : client->findChildren<QLineEdit*>()) {
+            e->setAttribute(Qt::WA_InputMethodEnabled, enabled);
+        }
+    }
+}
+
+void WindowHost::setPointer(const PointerShape& shape) {
+    pointerPicture_ = std::string(shape.picture);
+    if (!client) {
+        return;
+    }
+    const QImage picture = loadPicture(shape.picture);
+    if (picture.isNull()) {
+        client->setCursor(Qt::ArrowCursor);
+    } else {
+        client->setCursor(QCursor(QPixmap::fromImage(picture), shape.hotX, shape.hotY));
+    }
+}
+
 ControlHost* WindowHost::control(int id) const {
     return controlShared(id).get();
 }
 
 std::shared_ptr<ControlHost> WindowHost::controlShared(int id) const {
-    for (const auto& c : controls) {
+    for (const auto& c : controls_) {
         if (c->id == id) {
             return c;
         }
@@ -314,8 +330,8 @@ std::shared_ptr<ControlHost> WindowHost::controlShared(int id) const {
 
 std::shared_ptr<ControlHost> WindowHost::addControl(const ControlTemplate& t, const Rect& pixels,
                                                     int group) {
-    controls.push_back(std::make_shared<ControlHost>(*this, t, pixels, group));
-    return controls.back();
+    controls_.push_back(std::make_shared<ControlHost>(*this, t, pixels, group));
+    return controls_.back();
 }
 
 }  // namespace detail

@@ -105,34 +105,50 @@ class WindowHost : public QObject, public SurfaceOwner {
     bool event(QEvent* e) override;
     void timerEvent(QTimerEvent* e) override;
 
+    // State the rest of the layer reads; it changes only through the operations above.
+    bool alive() const { return alive_; }
+    WindowHost* parent() const { return parentHost_; }
+    bool minimised() const { return minimised_; }
+    const WindowStyle& style() const { return style_; }
+    const std::vector<std::shared_ptr<ControlHost>>& controls() const { return controls_; }
+    // The radio group a new control joins: a GROUP style starts the next one.
+    int radioGroupFor(unsigned controlStyle);
+    const std::string& caption() const { return captionText_; }
+    void setCaption(std::string_view cp932);
+    const std::string& pointerPicture() const { return pointerPicture_; }
+    void setPointer(const PointerShape& shape);
+    void setInputMethodEnabled(bool enabled);
+
     Window& window;
     AppState& state;
     const bool isDialog;
-    bool alive = false;
-    WindowStyle style;
-    WindowHost* parentHost = nullptr;
-    std::vector<WindowHost*> dependents;
     QPointer<QWidget> top;  // the top-level widget (none for a child window)
     QPointer<ClientWidget> client;
     MenuBar menu;
     std::shared_ptr<Surface> framebuffer;
-    Rect outer;  // screen pixels; a child's in its parent's client pixels
-    QRegion invalidRegion;
-    bool erasePending = false;
-    bool paintPosted = false;
-    bool painting = false;
-    bool minimised = false;
-    bool captioned = false;
-    QElapsedTimer lastShown;
     TimerSet timers{*this};
+    DialogData dialog;
+
+  private:
+    bool alive_ = false;
+    WindowStyle style_;
+    WindowHost* parentHost_ = nullptr;
+    std::vector<WindowHost*> dependents_;
+    Rect outer_;  // screen pixels; a child's in its parent's client pixels
+    QRegion invalidRegion_;
+    bool erasePending_ = false;
+    bool paintPosted_ = false;
+    bool painting_ = false;
+    bool minimised_ = false;
+    bool captioned_ = false;
+    QElapsedTimer lastShown_;
     // Shared so that a Control handle can tell, through a weak reference, that its control
     // is gone.
-    std::vector<std::shared_ptr<ControlHost>> controls;
-    bool inputMethod = true;
-    std::string captionText;
-    std::string pointerPicture;
-    DialogData dialog;
-    int radioGroup = 0;
+    std::vector<std::shared_ptr<ControlHost>> controls_;
+    bool inputMethod_ = true;
+    std::string captionText_;
+    std::string pointerPicture_;
+    int radioGroup_ = 0;
 };
 
 struct MessageEvent : QEvent {
