@@ -29,7 +29,8 @@ enum class MouseButton { Left, Right };
 // Real: the windows' timers are the toolkit's. Virtual: timers started while the driver is
 // there run on the driver's own clock, which moves only inside runUntil and runFor: when
 // everything posted has been handled, the clock jumps to the next timer that is due. Ticks
-// and messages come in the same order as on the real clock, without the waiting.
+// and messages come in the same order as on the real clock, without the waiting. Windows
+// whose timers run on it end before the driver does.
 enum class TestClock { Real, Virtual };
 
 class UiTestDriver {
