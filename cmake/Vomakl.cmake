@@ -62,25 +62,67 @@ function(vomakl_gui_library)
     cmake_parse_arguments(ARG "" "NAME" "SOURCES;LINK" ${ARGN})
     add_library(${ARG_NAME} STATIC ${ARG_SOURCES})
     target_link_libraries(${ARG_NAME} PUBLIC vomakl_options ${ARG_LINK})
+    # Tests of a screen library get the headless driver and the label "screen".
+    set_property(TARGET ${ARG_NAME} PROPERTY VOMAKL_SCREEN ON)
 endfunction()
 
-# vomakl_test(NAME <target> SOURCES ... LINK ... [LABELS ...])
+# Sets <out> to ON when one of the libraries is a screen library.
+function(vomakl_links_screen out)
+    set(result OFF)
+    foreach(lib IN LISTS ARGN)
+        if(TARGET ${lib})
+            get_target_property(screen ${lib} VOMAKL_SCREEN)
+            if(screen)
+                set(result ON)
+            endif()
+        endif()
+    endforeach()
+    set(${out} ${result} PARENT_SCOPE)
+endfunction()
+
+# The headless driver for a test or benchmark program that links a screen library.
+function(vomakl_link_test_support target)
+    vomakl_links_screen(screen ${ARGN})
+    if(screen AND TARGET platform_ui_testing)
+        target_link_libraries(${target} PRIVATE platform_ui_testing)
+    endif()
+endfunction()
+
+# vomakl_test(NAME <target> SOURCES ... LINK ... [LABELS ...] [ENV VAR=value ...] [TIMEOUT s])
+# Labels say what a test needs: unit (nothing), screen (the toolkit, headless), process (starts
+# programs), audio (a sound server), desktop (an X server), bench, fuzz. Without LABELS a test
+# that links a screen library or asks for a platform is "screen", any other "unit".
 function(vomakl_test)
     cmake_parse_arguments(ARG "" "NAME;TIMEOUT" "SOURCES;LINK;LABELS;ENV" ${ARGN})
     add_executable(${ARG_NAME} ${ARG_SOURCES})
     target_link_libraries(${ARG_NAME} PRIVATE vomakl_options ${ARG_LINK} GTest::gtest
                           GTest::gtest_main)
+    vomakl_link_test_support(${ARG_NAME} ${ARG_LINK})
     if(NOT ARG_TIMEOUT)
         set(ARG_TIMEOUT 300)
     endif()
-    set(props TIMEOUT ${ARG_TIMEOUT})
-    if(ARG_LABELS)
-        list(APPEND props LABELS "${ARG_LABELS}")
+    if(NOT ARG_LABELS)
+        vomakl_links_screen(screen ${ARG_LINK})
+        if(screen OR ARG_ENV MATCHES "QT_QPA_PLATFORM")
+            set(ARG_LABELS screen)
+        else()
+            set(ARG_LABELS unit)
+        endif()
     endif()
+    gtest_discover_tests(${ARG_NAME} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT ${ARG_TIMEOUT})
+    # The labels and the environment are lists: the discovery's PROPERTIES would split them
+    # and keep only their first entry. A script read by CTest after the discovered tests sets
+    # them whole.
+    set(script ${CMAKE_CURRENT_BINARY_DIR}/${ARG_NAME}_properties.cmake)
+    file(WRITE ${script}
+        "if(${ARG_NAME}_TESTS)\n"
+        "  set_tests_properties(\${${ARG_NAME}_TESTS} PROPERTIES LABELS [==[${ARG_LABELS}]==])\n")
     if(ARG_ENV)
-        list(APPEND props ENVIRONMENT "${ARG_ENV}")
+        file(APPEND ${script}
+            "  set_tests_properties(\${${ARG_NAME}_TESTS} PROPERTIES ENVIRONMENT [==[${ARG_ENV}]==])\n")
     endif()
-    gtest_discover_tests(${ARG_NAME} DISCOVERY_TIMEOUT 60 PROPERTIES ${props})
+    file(APPEND ${script} "endif()\n")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${script})
 endfunction()
 
 # vomakl_bench(NAME <target> SOURCES ... LINK ...)
@@ -89,6 +131,7 @@ function(vomakl_bench)
     add_executable(${ARG_NAME} ${ARG_SOURCES})
     target_link_libraries(${ARG_NAME} PRIVATE vomakl_options ${ARG_LINK} benchmark::benchmark
                           benchmark::benchmark_main)
+    vomakl_link_test_support(${ARG_NAME} ${ARG_LINK})
     # Run briefly with the suite so that every figure is reported; nothing is asserted.
     add_test(NAME bench.${ARG_NAME} COMMAND ${ARG_NAME} --benchmark_min_time=0.05)
     set_tests_properties(bench.${ARG_NAME} PROPERTIES LABELS bench TIMEOUT 600 RUN_SERIAL TRUE)

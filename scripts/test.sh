@@ -15,6 +15,7 @@ runtime=$(mktemp -d /tmp/vomakl-ci.XXXXXX)
 chmod 700 "$runtime"
 export XDG_RUNTIME_DIR="$runtime"
 cleanup() {
+    jobs -p | xargs -r kill 2>/dev/null || true
     pulseaudio --kill >/dev/null 2>&1 || true
     rm -rf "$runtime"
 }
@@ -33,17 +34,29 @@ cmake --build build/ci -j"$jobs"
 ctest --test-dir build/ci --output-on-failure -j"$jobs" -LE bench
 ctest --test-dir build/ci --output-on-failure -L bench
 
-echo "== build (sanitizers)"
+# The sanitizer and the fuzz trees build side by side: each build's slow tail (the links)
+# leaves cores idle that the other one fills. Their tests run one stage after the other, as
+# the timed sound tests want the machine to themselves.
+echo "== build (sanitizers) and build (libFuzzer), side by side"
 cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVOMAKL_SANITIZE=ON \
     -DVOMAKL_BENCH=OFF
-cmake --build build/asan -j"$jobs"
+CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DVOMAKL_SANITIZE=ON -DVOMAKL_FUZZ=ON -DVOMAKL_GUI=OFF -DVOMAKL_TESTS=OFF -DVOMAKL_BENCH=OFF
+cmake --build build/asan -j"$jobs" > build/asan-build.log 2>&1 &
+asan_build=$!
+cmake --build build/fuzz -j"$jobs" > build/fuzz-build.log 2>&1 &
+fuzz_build=$!
+status=0
+wait "$asan_build" || { cat build/asan-build.log; status=1; }
+wait "$fuzz_build" || { cat build/fuzz-build.log; status=1; }
+[ "$status" -eq 0 ] || exit 1
+
+echo "== tests (sanitizers)"
 ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir build/asan --output-on-failure -j"$jobs" -LE 'fuzz|perf'
 
+# Each target fuzzes for a fixed time on one core: side by side they take that time once.
 echo "== fuzz (libFuzzer)"
-CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DVOMAKL_SANITIZE=ON -DVOMAKL_FUZZ=ON -DVOMAKL_GUI=OFF -DVOMAKL_TESTS=OFF -DVOMAKL_BENCH=OFF
-cmake --build build/fuzz -j"$jobs"
-ctest --test-dir build/fuzz --output-on-failure -L fuzz
+ctest --test-dir build/fuzz --output-on-failure -j"$jobs" -L fuzz
 
 echo "== all tests passed"

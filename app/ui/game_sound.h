@@ -62,6 +62,18 @@ class DesktopSound final : public GameSound {
     std::unique_ptr<SoundSystem> system_;
 };
 
+// Plays nothing: the sound of a run that has no devices.
+class SilentSound final : public GameSound {
+  public:
+    void playEffect(int, bool) override {}
+    void playReceivedWav(std::string_view, bool) override {}
+    void soundDone(std::uint32_t) override {}
+    void playMusic(int) override {}
+    bool musicOpen() const override { return false; }
+    void closeEffects() override {}
+    bool effectPlaying() const override { return false; }
+};
+
 // Keeps what was asked, for tests; plays nothing.
 class RecordingSound final : public GameSound {
   public:

@@ -67,9 +67,7 @@ MainWindow::MainWindow(ui::Application& app, RunInputs inputs, Notices& notices)
       titleText_("Vomak") {
     game_.testMode = inputs_.commandLine.testMode;
     view_.playEffect = [this](int effect) {
-        if (sound_ != nullptr) {
-            sound_->playEffect(effect, soundOn_ == 1);
-        }
+        sound_->playEffect(effect, soundOn_ == 1);
     };
     view_.restorePointer = [this] { setPointer(GAME_POINTER); };
     view_.repaintJudgementPanel = [this] { panel_.repaintNow(); };
@@ -227,9 +225,7 @@ void MainWindow::onMessage(int message, std::intptr_t w, std::intptr_t l) {
         announceResult();
         break;
     case MM_WOM_DONE:
-        if (sound_ != nullptr) {
-            sound_->soundDone(static_cast<std::uint32_t>(w));
-        }
+        sound_->soundDone(static_cast<std::uint32_t>(w));
         break;
     default:
         ui::Window::onMessage(message, w, l);
@@ -367,15 +363,11 @@ void MainWindow::announceResult() {
     view_.revealFoeFleet();
     switch (game_.matchResult) {
     case RESULT_LOST:
-        if (sound_ != nullptr) {
-            sound_->playMusic(0);
-        }
+        sound_->playMusic(0);
         game_.messageText = "貴方の負けです"_sj;
         break;
     case RESULT_WON:
-        if (sound_ != nullptr) {
-            sound_->playMusic(1);
-        }
+        sound_->playMusic(1);
         game_.messageText = "貴方の勝ちです"_sj;
         break;
     default:
@@ -397,9 +389,7 @@ void MainWindow::onLeftDown(ui::Point p) {
     if (game_.phase == PHASE_AIMING) {
         view_.markTarget(p.x, p.y);
         const int effect = game_.rand.next() >= 15000 ? 1 : 0;
-        if (sound_ != nullptr) {
-            sound_->playEffect(effect, soundOn_ == 1);
-        }
+        sound_->playEffect(effect, soundOn_ == 1);
     } else if (game_.phase == PHASE_PLACEMENT) {
         view_.grabShip(p.x, p.y);
     }
@@ -511,11 +501,9 @@ void MainWindow::onClose() {
     if (const auto rwin = rwinValue(matchTable_.recordedRect())) {
         settings_.writeSetting(KEY_RWIN, *rwin);
     }
-    if (sound_ != nullptr) {
-        sound_->closeEffects();
-        if (sound_->musicOpen()) {
-            sound_->playMusic(-1);
-        }
+    sound_->closeEffects();
+    if (sound_->musicOpen()) {
+        sound_->playMusic(-1);
     }
     closeSlotFile(session_);
     destroy();
@@ -590,7 +578,7 @@ void MainWindow::hideBalloon() {
 
 void MainWindow::showReceivedMessage(const ReceivedMessage& message) {
     balloon_.showReceivedMessage();
-    if (message.wav && sound_ != nullptr) {
+    if (message.wav) {
         sound_->playReceivedWav(message.wavName, soundOn_ == 1);
     }
 }

@@ -69,8 +69,8 @@ class MainWindow final : public ui::Window, private RoundScreen, private NetScre
     // and painted) and its secondary windows. False when the main window could not be made
     // or a secondary window failed (the window is then gone again); start-up ends with 0.
     bool start();
-    // The sound devices; without them the run is silent.
-    void setSound(GameSound* sound) { sound_ = sound; }
+    // The sound devices; without them (nullptr) the run is silent.
+    void setSound(GameSound* sound) { sound_ = sound != nullptr ? sound : &silence_; }
 
     Game& game() { return game_; }
     const Game& game() const { return game_; }
@@ -149,7 +149,8 @@ class MainWindow final : public ui::Window, private RoundScreen, private NetScre
 
     RunInputs inputs_;
     Notices& notices_;
-    GameSound* sound_ = nullptr;
+    SilentSound silence_;
+    GameSound* sound_ = &silence_;  // never null
     Game game_;
     Settings settings_;
     NetSession session_;

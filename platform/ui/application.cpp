@@ -116,7 +116,7 @@ Window* Application::focusWindow() const {
         w = QApplication::activeWindow();
     }
     detail::WindowHost* h = detail::hostOf(w);
-    return h && h->alive ? &h->window : nullptr;
+    return h && h->alive() ? &h->window : nullptr;
 }
 
 Point Application::pointerPos() const {
@@ -137,7 +137,7 @@ void Application::releaseCapture() {
 }
 
 Window* Application::captureWindow() const {
-    return state_->capture && state_->capture->alive ? &state_->capture->window : nullptr;
+    return state_->capture && state_->capture->alive() ? &state_->capture->window : nullptr;
 }
 
 namespace {

@@ -1,22 +1,21 @@
-// Controls: the widgets behind them and the Control handle.
+// Controls: what every kind of control shares (geometry, lists, checks, the owner-drawn
+// surface, notifications).
 
 #include "platform/ui/impl/controls.h"
 
-#include <QCheckBox>
+#include "platform/ui/impl/control_kinds.h"
+
 #include <QComboBox>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QScrollBar>
 #include <algorithm>
 
 #include "platform/text.h"
 #include "platform/ui/canvas.h"
-#include "platform/ui/impl/pictures.h"
 #include "platform/ui/impl/static_text.h"
 #include "platform/ui/impl/window_host.h"
 
@@ -30,13 +29,6 @@ bool sortsBefore(const std::string& a, const std::string& b) {
         return static_cast<unsigned char>(text::asciiUpper(x)) <
                static_cast<unsigned char>(text::asciiUpper(y));
     });
-}
-
-Qt::Alignment staticAlignment(unsigned style) {
-    const Qt::Alignment h = (style & style::CENTRE)  ? Qt::AlignHCenter
-                            : (style & style::RIGHT) ? Qt::AlignRight
-                                                     : Qt::AlignLeft;
-    return h | Qt::AlignTop;
 }
 
 }  // namespace
@@ -81,118 +73,8 @@ void OwnerDrawWidget::resizeEvent(QResizeEvent* e) {
 
 ControlHost::ControlHost(WindowHost& o, const ControlTemplate& t, const Rect& pixels, int g)
     : owner(o), id(t.id), kind(t.kind), style(t.style), group(g) {
-    QWidget* parent = owner.client;
     const QString label = QString::fromUtf8(t.text.data(), static_cast<qsizetype>(t.text.size()));
-    switch (kind) {
-        case ControlKind::PushButton:
-        case ControlKind::DefaultPushButton: {
-            auto* b = new QPushButton(label, parent);
-            b->setAutoDefault(owner.isDialog);
-            b->setDefault(kind == ControlKind::DefaultPushButton && owner.isDialog);
-            connect(b, &QPushButton::clicked, this, [this] { owner.command(id, NOTIFY_CLICKED); });
-            widget = b;
-            break;
-        }
-        case ControlKind::Static: {
-            auto* l = new StaticLabel(parent);
-            l->setAlignment(staticAlignment(style));
-            l->setStaticText(label);
-            widget = l;
-            break;
-        }
-        case ControlKind::StaticIcon: {
-            auto* l = new QLabel(parent);
-            const QImage picture = loadPicture(t.text);
-            if (!picture.isNull()) {
-                l->setPixmap(QPixmap::fromImage(picture));
-            }
-            widget = l;
-            break;
-        }
-        case ControlKind::Edit: {
-            auto* e = new QLineEdit(parent);
-            e->setFrame((style & style::BORDER) != 0);
-            e->setText(label);
-            e->installEventFilter(this);
-            accepted = label;
-            connect(e, &QLineEdit::textEdited, this, [this, e](const QString& s) {
-                if (textLimit >= 0 && static_cast<int>(fromQString(s).size()) > textLimit) {
-                    const int cursor =
-                        std::min(e->cursorPosition(), static_cast<int>(accepted.size()));
-                    e->setText(accepted);
-                    e->setCursorPosition(cursor);
-                } else {
-                    accepted = s;
-                }
-            });
-            connect(e, &QLineEdit::textChanged, this, [this](const QString& s) {
-                if (settingText) {
-                    accepted = s;
-                }
-            });
-            widget = e;
-            break;
-        }
-        case ControlKind::ComboBox:
-        case ControlKind::DropDownList: {
-            auto* c = new QComboBox(parent);
-            const bool editable = kind == ControlKind::ComboBox;
-            c->setEditable(editable);
-            if (editable) {
-                c->setInsertPolicy(QComboBox::NoInsert);
-                c->setCompleter(nullptr);
-                connect(c, &QComboBox::editTextChanged, this, [this](const QString& s) {
-                    if (settingText) {
-                        return;
-                    }
-                    const std::string typed = fromQString(s);
-                    auto it = std::find(items.begin(), items.end(), typed);
-                    selection = it == items.end() ? -1 : static_cast<int>(it - items.begin());
-                });
-            }
-            connect(c, &QComboBox::activated, this, [this](int index) { selection = index; });
-            widget = c;
-            break;
-        }
-        case ControlKind::HScrollBar: {
-            auto* s = new QScrollBar(Qt::Horizontal, parent);
-            s->setRange(0, 100);
-            s->setPageStep(1);
-            connect(s, &QScrollBar::actionTriggered, this, [this](int a) { scrollAction(a); });
-            connect(s, &QScrollBar::sliderReleased, this, [this] {
-                owner.scroll(id, ScrollCode::ThumbPosition, lastTrack);
-                owner.scroll(id, ScrollCode::EndScroll, 0);
-            });
-            widget = s;
-            break;
-        }
-        case ControlKind::CheckBox: {
-            auto* b = new QCheckBox(label, parent);
-            connect(b, &QCheckBox::clicked, this, [this] { owner.command(id, NOTIFY_CLICKED); });
-            widget = b;
-            break;
-        }
-        case ControlKind::RadioButton: {
-            auto* b = new QRadioButton(label, parent);
-            b->setAutoExclusive(false);
-            connect(b, &QRadioButton::clicked, this, [this] {
-                setChecked(true);
-                owner.command(id, NOTIFY_CLICKED);
-            });
-            widget = b;
-            break;
-        }
-        case ControlKind::OwnerDrawButton: {
-            surface = std::make_shared<Surface>(pixels.width(), pixels.height(), false);
-            surface->owner = this;
-            surface->font = parent->font();
-            auto* b = new OwnerDrawWidget(this, parent);
-            connect(b, &QAbstractButton::clicked, this,
-                    [this] { owner.command(id, NOTIFY_CLICKED); });
-            widget = b;
-            break;
-        }
-    }
+    widget = opsOf(kind).make(*this, label, pixels, owner.client);
     widget->setFocusPolicy((style & style::TAB_STOP) || kind == ControlKind::Edit ||
                                    kind == ControlKind::ComboBox
                                ? Qt::StrongFocus
@@ -240,8 +122,8 @@ void ControlHost::setGeometry(const Rect& r) {
         }
     }
     widget->setGeometry(r.left, r.top, r.width(), h);
-    if (auto* st = dynamic_cast<StaticLabel*>(widget.data())) {
-        st->rewrap();
+    if (kind == ControlKind::Static) {
+        static_cast<StaticLabel*>(widget.data())->rewrap();
     }
 }
 
@@ -249,46 +131,13 @@ void ControlHost::setText(std::string_view cp932) {
     if (!widget) {
         return;
     }
-    const QString s = toQString(cp932);
     settingText = true;
-    if (auto* b = qobject_cast<QAbstractButton*>(widget.data())) {
-        b->setText(s);
-    } else if (auto* st = dynamic_cast<StaticLabel*>(widget.data())) {
-        st->setStaticText(s);
-    } else if (auto* l = qobject_cast<QLabel*>(widget.data())) {
-        l->setText(s);
-    } else if (auto* e = qobject_cast<QLineEdit*>(widget.data())) {
-        e->setText(s);
-    } else if (auto* c = qobject_cast<QComboBox*>(widget.data())) {
-        if (c->isEditable()) {
-            c->setEditText(s);
-            auto it = std::find(items.begin(), items.end(), std::string(cp932));
-            selection = it == items.end() ? -1 : static_cast<int>(it - items.begin());
-        }
-    }
+    opsOf(kind).setText(*this, toQString(cp932), cp932);
     settingText = false;
 }
 
 std::string ControlHost::text() const {
-    if (!widget) {
-        return {};
-    }
-    if (auto* b = qobject_cast<QAbstractButton*>(widget.data())) {
-        return fromQString(b->text());
-    }
-    if (auto* st = dynamic_cast<const StaticLabel*>(widget.data())) {
-        return fromQString(st->staticText());
-    }
-    if (auto* l = qobject_cast<QLabel*>(widget.data())) {
-        return fromQString(l->text());
-    }
-    if (auto* e = qobject_cast<QLineEdit*>(widget.data())) {
-        return fromQString(e->text());
-    }
-    if (auto* c = qobject_cast<QComboBox*>(widget.data())) {
-        return fromQString(c->currentText());
-    }
-    return {};
+    return widget ? fromQString(opsOf(kind).text(*this)) : std::string();
 }
 
 void ControlHost::setChecked(bool checked) {
@@ -298,7 +147,7 @@ void ControlHost::setChecked(bool checked) {
     }
     b->setChecked(checked);
     if (checked && kind == ControlKind::RadioButton) {
-        for (const auto& other : owner.controls) {
+        for (const auto& other : owner.controls()) {
             if (other.get() != this && other->kind == ControlKind::RadioButton &&
                 other->group == group) {
                 if (auto* ob = qobject_cast<QAbstractButton*>(other->widget.data())) {

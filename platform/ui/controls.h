@@ -2,8 +2,10 @@
 // Controls: push buttons, static texts and icons, edits, combo boxes, drop-down lists,
 // horizontal scroll bars, check boxes, radio buttons and owner-drawn buttons. They live in
 // dialogs (from templates in dialog units) and on ordinary windows (in client pixels). A
-// Control is a small handle; it stays valid while its window exists.
+// Control is a small handle, safe to keep: once its window has ended (or been built anew)
+// it is false, and every call does nothing and answers false, 0, -1 or empty.
 
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -13,6 +15,7 @@
 namespace vomakl::ui {
 
 class Canvas;
+class Window;
 
 namespace detail {
 class ControlHost;
@@ -69,8 +72,7 @@ struct ControlTemplate {
 class Control {
   public:
     Control() = default;  // no control
-    explicit Control(detail::ControlHost* host) : host_(host) {}
-    explicit operator bool() const { return host_ != nullptr; }
+    explicit operator bool() const;  // the control still exists
     int id() const;
     ControlKind kind() const;
 
@@ -113,10 +115,13 @@ class Control {
     // Owner-drawn button: a canvas on its pixels, for drawing on it at once.
     Canvas canvas();
 
-    detail::ControlHost* host() const { return host_; }
+    // The control's toolkit side while it exists, else nullptr.
+    detail::ControlHost* host() const;
 
   private:
-    detail::ControlHost* host_ = nullptr;
+    friend class Window;
+    explicit Control(std::weak_ptr<detail::ControlHost> host) : host_(std::move(host)) {}
+    std::weak_ptr<detail::ControlHost> host_;
 };
 
 }  // namespace vomakl::ui

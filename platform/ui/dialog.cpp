@@ -27,20 +27,20 @@ int mulDiv(int a, int b, int c) {
 namespace detail {
 
 bool WindowHost::createDialog(const DialogTemplate& t, WindowHost* ownerHost) {
-    if (alive) {
+    if (alive_) {
         return false;
     }
-    if (ownerHost && !ownerHost->alive) {
+    if (ownerHost && !ownerHost->alive_) {
         ownerHost = nullptr;
     }
-    style = WindowStyle{WindowKind::Popup, (t.style & dialog_style::CAPTION) != 0, LIGHT_GREY, {}};
-    parentHost = ownerHost;
-    captioned = style.caption;
-    minimised = false;
-    radioGroup = 0;
-    captionText = text::toCp932(t.caption);
+    style_ = WindowStyle{WindowKind::Popup, (t.style & dialog_style::CAPTION) != 0, LIGHT_GREY, {}};
+    parentHost_ = ownerHost;
+    captioned_ = style_.caption;
+    minimised_ = false;
+    radioGroup_ = 0;
+    captionText_ = text::toCp932(t.caption);
     dialog = DialogData{};
-    inputMethod = true;
+    inputMethod_ = true;
     dialog.systemMenu = (t.style & dialog_style::SYSTEM_MENU) != 0;
     dialog.font = dialogFont(t.fontFace, t.pointSize);
     const QFontMetrics fm(dialog.font);
@@ -50,13 +50,13 @@ bool WindowHost::createDialog(const DialogTemplate& t, WindowHost* ownerHost) {
     const Point origin = ownerHost ? ownerHost->clientOrigin() : Point{0, 0};
     const int cw = mulDiv(t.w, dialog.baseX, 4);
     const int ch = mulDiv(t.h, dialog.baseY, 8);
-    outer = Rect::xywh(origin.x + mulDiv(t.x, dialog.baseX, 4),
+    outer_ = Rect::xywh(origin.x + mulDiv(t.x, dialog.baseX, 4),
                        origin.y + mulDiv(t.y, dialog.baseY, 8), 0, 0);
-    outer.right = outer.left + cw + 2 * frameX();
-    outer.bottom = outer.top + ch + frameY() + frameBottom();
+    outer_.right = outer_.left + cw + 2 * frameX();
+    outer_.bottom = outer_.top + ch + frameY() + frameBottom();
 
     Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint;
-    flags |= captioned ? Qt::WindowTitleHint : Qt::FramelessWindowHint;
+    flags |= captioned_ ? Qt::WindowTitleHint : Qt::FramelessWindowHint;
     if (dialog.systemMenu) {
         flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     }
@@ -75,31 +75,31 @@ bool WindowHost::createDialog(const DialogTemplate& t, WindowHost* ownerHost) {
     client->setFont(dialog.font);
     framebuffer->font = dialog.font;
     applyInputMethod(client);
-    alive = true;
+    alive_ = true;
     applyGeometry();
-    if (parentHost) {
-        parentHost->dependents.push_back(this);
+    if (parentHost_) {
+        parentHost_->dependents_.push_back(this);
     }
     for (const ControlTemplate& c : t.controls) {
         if (c.style & style::GROUP) {
-            ++radioGroup;
+            ++radioGroup_;
         }
         const Rect units = Rect::xywh(c.x, c.y, c.w, c.h);
         const Rect px{mulDiv(units.left, dialog.baseX, 4), mulDiv(units.top, dialog.baseY, 8),
                       mulDiv(units.right, dialog.baseX, 4), mulDiv(units.bottom, dialog.baseY, 8)};
-        addControl(c, px, radioGroup);
+        addControl(c, px, radioGroup_);
     }
     return true;
 }
 
 void WindowHost::scroll(int id, ScrollCode code, int pos) {
-    if (alive && isDialog) {
+    if (alive_ && isDialog) {
         static_cast<Dialog&>(window).onHScroll(id, code, pos);
     }
 }
 
 void WindowHost::drawItem(ControlHost& c) {
-    if (!alive || !isDialog || !c.surface) {
+    if (!alive_ || !isDialog || !c.surface) {
         return;
     }
     Canvas canvas(c.surface, {});
@@ -108,7 +108,7 @@ void WindowHost::drawItem(ControlHost& c) {
 }
 
 void WindowHost::filesDropped(const std::string& path, Point p) {
-    if (alive && isDialog) {
+    if (alive_ && isDialog) {
         static_cast<Dialog&>(window).onFilesDropped(text::toCp932(path), p);
     }
 }
@@ -124,7 +124,7 @@ int Dialog::run(const DialogTemplate& t, Window* owner) {
         return -1;
     }
     h.dialog.running = true;
-    for (const auto& c : h.controls) {
+    for (const auto& c : h.controls()) {
         switch (c->kind) {
             case ControlKind::Static:
             case ControlKind::StaticIcon:
@@ -138,8 +138,8 @@ int Dialog::run(const DialogTemplate& t, Window* owner) {
         }
     }
     const bool focusFirst = onInit();
-    if (focusFirst && h.alive) {
-        for (const auto& c : h.controls) {
+    if (focusFirst && h.alive()) {
+        for (const auto& c : h.controls()) {
             if ((c->style & style::TAB_STOP) && c->widget && c->widget->isEnabled() &&
                 !c->widget->isHidden()) {
                 c->widget->setFocus(Qt::OtherFocusReason);
@@ -148,19 +148,15 @@ int Dialog::run(const DialogTemplate& t, Window* owner) {
         }
     }
     detail::AppState& st = app().state();
-    if (h.dialog.running && h.alive) {
+    if (h.dialog.running && h.alive()) {
         st.runningDialogs.push_back(this);
-        if (st.hooks.dialogHandler) {
-            // A real timer, not a queued call: a handler run from inside the delivery of
-            // queued events would hold back the dialog's own queued repaints while it runs.
-            QTimer::singleShot(1, &h, [this, &st] {
-                // Let the dialog become the active window first, as the player would see it.
-                QCoreApplication::processEvents();
-                if (isRunning() && st.hooks.dialogHandler) {
-                    st.hooks.dialogHandler(*this);
-                }
-            });
-        }
+        // A real timer, not a queued call: whatever the seam does from inside the delivery of
+        // queued events would hold back the dialog's own queued repaints while it runs.
+        QTimer::singleShot(1, &h, [this, &st] {
+            if (isRunning()) {
+                st.seam->dialogShown(*this);
+            }
+        });
         static_cast<QDialog*>(h.top.data())->exec();
         std::erase(st.runningDialogs, this);
     }

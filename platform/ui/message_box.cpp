@@ -101,20 +101,9 @@ BoxResult messageBox(Application& app, Window* owner, std::string_view textCp932
 
     const MessageBoxInfo info{std::string(textCp932), std::string(captionCp932), icon, buttons,
                               owner};
-    if (st.hooks.installed) {
-        st.hooks.boxes.push_back(info);
-    }
+    st.seam->boxOpening(info);
     st.openBoxes.push_back({&box, buttons});
-    if (st.hooks.messageBoxHandler) {
-        QTimer::singleShot(0, &box, [&box, &st, info] {
-            if (!st.hooks.messageBoxHandler) {
-                return;
-            }
-            if (const auto answer = st.hooks.messageBoxHandler(info)) {
-                detail::answerBox(box, *answer);
-            }
-        });
-    }
+    QTimer::singleShot(0, &box, [&box, &st, info] { st.seam->boxShown(info, box); });
     box.exec();
     std::erase_if(st.openBoxes, [](const detail::OpenBox& o) { return o.box.isNull(); });
     if (guard) {

@@ -2,6 +2,7 @@
 // Message boxes: modal, with the game's text, caption, icon and buttons. Timers and posted
 // messages keep arriving while one is open.
 
+#include <string>
 #include <string_view>
 
 namespace vomakl::ui {
@@ -12,6 +13,15 @@ class Window;
 enum class BoxIcon { None, Information, Warning, Error };
 enum class BoxButtons { Ok, YesNo, RetryCancel };
 enum class BoxResult { Ok, Yes, No, Retry, Cancel };
+
+// What a message box shows (CP932 texts).
+struct MessageBoxInfo {
+    std::string text;
+    std::string caption;
+    BoxIcon icon = BoxIcon::None;
+    BoxButtons buttons = BoxButtons::Ok;
+    Window* owner = nullptr;
+};
 
 // Text and caption are CP932; "\n" breaks a line. The owner is disabled while the box is
 // open; pass app.focusWindow() for "the window that has the input focus", nullptr for none

@@ -1,10 +1,13 @@
 #pragma once
-// Test hooks for headless runs (QT_QPA_PLATFORM=offscreen): drive windows through their own
-// mouse, command and menu handling, answer message boxes and act on dialogs as they open,
-// refuse timers, run the loop, and read framebuffer pixels or compare them with golden PNGs.
-// One driver per Application at a time; it removes its hooks when it goes away.
+// The headless test driver and the golden-image check: the test library platform_ui_testing,
+// linked by tests and benchmarks only (QT_QPA_PLATFORM=offscreen). It drives windows through
+// their own mouse, command and menu handling, answers message boxes and acts on dialogs as
+// they open, refuses timers, runs the loop (on the real clock or on a virtual one), and reads
+// framebuffer pixels or compares them with golden PNGs. One driver per Application at a
+// time; it takes its part of the loop back when it goes away.
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,20 +20,22 @@
 
 namespace vomakl::ui {
 
-// What a message box showed (CP932 texts).
-struct MessageBoxInfo {
-    std::string text;
-    std::string caption;
-    BoxIcon icon = BoxIcon::None;
-    BoxButtons buttons = BoxButtons::Ok;
-    Window* owner = nullptr;
-};
+namespace detail {
+class TestSeam;
+}
 
 enum class MouseButton { Left, Right };
 
+// Real: the windows' timers are the toolkit's. Virtual: timers started while the driver is
+// there run on the driver's own clock, which moves only inside runUntil and runFor: when
+// everything posted has been handled, the clock jumps to the next timer that is due. Ticks
+// and messages come in the same order as on the real clock, without the waiting. Windows
+// whose timers run on it end before the driver does.
+enum class TestClock { Real, Virtual };
+
 class UiTestDriver {
   public:
-    explicit UiTestDriver(Application& app);
+    explicit UiTestDriver(Application& app, TestClock clock = TestClock::Real);
     ~UiTestDriver();
     UiTestDriver(const UiTestDriver&) = delete;
     UiTestDriver& operator=(const UiTestDriver&) = delete;
@@ -95,10 +100,15 @@ class UiTestDriver {
     void minimise(Window& w);
     void restore(Window& w);
 
-    // Runs the loop until done() is true or the time is up; returns done().
+    // Runs the loop until done() is true or the time is up; returns done(). On the virtual
+    // clock the time is virtual, and also bounded in real time; when no timer runs, it waits
+    // in real time for what comes from outside (a sound's end, another process).
     bool runUntil(const std::function<bool()>& done, int timeoutMs);
-    // Runs the loop for about this many milliseconds.
+    // Runs the loop for about this many milliseconds; on the virtual clock it moves the clock
+    // on by as much, with every tick due on the way, and does not wait.
     void runFor(int ms);
+    // Milliseconds of the virtual clock since the driver started (0 on the real clock).
+    long long virtualNow() const;
 
     // Whether typing into the window (controlId -1) or one of its controls may use the input
     // method.
@@ -116,16 +126,21 @@ class UiTestDriver {
 
   private:
     Application& app_;
+    std::unique_ptr<detail::TestSeam> seam_;
 };
 
 // Golden images: compares a picture with a committed PNG. With the environment variable
 // VOMAKL_UPDATE_GOLDEN=1 the PNG is written instead (and the check passes). On a mismatch
-// the actual picture is written to the temporary folder and named in the message.
+// the actual picture is written to the temporary folder and named in the message. The
+// golden images are drawn in IPAGothic: with another face in use the check compares
+// nothing, says so, and marks the running test as skipped.
 struct GoldenCheck {
     bool ok = false;
     std::string message;
 };
 GoldenCheck checkGolden(const Bitmap& actual, const std::string& pngPath);
 GoldenCheck checkGolden(const UiTestDriver& driver, const Window& w, const std::string& pngPath);
+// Empty when the face the golden images were drawn in is the one in use, else why not.
+std::string goldenFontProblem();
 
 }  // namespace vomakl::ui

@@ -2,11 +2,9 @@
 
 #include "platform/ui/window.h"
 
-#include <QAction>
 #include <QCoreApplication>
 #include <QIcon>
 #include <QLineEdit>
-#include <QMenu>
 
 #include "platform/text.h"
 #include "platform/ui/impl/controls.h"
@@ -34,11 +32,11 @@ void Window::destroy() {
     host_->destroy(true);
 }
 bool Window::exists() const {
-    return host_->alive;
+    return host_->alive();
 }
 
 Window* Window::parent() const {
-    return host_->parentHost ? &host_->parentHost->window : nullptr;
+    return host_->parent() ? &host_->parent()->window : nullptr;
 }
 
 Rect Window::rect() const {
@@ -49,7 +47,7 @@ Rect Window::clientRect() const {
 }
 
 void Window::move(int x, int y, int w, int h) {
-    if (host_->alive) {
+    if (host_->alive()) {
         host_->setOuter(Rect::xywh(x, y, w, h), true);
     }
 }
@@ -65,12 +63,12 @@ Point Window::screenToClient(Point p) const {
 }
 
 void Window::show() {
-    if (!host_->alive) {
+    if (!host_->alive()) {
         return;
     }
     if (host_->top) {
         host_->top->show();
-        if (host_->style.kind == WindowKind::Main && !host_->isDialog) {
+        if (host_->style().kind == WindowKind::Main && !host_->isDialog) {
             host_->top->activateWindow();
         }
     } else if (host_->client) {
@@ -90,7 +88,7 @@ bool Window::isVisible() const {
     return host_->client && host_->client->isVisible();
 }
 bool Window::isMinimised() const {
-    return host_->minimised;
+    return host_->minimised();
 }
 
 void Window::raise() {
@@ -112,14 +110,11 @@ bool Window::isEnabled() const {
 }
 
 void Window::setCaption(std::string_view cp932) {
-    host_->captionText = std::string(cp932);
-    if (host_->top) {
-        host_->top->setWindowTitle(detail::toQString(cp932));
-    }
+    host_->setCaption(cp932);
 }
 
 std::string Window::caption() const {
-    return host_->captionText;
+    return host_->caption();
 }
 
 void Window::setIcon(std::string_view pictureName) {
@@ -140,86 +135,53 @@ void Window::setFocus() {
 }
 
 bool Window::hasFocus() const {
-    return host_->alive && detail::hostOf(QApplication::focusWidget()) == host_.get();
+    return host_->alive() && detail::hostOf(QApplication::focusWidget()) == host_.get();
 }
 
 void Window::setInputMethodEnabled(bool enabled) {
-    host_->inputMethod = enabled;
-    if (host_->client) {
-        host_->client->setAttribute(Qt::WA_InputMethodEnabled, false);
-        for (QLineEdit* e : host_->client->findChildren<QLineEdit*>()) {
-            e->setAttribute(Qt::WA_InputMethodEnabled, enabled);
-        }
-    }
+    host_->setInputMethodEnabled(enabled);
 }
 
 void Window::setPointer(const PointerShape& shape) {
-    host_->pointerPicture = std::string(shape.picture);
-    if (!host_->client) {
-        return;
-    }
-    const QImage picture = detail::loadPicture(shape.picture);
-    if (picture.isNull()) {
-        host_->client->setCursor(Qt::ArrowCursor);
-    } else {
-        host_->client->setCursor(QCursor(QPixmap::fromImage(picture), shape.hotX, shape.hotY));
-    }
+    host_->setPointer(shape);
 }
 
 std::string Window::pointerPicture() const {
-    return host_->pointerPicture;
+    return host_->pointerPicture();
 }
 
 bool Window::setTimer(int id, int periodMs) {
-    if (!host_->alive) {
-        return false;
-    }
-    int& refuse = app_.state().hooks.timersToRefuse;
-    if (refuse > 0) {
-        --refuse;
-        return false;
-    }
-    killTimer(id);
-    const int qtId = host_->startTimer(std::max(periodMs, 1), Qt::PreciseTimer);
-    if (qtId == 0) {
-        return false;
-    }
-    host_->timers[id] = qtId;
-    return true;
+    return host_->alive() && host_->timers.start(*app_.state().seam, id, std::max(periodMs, 1));
 }
 
 void Window::killTimer(int id) {
-    auto it = host_->timers.find(id);
-    if (it != host_->timers.end()) {
-        host_->killTimer(it->second);
-        host_->timers.erase(it);
-    }
+    host_->timers.stop(*app_.state().seam, id);
 }
 
 bool Window::hasTimer(int id) const {
-    return host_->timers.count(id) != 0;
+    return host_->timers.has(id);
 }
 
 void Window::post(int message, std::intptr_t w, std::intptr_t l) {
-    if (host_->alive) {
+    if (host_->alive()) {
         QCoreApplication::postEvent(host_.get(), new detail::MessageEvent(message, w, l));
     }
 }
 
 void Window::postCommand(int id, int code) {
-    if (host_->alive) {
+    if (host_->alive()) {
         QCoreApplication::postEvent(host_.get(), new detail::CommandEvent(id, code));
     }
 }
 
 void Window::postClose() {
-    if (host_->alive) {
+    if (host_->alive()) {
         QCoreApplication::postEvent(host_.get(), new QEvent(detail::CLOSE_EVENT));
     }
 }
 
 void Window::close() {
-    if (host_->alive) {
+    if (host_->alive()) {
         onClose();
     }
 }
@@ -240,7 +202,7 @@ Canvas Window::canvas() {
 }
 
 void Window::captureMouse() {
-    if (!host_->alive) {
+    if (!host_->alive()) {
         return;
     }
     app_.releaseCapture();
@@ -251,66 +213,43 @@ void Window::captureMouse() {
 }
 
 void Window::checkMenuItem(int id, bool checked) {
-    auto it = host_->menuItems.find(id);
-    if (it != host_->menuItems.end()) {
-        it->second.checked = checked;
-        // Only a checked item is checkable, so that an unchecked one shows no empty box.
-        it->second.action->setCheckable(checked);
-        it->second.action->setChecked(checked);
-    }
+    host_->menu.check(id, checked);
 }
 
 bool Window::isMenuItemChecked(int id) const {
-    auto it = host_->menuItems.find(id);
-    return it != host_->menuItems.end() && it->second.checked;
+    return host_->menu.isChecked(id);
 }
 
 void Window::enableMenuItem(int id, bool enabled) {
-    auto it = host_->menuItems.find(id);
-    if (it != host_->menuItems.end()) {
-        it->second.action->setEnabled(enabled);
-    }
+    host_->menu.enable(id, enabled);
 }
 
 bool Window::isMenuItemEnabled(int id) const {
-    auto it = host_->menuItems.find(id);
-    return it != host_->menuItems.end() && it->second.action->isEnabled();
+    return host_->menu.isEnabled(id);
 }
 
 void Window::setMenuItemText(int id, std::string_view cp932) {
-    auto it = host_->menuItems.find(id);
-    if (it != host_->menuItems.end()) {
-        it->second.text = std::string(cp932);
-        it->second.action->setText(
-            QString::fromStdString(toolkitMnemonicText(text::toUtf8(cp932))));
-    }
+    host_->menu.setText(id, cp932);
 }
 
 std::string Window::menuItemText(int id) const {
-    auto it = host_->menuItems.find(id);
-    if (it == host_->menuItems.end()) {
-        return {};
-    }
-    return it->second.text ? *it->second.text : text::toCp932(it->second.templateText);
+    return host_->menu.text(id);
 }
 
 Control Window::addControl(const ControlTemplate& t) {
-    if (!host_->alive) {
+    if (!host_->alive()) {
         return {};
     }
-    int group = host_->radioGroup;
-    if (t.style & style::GROUP) {
-        group = ++host_->radioGroup;
-    }
+    const int group = host_->radioGroupFor(t.style);
     return Control(host_->addControl(t, Rect::xywh(t.x, t.y, t.w, t.h), group));
 }
 
 Control Window::item(int id) const {
-    return Control(host_->control(id));
+    return Control(host_->controlShared(id));
 }
 
 void Window::onEraseBackground(Canvas& canvas) {
-    const Brush old = canvas.selectBrush(Brush{host_->style.background});
+    const Brush old = canvas.selectBrush(Brush{host_->style().background});
     canvas.patBlt(0, 0, host_->clientWidth(), host_->clientHeight());
     canvas.selectBrush(old);
 }
@@ -339,56 +278,60 @@ void Window::onMessage(int message, std::intptr_t w, std::intptr_t l) {
 
 namespace detail {
 
+int WindowHost::radioGroupFor(unsigned controlStyle) {
+    if (controlStyle & style::GROUP) {
+        ++radioGroup_;
+    }
+    return radioGroup_;
+}
+
+void WindowHost::setCaption(std::string_view cp932) {
+    captionText_ = std::string(cp932);
+    if (top) {
+        top->setWindowTitle(toQString(cp932));
+    }
+}
+
+void WindowHost::setInputMethodEnabled(bool enabled) {
+    inputMethod_ = enabled;
+    if (client) {
+        client->setAttribute(Qt::WA_InputMethodEnabled, false);
+        for (QLineEdit* e : client->findChildren<QLineEdit*>()) {
+            e->setAttribute(Qt::WA_InputMethodEnabled, enabled);
+        }
+    }
+}
+
+void WindowHost::setPointer(const PointerShape& shape) {
+    pointerPicture_ = std::string(shape.picture);
+    if (!client) {
+        return;
+    }
+    const QImage picture = loadPicture(shape.picture);
+    if (picture.isNull()) {
+        client->setCursor(Qt::ArrowCursor);
+    } else {
+        client->setCursor(QCursor(QPixmap::fromImage(picture), shape.hotX, shape.hotY));
+    }
+}
+
 ControlHost* WindowHost::control(int id) const {
-    for (const auto& c : controls) {
+    return controlShared(id).get();
+}
+
+std::shared_ptr<ControlHost> WindowHost::controlShared(int id) const {
+    for (const auto& c : controls_) {
         if (c->id == id) {
-            return c.get();
+            return c;
         }
     }
     return nullptr;
 }
 
-ControlHost* WindowHost::addControl(const ControlTemplate& t, const Rect& pixels, int group) {
-    controls.push_back(std::make_unique<ControlHost>(*this, t, pixels, group));
-    return controls.back().get();
-}
-
-void WindowHost::buildMenu(std::span<const MenuEntry> entries) {
-    std::vector<QMenu*> open;
-    for (const MenuEntry& e : entries) {
-        const QString label = QString::fromStdString(toolkitMnemonicText(e.text));
-        switch (e.kind) {
-            case MenuEntryKind::Popup:
-                open.push_back(open.empty() ? menuBar->addMenu(label)
-                                            : open.back()->addMenu(label));
-                break;
-            case MenuEntryKind::EndPopup:
-                if (!open.empty()) {
-                    open.pop_back();
-                }
-                break;
-            case MenuEntryKind::Separator:
-                if (!open.empty()) {
-                    open.back()->addSeparator();
-                }
-                break;
-            case MenuEntryKind::Item: {
-                QAction* a =
-                    open.empty() ? menuBar->addAction(label) : open.back()->addAction(label);
-                const int id = e.id;
-                menuItems[id] = MenuItem{a, e.text, std::nullopt, false};
-                QObject::connect(a, &QAction::triggered, this, [this, id] {
-                    auto it = menuItems.find(id);
-                    if (it != menuItems.end()) {
-                        it->second.action->setChecked(it->second.checked);
-                    }
-                    // As a posted command: the menu has closed when it arrives.
-                    QCoreApplication::postEvent(this, new CommandEvent(id, NOTIFY_CLICKED));
-                });
-                break;
-            }
-        }
-    }
+std::shared_ptr<ControlHost> WindowHost::addControl(const ControlTemplate& t, const Rect& pixels,
+                                                    int group) {
+    controls_.push_back(std::make_shared<ControlHost>(*this, t, pixels, group));
+    return controls_.back();
 }
 
 }  // namespace detail

@@ -138,8 +138,8 @@ WindowHost::~WindowHost() {
 
 // Dialogs, main windows and captioned pop-ups have the dialog frame; the others none.
 bool WindowHost::framed() const {
-    return isDialog || style.kind == WindowKind::Main ||
-           (style.kind == WindowKind::Popup && style.caption);
+    return isDialog || style_.kind == WindowKind::Main ||
+           (style_.kind == WindowKind::Popup && style_.caption);
 }
 
 int WindowHost::frameX() const {
@@ -152,30 +152,30 @@ int WindowHost::frameBottom() const {
 
 int WindowHost::frameY() const {
     const ScreenMetrics& m = state.metrics;
-    return frameBottom() + (captioned ? m.cyCaption : 0) + (menuBar ? m.cyMenu : 0);
+    return frameBottom() + (captioned_ ? m.cyCaption : 0) + (menu.exists() ? m.cyMenu : 0);
 }
 
 int WindowHost::clientWidth() const {
-    return std::max(outer.width() - 2 * frameX(), 0);
+    return std::max(outer_.width() - 2 * frameX(), 0);
 }
 int WindowHost::clientHeight() const {
-    return std::max(outer.height() - frameY() - frameBottom(), 0);
+    return std::max(outer_.height() - frameY() - frameBottom(), 0);
 }
 
 Point WindowHost::clientOrigin() const {
-    if (!top && parentHost) {
-        const Point p = parentHost->clientOrigin();
-        return {p.x + outer.left, p.y + outer.top};
+    if (!top && parentHost_) {
+        const Point p = parentHost_->clientOrigin();
+        return {p.x + outer_.left, p.y + outer_.top};
     }
-    return {outer.left + frameX(), outer.top + frameY()};
+    return {outer_.left + frameX(), outer_.top + frameY()};
 }
 
 Rect WindowHost::screenRect() const {
-    if (!top && parentHost) {
-        const Point p = parentHost->clientOrigin();
-        return {p.x + outer.left, p.y + outer.top, p.x + outer.right, p.y + outer.bottom};
+    if (!top && parentHost_) {
+        const Point p = parentHost_->clientOrigin();
+        return {p.x + outer_.left, p.y + outer_.top, p.x + outer_.right, p.y + outer_.bottom};
     }
-    return outer;
+    return outer_;
 }
 
 void WindowHost::applyGeometry() {
@@ -188,63 +188,61 @@ void WindowHost::applyGeometry() {
         return;
     }
     if (!top) {
-        client->setGeometry(outer.left, outer.top, cw, ch);
+        client->setGeometry(outer_.left, outer_.top, cw, ch);
         return;
     }
-    const int menu = menuBar ? state.metrics.cyMenu : 0;
+    const int menuHeight = menu.exists() ? state.metrics.cyMenu : 0;
     const Point origin = clientOrigin();
-    const QRect g(origin.x, origin.y - menu, std::max(cw, 1), std::max(menu + ch, 1));
+    const QRect g(origin.x, origin.y - menuHeight, std::max(cw, 1), std::max(menuHeight + ch, 1));
     if (top->minimumSize() != g.size() || top->maximumSize() != g.size()) {
         top->setFixedSize(g.size());  // no sizing frame
     }
     top->setGeometry(g);
-    if (menuBar) {
-        menuBar->setGeometry(0, 0, cw, menu);
-    }
-    client->setGeometry(0, menu, cw, ch);
+    menu.setGeometry(cw, menuHeight);
+    client->setGeometry(0, menuHeight, cw, ch);
 }
 
 void WindowHost::setOuter(const Rect& r, bool notify) {
-    const Rect old = outer;
-    outer = r;
+    const Rect old = outer_;
+    outer_ = r;
     applyGeometry();
     const bool resized = old.width() != r.width() || old.height() != r.height();
     if (resized) {
         invalidate(QRegion(0, 0, clientWidth(), clientHeight()), true);
     }
-    if (!notify || !alive) {
+    if (!notify || !alive_) {
         return;
     }
     if (resized) {
         window.onSize(SizeKind::Restored, clientWidth(), clientHeight());
     }
-    if (alive && (old.left != r.left || old.top != r.top)) {
+    if (alive_ && (old.left != r.left || old.top != r.top)) {
         const Rect s = screenRect();
         window.onMove(s.left, s.top);
     }
 }
 
 void WindowHost::frameMoved() {
-    if (!alive || !top || minimised) {
+    if (!alive_ || !top || minimised_) {
         return;
     }
     const QPoint p = top->geometry().topLeft();
-    const int menu = menuBar ? state.metrics.cyMenu : 0;
+    const int menuHeight = menu.exists() ? state.metrics.cyMenu : 0;
     const int left = p.x() - frameX();
-    const int topEdge = p.y() + menu - frameY();
-    if (left == outer.left && topEdge == outer.top) {
+    const int topEdge = p.y() + menuHeight - frameY();
+    if (left == outer_.left && topEdge == outer_.top) {
         return;
     }
-    outer = Rect::xywh(left, topEdge, outer.width(), outer.height());
-    window.onMove(outer.left, outer.top);
+    outer_ = Rect::xywh(left, topEdge, outer_.width(), outer_.height());
+    window.onMove(outer_.left, outer_.top);
 }
 
 void WindowHost::stateChanged(bool nowMinimised) {
-    if (!alive || nowMinimised == minimised) {
+    if (!alive_ || nowMinimised == minimised_) {
         return;
     }
-    minimised = nowMinimised;
-    if (minimised) {
+    minimised_ = nowMinimised;
+    if (minimised_) {
         window.onSize(SizeKind::Minimised, 0, 0);
     } else {
         invalidate(QRegion(0, 0, clientWidth(), clientHeight()), true);
@@ -255,44 +253,44 @@ void WindowHost::stateChanged(bool nowMinimised) {
 // Painting.
 
 void WindowHost::invalidate(const QRegion& r, bool erase) {
-    if (!alive) {
+    if (!alive_) {
         return;
     }
     const QRegion inside = r & QRect(0, 0, clientWidth(), clientHeight());
     if (inside.isEmpty()) {
         return;
     }
-    invalidRegion += inside;
-    erasePending = erasePending || erase;
-    if (!paintPosted) {
-        paintPosted = true;
+    invalidRegion_ += inside;
+    erasePending_ = erasePending_ || erase;
+    if (!paintPosted_) {
+        paintPosted_ = true;
         QCoreApplication::postEvent(this, new QEvent(PAINT_EVENT), Qt::LowEventPriority);
     }
 }
 
 bool WindowHost::canPaint() const {
-    return alive && client && client->isVisible() && !minimised;
+    return alive_ && client && client->isVisible() && !minimised_;
 }
 
 void WindowHost::paintNow() {
-    if (!canPaint() || invalidRegion.isEmpty()) {
+    if (!canPaint() || invalidRegion_.isEmpty()) {
         return;
     }
-    const QRegion region = invalidRegion;
-    const bool erase = erasePending;
-    invalidRegion = QRegion();
-    erasePending = false;
+    const QRegion region = invalidRegion_;
+    const bool erase = erasePending_;
+    invalidRegion_ = QRegion();
+    erasePending_ = false;
     const std::vector<Rect> clip = toRects(region);
-    painting = true;
+    painting_ = true;
     if (erase) {
         Canvas c(framebuffer, clip);
         window.onEraseBackground(c);
     }
-    if (alive) {
+    if (alive_) {
         Canvas c(framebuffer, clip);
         window.onPaint(c);
     }
-    painting = false;
+    painting_ = false;
     if (client) {
         client->update(region);
     }
@@ -304,16 +302,16 @@ void WindowHost::showPixels(const Rect& r) {
     }
     // Drawing outside painting reaches the screen at once (a sprite glides across it inside
     // one handler), at most every few milliseconds; in between the toolkit gathers it.
-    if (!painting && (!lastShown.isValid() || lastShown.elapsed() >= 4)) {
+    if (!painting_ && (!lastShown_.isValid() || lastShown_.elapsed() >= 4)) {
         client->repaint(toQRect(r));
-        lastShown.restart();
+        lastShown_.restart();
     } else {
         client->update(toQRect(r));
     }
 }
 
 Canvas WindowHost::canvas() {
-    return Canvas(alive ? framebuffer : nullptr, {});
+    return Canvas(alive_ ? framebuffer : nullptr, {});
 }
 
 // Events.
@@ -321,7 +319,7 @@ Canvas WindowHost::canvas() {
 bool WindowHost::event(QEvent* e) {
     switch (static_cast<int>(e->type())) {
         case MESSAGE_EVENT:
-            if (alive) {
+            if (alive_) {
                 auto* m = static_cast<MessageEvent*>(e);
                 window.onMessage(m->message, m->w, m->l);
             }
@@ -330,12 +328,12 @@ bool WindowHost::event(QEvent* e) {
             command(static_cast<CommandEvent*>(e)->id, static_cast<CommandEvent*>(e)->code);
             return true;
         case CLOSE_EVENT:
-            if (alive) {
+            if (alive_) {
                 window.onClose();
             }
             return true;
         case PAINT_EVENT:
-            paintPosted = false;
+            paintPosted_ = false;
             paintNow();
             return true;
         default:
@@ -344,24 +342,19 @@ bool WindowHost::event(QEvent* e) {
 }
 
 void WindowHost::timerEvent(QTimerEvent* e) {
-    for (const auto& [id, qtId] : timers) {
-        if (qtId == e->timerId()) {
-            if (alive) {
-                window.onTimer(id);
-            }
-            return;
-        }
+    if (const auto id = timers.idOf(e->timerId()); id && alive_) {
+        window.onTimer(*id);
     }
 }
 
 bool WindowHost::inputAllowed() const {
-    return alive && client && client->isEnabled() && !blockedByModal(client);
+    return alive_ && client && client->isEnabled() && !blockedByModal(client);
 }
 
 void WindowHost::mouse(MouseKind kind, Point p) {
     WindowHost* target = this;
     WindowHost* capture = state.capture;
-    if (capture && capture != this && capture->alive) {
+    if (capture && capture != this && capture->alive_) {
         const Point origin = clientOrigin();
         const Point other = capture->clientOrigin();
         p = {p.x + origin.x - other.x, p.y + origin.y - other.y};
@@ -388,13 +381,13 @@ void WindowHost::mouse(MouseKind kind, Point p) {
 }
 
 void WindowHost::command(int id, int code) {
-    if (alive) {
+    if (alive_) {
         window.onCommand(id, code);
     }
 }
 
 void WindowHost::closeBox() {
-    if (!alive) {
+    if (!alive_) {
         return;
     }
     if (isDialog) {
@@ -407,7 +400,7 @@ void WindowHost::closeBox() {
 }
 
 void WindowHost::applyInputMethod(QWidget* w) const {
-    if (!inputMethod) {
+    if (!inputMethod_) {
         w->setAttribute(Qt::WA_InputMethodEnabled, false);
     }
 }
@@ -415,21 +408,21 @@ void WindowHost::applyInputMethod(QWidget* w) const {
 // Creation and destruction.
 
 bool WindowHost::create(const WindowStyle& s, std::string_view caption, const Rect& outerRect,
-                        WindowHost* parentHost_) {
-    if (alive || (s.kind == WindowKind::Child && (!parentHost_ || !parentHost_->alive))) {
+                        WindowHost* parentOrOwner) {
+    if (alive_ || (s.kind == WindowKind::Child && (!parentOrOwner || !parentOrOwner->alive_))) {
         return false;
     }
-    if (parentHost_ && !parentHost_->alive) {
-        parentHost_ = nullptr;
+    if (parentOrOwner && !parentOrOwner->alive_) {
+        parentOrOwner = nullptr;
     }
-    style = s;
-    parentHost = parentHost_;
-    outer = outerRect;
-    captionText = std::string(caption);
-    minimised = false;
-    captioned = s.kind == WindowKind::Main || (s.kind == WindowKind::Popup && s.caption);
+    style_ = s;
+    parentHost_ = parentOrOwner;
+    outer_ = outerRect;
+    captionText_ = std::string(caption);
+    minimised_ = false;
+    captioned_ = s.kind == WindowKind::Main || (s.kind == WindowKind::Popup && s.caption);
     if (s.kind == WindowKind::Child) {
-        client = new ClientWidget(this, parentHost->client);
+        client = new ClientWidget(this, parentHost_->client);
         client->hide();
     } else {
         Qt::WindowFlags flags;
@@ -441,52 +434,50 @@ bool WindowHost::create(const WindowStyle& s, std::string_view caption, const Re
             flags = Qt::Tool | (s.caption ? Qt::CustomizeWindowHint | Qt::WindowTitleHint
                                           : Qt::FramelessWindowHint);
         }
-        QWidget* ownerWidget = parentHost ? parentHost->client->window() : nullptr;
+        QWidget* ownerWidget = parentHost_ ? parentHost_->client->window() : nullptr;
         top = new FrameWidget(this, ownerWidget, flags);
         top->setProperty("vomakl.host",
                          QVariant::fromValue<quintptr>(reinterpret_cast<quintptr>(this)));
         top->setWindowTitle(toQString(caption));
         if (s.kind == WindowKind::Main && !s.menu.empty()) {
-            menuBar = new QMenuBar(top);
-            menuBar->setNativeMenuBar(false);
-            buildMenu(s.menu);
+            menu.build(*top, s.menu, *this);
         }
         client = new ClientWidget(this, top);
     }
     framebuffer->font = gameFont();
     client->setFont(*framebuffer->font);
     applyInputMethod(client);
-    alive = true;
+    alive_ = true;
     applyGeometry();
-    if (parentHost) {
-        parentHost->dependents.push_back(this);
+    if (parentHost_) {
+        parentHost_->dependents_.push_back(this);
     }
     if (!window.onCreate()) {
         destroy(false);
         return false;
     }
-    if (alive) {
+    if (alive_) {
         window.onSize(SizeKind::Restored, clientWidth(), clientHeight());
     }
-    if (alive) {
+    if (alive_) {
         const Rect sr = screenRect();
         window.onMove(sr.left, sr.top);
     }
-    return alive;
+    return alive_;
 }
 
 void WindowHost::destroy(bool runHandlers) {
-    if (!alive) {
+    if (!alive_) {
         return;
     }
     if (runHandlers) {
         window.onDestroy();
     }
-    const std::vector<WindowHost*> others = dependents;
+    const std::vector<WindowHost*> others = dependents_;
     for (WindowHost* d : others) {
         d->destroy(runHandlers);
     }
-    alive = false;
+    alive_ = false;
     if (isDialog && dialog.running) {
         // A dialog whose owner goes ends with it.
         dialog.running = false;
@@ -494,27 +485,24 @@ void WindowHost::destroy(bool runHandlers) {
             d->done(dialog.result);
         }
     }
-    for (const auto& [id, qtId] : timers) {
-        killTimer(qtId);
-    }
-    timers.clear();
+    timers.stopAll(*state.seam);
     QCoreApplication::removePostedEvents(this);
-    paintPosted = false;
-    invalidRegion = QRegion();
-    erasePending = false;
+    paintPosted_ = false;
+    invalidRegion_ = QRegion();
+    erasePending_ = false;
     if (state.capture == this) {
         state.capture = nullptr;
         if (client) {
             client->releaseMouse();
         }
     }
-    controls.clear();
-    menuItems.clear();
-    if (parentHost) {
-        std::erase(parentHost->dependents, this);
-        parentHost = nullptr;
+    controls_.clear();
+    menu.clear();
+    if (parentHost_) {
+        std::erase(parentHost_->dependents_, this);
+        parentHost_ = nullptr;
     }
-    dependents.clear();
+    dependents_.clear();
     QWidget* widget = top ? top.data() : client.data();
     if (client) {
         client->host = nullptr;
@@ -534,7 +522,6 @@ void WindowHost::destroy(bool runHandlers) {
     }
     top = nullptr;
     client = nullptr;
-    menuBar = nullptr;
     framebuffer->resize(0, 0);
 }
 

@@ -83,7 +83,7 @@ TEST_P(ComputerMatch, PlaysThroughToTheResultAndCloses) {
     const Scenario& s = GetParam();
     Folder folder;
     folder.write("S_USER.INF", kRules);
-    ui::UiTestDriver d(application());
+    ui::UiTestDriver d(application(), ui::TestClock::Virtual);
     Answers answers(d);
     Player p(folder, "/EJ /N:Taro", "lock");
     ASSERT_TRUE(p.started());

@@ -45,7 +45,7 @@ void markColumn9(Player& p, ui::UiTestDriver& d, int fromRow, int count) {
 TEST(NetworkMatch, TwoInstancesPlayAMatchWithAChatMessageInBetween) {
     Folder folder;
     folder.write("S_USER.INF", kRules);
-    ui::UiTestDriver d(application());
+    ui::UiTestDriver d(application(), ui::TestClock::Virtual);
     Answers answers(d);
     std::vector<std::string> boxes;
 
@@ -129,6 +129,7 @@ TEST(NetworkMatch, AnInstanceAgainstARobotProcess) {
     FILE* robot = popen(command.c_str(), "r");
     ASSERT_NE(robot, nullptr);
 
+    // The real clock: the robot process keeps its own time.
     ui::UiTestDriver d(application());
     Answers answers(d);
     // The robot joins first.

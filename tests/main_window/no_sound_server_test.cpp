@@ -32,7 +32,7 @@ TEST_P(WithoutSoundServer, AFailedClickIsReportedOnlyWithTheSwitchAndOnlyOnce) {
                                    folder.file(name));
     }
     folder.write("S_USER.INF", "[Taro]\r\nSOUND=1\r\n");
-    ui::UiTestDriver d(application());
+    ui::UiTestDriver d(application(), ui::TestClock::Virtual);
     Answers answers(d);
     std::vector<ui::MessageBoxInfo> warnings;
     d.onMessageBox([&](const ui::MessageBoxInfo& info) {

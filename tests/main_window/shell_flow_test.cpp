@@ -20,6 +20,7 @@ namespace {
 
 using namespace vomakl::literals;
 
+// The one run of the opening on the real clock: its ticks are the toolkit's own timers.
 TEST(StartUp, ASecondStartInTheSessionIsRefusedAndLeavesTheFirstAlone) {
     Folder folder;
     ui::UiTestDriver d(application());
@@ -50,7 +51,7 @@ TEST(StartUp, TheWindowStandsWhereTheScreenAndTheRulesPutIt) {
     // A 1024 x 768 screen, N = 10, one Battleship, one Cruiser, two Destroyers (the default
     // rules, as no settings file exists yet).
     Folder folder;
-    ui::UiTestDriver d(application());
+    ui::UiTestDriver d(application(), ui::TestClock::Virtual);
     Player p(folder, "", "lock");
     ASSERT_TRUE(p.started());
     const ui::Rect r = p.main().rect();
@@ -62,7 +63,7 @@ TEST(StartUp, TheWindowStandsWhereTheScreenAndTheRulesPutIt) {
 
 TEST(StartUp, ClosingDuringTheOpeningEndsTheRunWithoutAnEntry) {
     Folder folder;
-    ui::UiTestDriver d(application());
+    ui::UiTestDriver d(application(), ui::TestClock::Virtual);
     Answers answers(d);
     bool dialogSeen = false;
     d.onDialog([&](ui::Dialog&) { dialogSeen = true; });
@@ -85,14 +86,21 @@ TEST(StartUp, AFolderWithTwoPlayersAlreadyLetsThePlayerOnlyLeave) {
     folder.write("S_GAME.INF", slots);
     files::PresenceFile peer;
     ASSERT_TRUE(peer.open(folder.file("S_GAME.INF"), nullptr, {}));
-    ui::UiTestDriver d(application());
+    ui::UiTestDriver d(application(), ui::TestClock::Virtual);
     Answers answers(d);
     Player p(folder, "", "lock");
     ASSERT_TRUE(p.started());
+    // The fire button's handle, kept past the end of its window.
+    const ui::Control fire = p.main().fireButton();
+    ASSERT_TRUE(fire);
     answers.entryButton(p.main(), ENTRY_NETWORK_BUTTON);  // "不参加" in this case
     ASSERT_TRUE(d.runUntil([&] { return p.gone(); }, 10000));
     EXPECT_EQ(p.game().phase, PHASE_CLOSING);
     EXPECT_EQ(p.game().fleetRecords[0].type, -1);  // no match was set up
+    EXPECT_FALSE(fire);
+    EXPECT_FALSE(fire.isVisible());
+    EXPECT_EQ(fire.text(), "");
+    EXPECT_FALSE(p.main().fireButton().isVisible());
     // One who never joined leaves the file to the players.
     EXPECT_EQ(folder.read("S_GAME.INF"), slots);
 }
@@ -103,7 +111,7 @@ TEST(StartUp, AFolderLeftByACrashedMatchIsClearedWithACautionAndJoined) {
     std::string slots(7 * 4, '\0');
     slots[0] = 1;
     folder.write("S_GAME.INF", slots);
-    ui::UiTestDriver d(application());
+    ui::UiTestDriver d(application(), ui::TestClock::Virtual);
     Answers answers(d);
     std::vector<ui::MessageBoxInfo> seen;
     d.onMessageBox([&](const ui::MessageBoxInfo& info) {
@@ -135,7 +143,7 @@ class Placement : public ::testing::Test {
     }
     Player& player() { return *started; }
     Folder folder;
-    ui::UiTestDriver d{application()};
+    ui::UiTestDriver d{application(), ui::TestClock::Virtual};
     Answers answers{d};
     std::unique_ptr<Player> started;
 };
@@ -261,7 +269,7 @@ TEST(BadSettings, HostileValuesKeepEveryWindowOnTheScreenAndTheGamePlayable) {
                  "[COMMON]\r\nNKAN=9,0,-3\r\nAKAN=99,99\r\nMASUME=77\r\nKAISEN=1000\r\n"
                  "[Taro]\r\nBANIRO=999,-5,70000,1,2\r\nSPEED=2147483647999\r\n"
                  "RWIN=-99999 99999 10 10\r\nSOUND=x\r\n");
-    ui::UiTestDriver d(application());
+    ui::UiTestDriver d(application(), ui::TestClock::Virtual);
     Answers answers(d);
     Player p(folder, "/N:Taro", "lock");
     ASSERT_TRUE(p.started());

@@ -25,7 +25,7 @@ TEST(SoundWiring, ADropClicksAndTheEndOfTheSoundComesBack) {
     Folder folder;
     copyEffects(folder);
     folder.write("S_USER.INF", "[Taro]\r\nSOUND=1\r\n");
-    ui::UiTestDriver d(application());
+    ui::UiTestDriver d(application(), ui::TestClock::Virtual);
     Answers answers(d);
     Player p(folder, "/N:Taro", "lock", true);
     ASSERT_TRUE(p.started());

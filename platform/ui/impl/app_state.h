@@ -1,6 +1,6 @@
 #pragma once
 // What the application object keeps: the toolkit, the loop, the metrics, the capture, the
-// open modal boxes and the test hooks.
+// open modal boxes and the loop's seam.
 
 #include <QApplication>
 #include <QEventLoop>
@@ -8,14 +8,12 @@
 #include <QObject>
 #include <QPointer>
 #include <QTextBrowser>
-#include <functional>
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "platform/ui/application.h"
 #include "platform/ui/dialog.h"
-#include "platform/ui/testing.h"
+#include "platform/ui/impl/loop_seam.h"
 
 namespace vomakl::ui::detail {
 
@@ -24,14 +22,6 @@ class WindowHost;
 struct OpenBox {
     QPointer<QMessageBox> box;
     BoxButtons buttons = BoxButtons::Ok;
-};
-
-struct TestHooks {
-    bool installed = false;  // a test driver is there: boxes are recorded
-    int timersToRefuse = 0;
-    std::function<std::optional<BoxResult>(const MessageBoxInfo&)> messageBoxHandler;
-    std::function<void(Dialog&)> dialogHandler;
-    std::vector<MessageBoxInfo> boxes;
 };
 
 // Receives the posted quit, which ends the loop of Application::run.
@@ -56,7 +46,8 @@ struct AppState {
     WindowHost* capture = nullptr;
     std::vector<OpenBox> openBoxes;
     std::vector<Dialog*> runningDialogs;
-    TestHooks hooks;
+    LoopSeam plainSeam;
+    LoopSeam* seam = &plainSeam;  // never null
     std::unique_ptr<QTextBrowser> help;
 };
 

@@ -3,7 +3,6 @@
 // and controls.
 
 #include <QElapsedTimer>
-#include <QMenuBar>
 #include <QPointer>
 #include <QRegion>
 #include <QWidget>
@@ -15,7 +14,9 @@
 
 #include "platform/ui/dialog.h"
 #include "platform/ui/impl/app_state.h"
+#include "platform/ui/impl/menu_bar.h"
 #include "platform/ui/impl/surface.h"
+#include "platform/ui/impl/timer_set.h"
 #include "platform/ui/window.h"
 
 class QAction;
@@ -44,13 +45,6 @@ class ClientWidget : public QWidget {
 };
 
 enum class MouseKind { LeftDown, LeftUp, RightDown, Move };
-
-struct MenuItem {
-    QAction* action = nullptr;
-    std::string_view templateText;    // UTF-8, until the game sets a text
-    std::optional<std::string> text;  // CP932, as last set
-    bool checked = false;
-};
 
 struct DialogData {
     QFont font;
@@ -104,40 +98,57 @@ class WindowHost : public QObject, public SurfaceOwner {
     bool inputAllowed() const;
 
     ControlHost* control(int id) const;
-    ControlHost* addControl(const ControlTemplate& t, const Rect& pixels, int group);
-    void buildMenu(std::span<const MenuEntry> entries);
+    std::shared_ptr<ControlHost> controlShared(int id) const;
+    std::shared_ptr<ControlHost> addControl(const ControlTemplate& t, const Rect& pixels, int group);
     void applyInputMethod(QWidget* w) const;
 
     bool event(QEvent* e) override;
     void timerEvent(QTimerEvent* e) override;
 
+    // State the rest of the layer reads; it changes only through the operations above.
+    bool alive() const { return alive_; }
+    WindowHost* parent() const { return parentHost_; }
+    bool minimised() const { return minimised_; }
+    const WindowStyle& style() const { return style_; }
+    const std::vector<std::shared_ptr<ControlHost>>& controls() const { return controls_; }
+    // The radio group a new control joins: a GROUP style starts the next one.
+    int radioGroupFor(unsigned controlStyle);
+    const std::string& caption() const { return captionText_; }
+    void setCaption(std::string_view cp932);
+    const std::string& pointerPicture() const { return pointerPicture_; }
+    void setPointer(const PointerShape& shape);
+    void setInputMethodEnabled(bool enabled);
+
     Window& window;
     AppState& state;
     const bool isDialog;
-    bool alive = false;
-    WindowStyle style;
-    WindowHost* parentHost = nullptr;
-    std::vector<WindowHost*> dependents;
     QPointer<QWidget> top;  // the top-level widget (none for a child window)
     QPointer<ClientWidget> client;
-    QPointer<QMenuBar> menuBar;
+    MenuBar menu;
     std::shared_ptr<Surface> framebuffer;
-    Rect outer;  // screen pixels; a child's in its parent's client pixels
-    QRegion invalidRegion;
-    bool erasePending = false;
-    bool paintPosted = false;
-    bool painting = false;
-    bool minimised = false;
-    bool captioned = false;
-    QElapsedTimer lastShown;
-    std::map<int, int> timers;  // our id -> toolkit id
-    std::vector<std::unique_ptr<ControlHost>> controls;
-    std::map<int, MenuItem> menuItems;
-    bool inputMethod = true;
-    std::string captionText;
-    std::string pointerPicture;
+    TimerSet timers{*this};
     DialogData dialog;
-    int radioGroup = 0;
+
+  private:
+    bool alive_ = false;
+    WindowStyle style_;
+    WindowHost* parentHost_ = nullptr;
+    std::vector<WindowHost*> dependents_;
+    Rect outer_;  // screen pixels; a child's in its parent's client pixels
+    QRegion invalidRegion_;
+    bool erasePending_ = false;
+    bool paintPosted_ = false;
+    bool painting_ = false;
+    bool minimised_ = false;
+    bool captioned_ = false;
+    QElapsedTimer lastShown_;
+    // Shared so that a Control handle can tell, through a weak reference, that its control
+    // is gone.
+    std::vector<std::shared_ptr<ControlHost>> controls_;
+    bool inputMethod_ = true;
+    std::string captionText_;
+    std::string pointerPicture_;
+    int radioGroup_ = 0;
 };
 
 struct MessageEvent : QEvent {

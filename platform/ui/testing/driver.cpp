@@ -1,13 +1,12 @@
 #include "platform/ui/testing.h"
 
 #include <QAbstractButton>
+#include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -16,36 +15,38 @@
 #include <QScrollBar>
 #include <QThread>
 #include <QUrl>
-#include <cstdlib>
+#include <algorithm>
 
 #include "platform/ui/impl/app_state.h"
 #include "platform/ui/impl/controls.h"
 #include "platform/ui/impl/window_host.h"
+#include "platform/ui/testing/test_seam.h"
 
 namespace vomakl::ui {
 
 using detail::WindowHost;
 
-UiTestDriver::UiTestDriver(Application& app) : app_(app) {
-    app_.state().hooks = detail::TestHooks{};
-    app_.state().hooks.installed = true;
+UiTestDriver::UiTestDriver(Application& app, TestClock clock)
+    : app_(app), seam_(std::make_unique<detail::TestSeam>()) {
+    seam_->virtualTime = clock == TestClock::Virtual;
+    app_.state().seam = seam_.get();
 }
 
 UiTestDriver::~UiTestDriver() {
-    app_.state().hooks = detail::TestHooks{};
+    app_.state().seam = &app_.state().plainSeam;
 }
 
 void UiTestDriver::refuseTimers(int count) {
-    app_.state().hooks.timersToRefuse = count;
+    seam_->timersToRefuse = count;
 }
 
 void UiTestDriver::onMessageBox(
     std::function<std::optional<BoxResult>(const MessageBoxInfo&)> handler) {
-    app_.state().hooks.messageBoxHandler = std::move(handler);
+    seam_->messageBoxHandler = std::move(handler);
 }
 
 const std::vector<MessageBoxInfo>& UiTestDriver::messageBoxes() const {
-    return app_.state().hooks.boxes;
+    return seam_->boxes;
 }
 
 bool UiTestDriver::answerMessageBox(BoxResult answer) {
@@ -58,7 +59,7 @@ int UiTestDriver::openMessageBoxes() const {
 }
 
 void UiTestDriver::onDialog(std::function<void(Dialog&)> handler) {
-    app_.state().hooks.dialogHandler = std::move(handler);
+    seam_->dialogHandler = std::move(handler);
 }
 
 Dialog* UiTestDriver::activeDialog() const {
@@ -111,12 +112,9 @@ bool UiTestDriver::click(Window& w, int controlId) {
 
 bool UiTestDriver::chooseMenuItem(Window& w, int id) {
     WindowHost* h = w.host();
-    auto it = h->menuItems.find(id);
-    if (it == h->menuItems.end() || !it->second.action->isEnabled() ||
-        detail::blockedByModal(h->client)) {
+    if (detail::blockedByModal(h->client) || !h->menu.trigger(id)) {
         return false;
     }
-    it->second.action->trigger();
     QCoreApplication::sendPostedEvents(h, detail::COMMAND_EVENT);
     return true;
 }
@@ -294,23 +292,75 @@ void UiTestDriver::restore(Window& w) {
     }
 }
 
+namespace {
+
+// Handles everything that is waiting, also what that posts in turn; true if done() became
+// true on the way.
+bool drain(const std::function<bool()>& done) {
+    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    for (int round = 0; round < 100000; ++round) {
+        if (done()) {
+            return true;
+        }
+        if (!dispatcher || !dispatcher->processEvents(QEventLoop::AllEvents)) {
+            break;
+        }
+    }
+    return done();
+}
+
+}  // namespace
+
 bool UiTestDriver::runUntil(const std::function<bool()>& done, int timeoutMs) {
     QElapsedTimer clock;
     clock.start();
-    while (!done()) {
+    if (!seam_->virtualTime) {
+        while (!done()) {
+            if (clock.elapsed() >= timeoutMs) {
+                return false;
+            }
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+            if (!done()) {
+                QThread::usleep(500);
+            }
+        }
+        return true;
+    }
+    const long long end = seam_->now + timeoutMs;
+    while (!drain(done)) {
         if (clock.elapsed() >= timeoutMs) {
             return false;
         }
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-        if (!done()) {
-            QThread::usleep(500);
+        if (seam_->fireNext(end)) {
+            continue;
         }
+        if (seam_->hasVirtualTimers()) {
+            // Nothing more is due before the time is up.
+            seam_->now = end;
+            return drain(done);
+        }
+        QThread::usleep(500);
     }
     return true;
 }
 
 void UiTestDriver::runFor(int ms) {
-    runUntil([] { return false; }, ms);
+    const auto never = [] { return false; };
+    if (!seam_->virtualTime) {
+        runUntil(never, ms);
+        return;
+    }
+    // Virtual: the clock moves on by ms with every tick on the way, and nothing waits.
+    const long long end = seam_->now + ms;
+    drain(never);
+    while (seam_->fireNext(end)) {
+        drain(never);
+    }
+    seam_->now = std::max(seam_->now, end);
+}
+
+long long UiTestDriver::virtualNow() const {
+    return seam_->now;
 }
 
 bool UiTestDriver::inputMethodEnabled(const Window& w, int controlId) const {
@@ -354,57 +404,6 @@ Bitmap UiTestDriver::snapshot(const Window& w) const {
 
 bool UiTestDriver::savePng(const Window& w, const std::string& path) const {
     return snapshot(w).savePng(path);
-}
-
-GoldenCheck checkGolden(const Bitmap& actual, const std::string& pngPath) {
-    const char* update = std::getenv("VOMAKL_UPDATE_GOLDEN");
-    const QString path = QString::fromLocal8Bit(pngPath.c_str());
-    if (update && std::string(update) == "1") {
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        const bool ok = actual.savePng(pngPath);
-        return {ok, ok ? "golden image written: " + pngPath : "cannot write " + pngPath};
-    }
-    const QImage expected = QImage(path).convertToFormat(QImage::Format_RGB32);
-    if (expected.isNull()) {
-        return {false, "no golden image " + pngPath + " (VOMAKL_UPDATE_GOLDEN=1 writes it)"};
-    }
-    std::string problem;
-    if (expected.width() != actual.width() || expected.height() != actual.height()) {
-        problem = "size " + std::to_string(actual.width()) + "x" + std::to_string(actual.height()) +
-                  ", golden " + std::to_string(expected.width()) + "x" +
-                  std::to_string(expected.height());
-    } else {
-        long differing = 0;
-        int fx = -1;
-        int fy = -1;
-        for (int y = 0; y < actual.height(); ++y) {
-            const auto* row = reinterpret_cast<const std::uint32_t*>(expected.constScanLine(y));
-            for (int x = 0; x < actual.width(); ++x) {
-                if (detail::toColour(row[x]) != actual.pixel(x, y)) {
-                    if (differing++ == 0) {
-                        fx = x;
-                        fy = y;
-                    }
-                }
-            }
-        }
-        if (differing == 0) {
-            return {true, {}};
-        }
-        problem = std::to_string(differing) + " pixels differ, the first at (" +
-                  std::to_string(fx) + ", " + std::to_string(fy) + ")";
-    }
-    const QString dir = QDir::tempPath() + QStringLiteral("/vomakl-golden");
-    QDir().mkpath(dir);
-    const std::string actualPath = (dir + QLatin1Char('/') + QFileInfo(path).completeBaseName() +
-                                    QStringLiteral(".actual.png"))
-                                       .toStdString();
-    actual.savePng(actualPath);
-    return {false, pngPath + ": " + problem + "; the picture drawn is " + actualPath};
-}
-
-GoldenCheck checkGolden(const UiTestDriver& driver, const Window& w, const std::string& pngPath) {
-    return checkGolden(driver.snapshot(w), pngPath);
 }
 
 Bitmap UiTestDriver::screenshot(const Window& w) const {

@@ -1,0 +1,217 @@
+// The kinds of control, one row each: the widget, and its text.
+
+#include "platform/ui/impl/control_kinds.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <algorithm>
+#include <array>
+
+#include "platform/ui/impl/controls.h"
+#include "platform/ui/impl/pictures.h"
+#include "platform/ui/impl/static_text.h"
+#include "platform/ui/impl/window_host.h"
+
+namespace vomakl::ui::detail {
+
+namespace {
+
+template <class W>
+W& as(const ControlHost& c) {
+    return *static_cast<W*>(c.widget.data());
+}
+
+Qt::Alignment staticAlignment(unsigned style) {
+    const Qt::Alignment h = (style & style::CENTRE)  ? Qt::AlignHCenter
+                            : (style & style::RIGHT) ? Qt::AlignRight
+                                                     : Qt::AlignLeft;
+    return h | Qt::AlignTop;
+}
+
+void clicked(ControlHost& c, QAbstractButton* b) {
+    QObject::connect(b, &QAbstractButton::clicked, &c,
+                     [&c] { c.owner.command(c.id, NOTIFY_CLICKED); });
+}
+
+// Texts.
+
+void setButtonText(ControlHost& c, const QString& s, std::string_view) {
+    as<QAbstractButton>(c).setText(s);
+}
+QString buttonText(const ControlHost& c) {
+    return as<QAbstractButton>(c).text();
+}
+void setLabelText(ControlHost& c, const QString& s, std::string_view) {
+    as<QLabel>(c).setText(s);
+}
+QString labelText(const ControlHost& c) {
+    return as<QLabel>(c).text();
+}
+// A wrapping static keeps the text as set; what it shows is that text broken into lines.
+void setStaticText(ControlHost& c, const QString& s, std::string_view) {
+    as<StaticLabel>(c).setStaticText(s);
+}
+QString staticText(const ControlHost& c) {
+    return as<StaticLabel>(c).staticText();
+}
+void setEditText(ControlHost& c, const QString& s, std::string_view) {
+    as<QLineEdit>(c).setText(s);
+}
+QString editText(const ControlHost& c) {
+    return as<QLineEdit>(c).text();
+}
+void setComboText(ControlHost& c, const QString& s, std::string_view cp932) {
+    auto& combo = as<QComboBox>(c);
+    if (combo.isEditable()) {
+        combo.setEditText(s);
+        auto it = std::find(c.items.begin(), c.items.end(), std::string(cp932));
+        c.selection = it == c.items.end() ? -1 : static_cast<int>(it - c.items.begin());
+    }
+}
+QString comboText(const ControlHost& c) {
+    return as<QComboBox>(c).currentText();
+}
+void setNoText(ControlHost&, const QString&, std::string_view) {}
+QString noText(const ControlHost&) {
+    return {};
+}
+
+// Widgets.
+
+QWidget* makePushButton(ControlHost& c, const QString& label, const Rect&, QWidget* parent) {
+    auto* b = new QPushButton(label, parent);
+    b->setAutoDefault(c.owner.isDialog);
+    b->setDefault(c.kind == ControlKind::DefaultPushButton && c.owner.isDialog);
+    clicked(c, b);
+    return b;
+}
+
+QWidget* makeStatic(ControlHost& c, const QString& label, const Rect&, QWidget* parent) {
+    auto* l = new StaticLabel(parent);
+    l->setAlignment(staticAlignment(c.style));
+    l->setStaticText(label);
+    return l;
+}
+
+QWidget* makeStaticIcon(ControlHost&, const QString& label, const Rect&, QWidget* parent) {
+    auto* l = new QLabel(parent);
+    const QImage picture = loadPicture(label.toStdString());
+    if (!picture.isNull()) {
+        l->setPixmap(QPixmap::fromImage(picture));
+    }
+    return l;
+}
+
+QWidget* makeEdit(ControlHost& c, const QString& label, const Rect&, QWidget* parent) {
+    auto* e = new QLineEdit(parent);
+    e->setFrame((c.style & style::BORDER) != 0);
+    e->setText(label);
+    e->installEventFilter(&c);
+    c.accepted = label;
+    QObject::connect(e, &QLineEdit::textEdited, &c, [&c, e](const QString& s) {
+        if (c.textLimit >= 0 && static_cast<int>(fromQString(s).size()) > c.textLimit) {
+            const int cursor = std::min(e->cursorPosition(), static_cast<int>(c.accepted.size()));
+            e->setText(c.accepted);
+            e->setCursorPosition(cursor);
+        } else {
+            c.accepted = s;
+        }
+    });
+    QObject::connect(e, &QLineEdit::textChanged, &c, [&c](const QString& s) {
+        if (c.settingText) {
+            c.accepted = s;
+        }
+    });
+    return e;
+}
+
+QWidget* makeCombo(ControlHost& c, const QString&, const Rect&, QWidget* parent) {
+    auto* combo = new QComboBox(parent);
+    const bool editable = c.kind == ControlKind::ComboBox;
+    combo->setEditable(editable);
+    if (editable) {
+        combo->setInsertPolicy(QComboBox::NoInsert);
+        combo->setCompleter(nullptr);
+        QObject::connect(combo, &QComboBox::editTextChanged, &c, [&c](const QString& s) {
+            if (c.settingText) {
+                return;
+            }
+            const std::string typed = fromQString(s);
+            auto it = std::find(c.items.begin(), c.items.end(), typed);
+            c.selection = it == c.items.end() ? -1 : static_cast<int>(it - c.items.begin());
+        });
+    }
+    QObject::connect(combo, &QComboBox::activated, &c, [&c](int index) { c.selection = index; });
+    return combo;
+}
+
+QWidget* makeScrollBar(ControlHost& c, const QString&, const Rect&, QWidget* parent) {
+    auto* s = new QScrollBar(Qt::Horizontal, parent);
+    s->setRange(0, 100);
+    s->setPageStep(1);
+    QObject::connect(s, &QScrollBar::actionTriggered, &c, [&c](int a) { c.scrollAction(a); });
+    QObject::connect(s, &QScrollBar::sliderReleased, &c, [&c] {
+        c.owner.scroll(c.id, ScrollCode::ThumbPosition, c.lastTrack);
+        c.owner.scroll(c.id, ScrollCode::EndScroll, 0);
+    });
+    return s;
+}
+
+QWidget* makeCheckBox(ControlHost& c, const QString& label, const Rect&, QWidget* parent) {
+    auto* b = new QCheckBox(label, parent);
+    clicked(c, b);
+    return b;
+}
+
+QWidget* makeRadioButton(ControlHost& c, const QString& label, const Rect&, QWidget* parent) {
+    auto* b = new QRadioButton(label, parent);
+    b->setAutoExclusive(false);
+    QObject::connect(b, &QRadioButton::clicked, &c, [&c] {
+        c.setChecked(true);
+        c.owner.command(c.id, NOTIFY_CLICKED);
+    });
+    return b;
+}
+
+QWidget* makeOwnerDrawButton(ControlHost& c, const QString&, const Rect& pixels,
+                             QWidget* parent) {
+    c.surface = std::make_shared<Surface>(pixels.width(), pixels.height(), false);
+    c.surface->owner = &c;
+    c.surface->font = parent->font();
+    auto* b = new OwnerDrawWidget(&c, parent);
+    clicked(c, b);
+    return b;
+}
+
+constexpr ControlKindOps BUTTON_OPS{makePushButton, setButtonText, buttonText};
+
+// In the order of ControlKind.
+constexpr std::array<ControlKindOps, 11> OPS{{
+    BUTTON_OPS,                                          // PushButton
+    BUTTON_OPS,                                          // DefaultPushButton
+    {makeStatic, setStaticText, staticText},             // Static
+    {makeStaticIcon, setLabelText, labelText},           // StaticIcon
+    {makeEdit, setEditText, editText},                   // Edit
+    {makeCombo, setComboText, comboText},                // ComboBox
+    {makeCombo, setComboText, comboText},                // DropDownList
+    {makeScrollBar, setNoText, noText},                  // HScrollBar
+    {makeCheckBox, setButtonText, buttonText},           // CheckBox
+    {makeRadioButton, setButtonText, buttonText},        // RadioButton
+    {makeOwnerDrawButton, setButtonText, buttonText},    // OwnerDrawButton
+}};
+static_assert(static_cast<std::size_t>(ControlKind::OwnerDrawButton) + 1 == OPS.size(),
+              "one row per kind of control");
+
+}  // namespace
+
+const ControlKindOps& opsOf(ControlKind kind) {
+    const auto i = static_cast<std::size_t>(kind);
+    return OPS[i < OPS.size() ? i : static_cast<std::size_t>(ControlKind::Static)];
+}
+
+}  // namespace vomakl::ui::detail
