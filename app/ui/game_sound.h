@@ -67,6 +67,7 @@ class SilentSound final : public GameSound {
   public:
     void playEffect(int, bool) override {}
     void playReceivedWav(std::string_view, bool) override {}
+    void playWavFile(std::string_view, bool) override {}
     void soundDone(std::uint32_t) override {}
     void playMusic(int) override {}
     bool musicOpen() const override { return false; }

@@ -58,9 +58,7 @@ MainWindow::MainWindow(ui::Application& app, RunInputs inputs, Notices& notices)
       messageStore_(settings_),
       messageInputs_{messageStore_, inputs_.paths.programFolder,
                      [this](std::string_view name) {
-                         if (sound_ != nullptr) {
-                             sound_->playWavFile(name, soundOn_ == 1);
-                         }
+                         sound_->playWavFile(name, soundOn_ == 1);
                      }},
       messageWindow_(app, game_, session_, messageInputs_),
       diagnostics_(app, game_, session_),
@@ -71,6 +69,8 @@ MainWindow::MainWindow(ui::Application& app, RunInputs inputs, Notices& notices)
     };
     view_.restorePointer = [this] { setPointer(GAME_POINTER); };
     view_.repaintJudgementPanel = [this] { panel_.repaintNow(); };
+    // The settling time of a volley is counted in the ticks of the network poll's timer.
+    session_.tickCount = [this] { return this->app().tickCount(); };
 }
 
 MainWindow::~MainWindow() = default;

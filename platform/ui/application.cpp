@@ -69,6 +69,9 @@ Application::~Application() = default;
 const ScreenMetrics& Application::metrics() const {
     return state_->metrics;
 }
+std::uint32_t Application::tickCount() const {
+    return state_->seam->tickCount();
+}
 void Application::setMetrics(const ScreenMetrics& m) {
     state_->metrics = m;
 }

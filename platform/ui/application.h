@@ -3,6 +3,7 @@
 // pointer and the help viewer. One per process; every window belongs to it. Two players
 // in one test process share it, each with windows of their own.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -50,6 +51,10 @@ class Application {
     Application& operator=(const Application&) = delete;
 
     const ScreenMetrics& metrics() const;
+    // Milliseconds on the clock the windows' timers run on (the system's tick count, unless
+    // something keeps the timers on a clock of its own); what is timed against the timers'
+    // ticks reads this clock.
+    std::uint32_t tickCount() const;
     // Replaces the metrics, for tests that play on a screen of their own size. Set before the
     // windows are created.
     void setMetrics(const ScreenMetrics& m);

@@ -116,4 +116,13 @@ bool MenuBar::trigger(int id) {
     return true;
 }
 
+int MenuBar::idOf(const QAction* action) const {
+    for (const auto& [id, item] : items_) {
+        if (item.action == action) {
+            return id;
+        }
+    }
+    return 0;
+}
+
 }  // namespace vomakl::ui::detail

@@ -6,6 +6,9 @@
 
 #include <QMessageBox>
 #include <QObject>
+#include <cstdint>
+
+#include "platform/clock.h"
 
 #include "platform/ui/message_box.h"
 
@@ -31,6 +34,8 @@ class LoopSeam {
         (void)box;
     }
     virtual void dialogShown(Dialog& dialog) { (void)dialog; }
+    // The milliseconds the timers run on, wrapping like the system's tick count.
+    virtual std::uint32_t tickCount() { return clock::tickCount(); }
 };
 
 }  // namespace vomakl::ui::detail

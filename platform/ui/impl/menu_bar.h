@@ -34,6 +34,11 @@ class MenuBar {
     // Chooses the item as the player would; false if there is none or it is greyed.
     bool trigger(int id);
 
+    // The toolkit's bar (null before it is built), and the command id of one of its
+    // actions (0 for a title, a separator or an action of no item), for reading it back.
+    const QMenuBar* bar() const { return bar_.data(); }
+    int idOf(const QAction* action) const;
+
   private:
     struct Item {
         QAction* action = nullptr;

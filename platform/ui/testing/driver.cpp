@@ -122,18 +122,10 @@ bool UiTestDriver::chooseMenuItem(Window& w, int id) {
 std::vector<UiTestDriver::ShownMenuEntry> UiTestDriver::shownMenu(const Window& w) const {
     std::vector<ShownMenuEntry> out;
     const WindowHost* h = w.host();
-    if (!h || !h->menuBar) {
+    if (!h || !h->menu.bar()) {
         return out;
     }
-    const auto idOf = [h](const QAction* a) {
-        for (const auto& [id, item] : h->menuItems) {
-            if (item.action == a) {
-                return id;
-            }
-        }
-        return 0;
-    };
-    for (const QAction* title : h->menuBar->actions()) {
+    for (const QAction* title : h->menu.bar()->actions()) {
         out.push_back({0, title->text().toStdString(), 0, title->isEnabled()});
         if (!title->menu()) {
             continue;
@@ -142,7 +134,7 @@ std::vector<UiTestDriver::ShownMenuEntry> UiTestDriver::shownMenu(const Window& 
             if (a->isSeparator()) {
                 out.push_back({1, "-", 0, true});
             } else {
-                out.push_back({1, a->text().toStdString(), idOf(a), a->isEnabled()});
+                out.push_back({1, a->text().toStdString(), h->menu.idOf(a), a->isEnabled()});
             }
         }
     }

@@ -63,6 +63,10 @@ void TestSeam::boxShown(const MessageBoxInfo& info, QMessageBox& box) {
     }
 }
 
+std::uint32_t TestSeam::tickCount() {
+    return virtualTime ? startTick + static_cast<std::uint32_t>(now) : clock::tickCount();
+}
+
 void TestSeam::dialogShown(Dialog& dialog) {
     // Let the dialog become the active window first, as the player would see it.
     QCoreApplication::processEvents();

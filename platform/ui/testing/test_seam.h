@@ -20,6 +20,9 @@ class TestSeam final : public LoopSeam {
     void boxOpening(const MessageBoxInfo& info) override;
     void boxShown(const MessageBoxInfo& info, QMessageBox& box) override;
     void dialogShown(Dialog& dialog) override;
+    // On the virtual clock, the system's tick count at the driver's start plus the virtual
+    // time gone by.
+    std::uint32_t tickCount() override;
 
     // Fires the timer that is due first, if it is due by `until` (virtual milliseconds):
     // the clock moves to its time. Timers due at the same time fire in the order they were
@@ -33,6 +36,7 @@ class TestSeam final : public LoopSeam {
     std::vector<MessageBoxInfo> boxes;
     bool virtualTime = false;
     long long now = 0;  // virtual milliseconds
+    std::uint32_t startTick = clock::tickCount();
 
   private:
     struct VirtualTimer {
