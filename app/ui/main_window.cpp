@@ -381,16 +381,18 @@ void MainWindow::onLeftDown(ui::Point p) {
 }
 
 void MainWindow::onMouseMove(ui::Point p) {
-    if (view_.dragActive() && !outsideWithoutCapture(p)) {
-        view_.dragTo(p.x, p.y);
+    if (!outsideWithoutCapture(p)) {
+        view_.mouseMoved(p.x, p.y);
     }
 }
 
+// A release outside the window still ends a drag (the toolkit reports it to the window that
+// saw the press): the ship cannot land there and glides home.
 void MainWindow::onLeftUp(ui::Point p) {
-    if (view_.dragActive() && !outsideWithoutCapture(p)) {
+    if (view_.dragActive()) {
         app().releaseCapture();
-        view_.releaseShip();
     }
+    view_.leftReleased(!clientRect().contains(p));
 }
 
 void MainWindow::onRightDown(ui::Point p) {
