@@ -115,8 +115,11 @@ bool MainWindow::onCreate() {
     game_.setRules(readRules(inputs_.paths.settingsFilePath));
 
     const WindowRect b = fireButtonRect(mainRect_, metrics_, font_);
+    // The button hides at a volley and is back before a double click's second click comes:
+    // that click must not fire the next round.
     fireButton_ = addControl({FIRE_BUTTON, ui::ControlKind::PushButton, "配置完了",
-                              ui::style::HIDDEN, b.x, b.y, b.width, b.height});
+                              ui::style::HIDDEN | ui::style::SINGLE_CLICK, b.x, b.y, b.width,
+                              b.height});
 
     for (const int id : itemsGreyedAtStart()) {
         enableMenuItem(id, false);

@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -37,6 +38,37 @@ Qt::Alignment staticAlignment(unsigned style) {
                                                      : Qt::AlignLeft;
     return h | Qt::AlignTop;
 }
+
+// A push button whose double click counts as one click. The toolkit delivers the second
+// press of a double click as a press followed by a double-click event; the release after
+// that event is let through without a click.
+class SingleClickButton final : public QPushButton {
+  public:
+    using QPushButton::QPushButton;
+
+  protected:
+    void mousePressEvent(QMouseEvent* e) override {
+        secondOfDouble_ = false;
+        QPushButton::mousePressEvent(e);
+    }
+    void mouseDoubleClickEvent(QMouseEvent* e) override {
+        secondOfDouble_ = true;
+        e->accept();
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        if (secondOfDouble_ && e->button() == Qt::LeftButton) {
+            secondOfDouble_ = false;
+            setDown(false);
+            QPushButton::mouseReleaseEvent(e);  // not down: no click
+            e->accept();
+            return;
+        }
+        QPushButton::mouseReleaseEvent(e);
+    }
+
+  private:
+    bool secondOfDouble_ = false;
+};
 
 }  // namespace
 
@@ -85,7 +117,8 @@ ControlHost::ControlHost(WindowHost& o, const ControlTemplate& t, const Rect& pi
     switch (kind) {
         case ControlKind::PushButton:
         case ControlKind::DefaultPushButton: {
-            auto* b = new QPushButton(label, parent);
+            auto* b = (style & style::SINGLE_CLICK) ? new SingleClickButton(label, parent)
+                                                    : new QPushButton(label, parent);
             b->setAutoDefault(owner.isDialog);
             b->setDefault(kind == ControlKind::DefaultPushButton && owner.isDialog);
             connect(b, &QPushButton::clicked, this, [this] { owner.command(id, NOTIFY_CLICKED); });
