@@ -1,6 +1,6 @@
-// The real sound path: effects through Qt Multimedia to the sound server, their ends as
-// messages from the event loop, and the music through FluidSynth, heard on the monitor of
-// the server's sink. These tests need a sound server (see server.h).
+// The real sound path: effects through the PulseAudio client library to the sound server,
+// their ends as messages from the event loop, and the music through FluidSynth, heard on the
+// monitor of the server's sink. These tests need a sound server (see server.h).
 
 #include <gtest/gtest.h>
 
