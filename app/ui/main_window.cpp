@@ -239,6 +239,10 @@ void MainWindow::enterMatch() {
 }
 
 void MainWindow::setUpGame() {
+    // Long before the first click and the end of the match, which must not wait for them.
+    if (sound_ != nullptr) {
+        sound_->prepare();
+    }
     if (!game_.testMode) {
         game_.rand.seed(inputs_.tickCount());
     }

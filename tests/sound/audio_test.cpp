@@ -71,6 +71,20 @@ TEST(RealSound, AnEffectPlaysOnTheServerAndItsEndArrivesAsAMessage) {
     EXPECT_GT(recording.peak(), 4000) << "the effect did not reach the sink";
 }
 
+TEST(RealSound, AReadiedOutputPlaysTheFirstEffect) {
+    VOMAKL_NEED_SOUND_SERVER();
+    ensureEventHost();
+    TempFolder folder;
+    folder.copyIn(resources / "koma0.wav", "koma0.wav");
+    RealEffects fx(folder.path());
+    fx.output->prepare();
+    fx.player.playEffect(0, true);
+    ASSERT_TRUE(fx.warnings.shown.empty()) << firstWarning(fx.warnings);
+    EXPECT_TRUE(fx.player.wavePlaying());
+    EXPECT_TRUE(runUntil([&] { return !fx.player.wavePlaying(); }, 10000));
+    EXPECT_EQ(fx.ends.size(), 1u);
+}
+
 TEST(RealSound, TwoEffectsAskedInQuickSuccessionPlayOneAfterTheOther) {
     VOMAKL_NEED_SOUND_SERVER();
     ensureEventHost();
