@@ -10,6 +10,7 @@
 // most once, at the end of a match.
 
 #include <dlfcn.h>
+#include <malloc.h>
 #include <fluidsynth.h>
 
 #include <array>
@@ -100,7 +101,12 @@ class FluidSequencer final : public MidiSequencer {
         if (preparing_.joinable() || synth_ != nullptr) {
             return;
         }
-        preparing_ = std::thread([this] { ensureSynth(); });
+        preparing_ = std::thread([this] {
+            ensureSynth();
+            // Reading the soundfont leaves megabytes of freed parse records in this thread's
+            // heap; give them back rather than carry them through the match.
+            malloc_trim(0);
+        });
     }
 
     int open(const std::filesystem::path& file, std::uint32_t& device) override {
