@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -59,8 +60,10 @@ BENCHMARK(BM_StartToFirstFrameBareQt)->Unit(benchmark::kMillisecond)->UseRealTim
 void BM_StartToFirstFrameGame(benchmark::State& state) {
     ProgramCopy folder;
     std::vector<double> runs;
+    const std::string libraries = folder.path + "/libraries.txt";
     for (auto _ : state) {
-        const double ms = vomakl::bench::runMillis({VOMAKL_GAME_FIRST_FRAME, folder.path});
+        const double ms =
+            vomakl::bench::runMillis({VOMAKL_GAME_FIRST_FRAME, folder.path, libraries});
         if (ms < 0) {
             state.SkipWithError("the game did not start");
             return;
@@ -68,6 +71,9 @@ void BM_StartToFirstFrameGame(benchmark::State& state) {
         runs.push_back(ms);
     }
     state.counters["median_ms"] = median(runs);
+    double mapped = 0;
+    std::ifstream(libraries) >> mapped;
+    state.counters["libraries_mapped"] = mapped;  // at the first frame
     if (bareMillis > 0) {
         state.counters["x_bare"] = median(runs) / bareMillis;  // target at most 1.2
     }
