@@ -46,15 +46,27 @@ void BoardView::dragTo(int x, int y) {
     vomakl::dragTo(game_, drag, *this, x, y);
 }
 
-void BoardView::releaseShip() {
-    vomakl::releaseShip(game_, drag, *this, returnSpeed, [this](int effect) {
+void BoardView::releaseShip(bool offBoard) {
+    vomakl::releaseShip(game_, drag, *this, returnSpeed, dropSound(), offBoard);
+}
+
+void BoardView::mouseMoved(int x, int y) {
+    vomakl::pointerMoved(game_, drag, *this, x, y);
+}
+
+void BoardView::leftReleased(bool offBoard) {
+    vomakl::leftReleased(game_, drag, *this, returnSpeed, dropSound(), offBoard);
+}
+
+std::function<void(int)> BoardView::dropSound() {
+    return [this](int effect) {
         if (playEffect) {
             playEffect(effect);
         }
         if (restorePointer) {
             restorePointer();
         }
-    });
+    };
 }
 
 void BoardView::markTarget(int x, int y) {

@@ -43,12 +43,15 @@ class BoardView final : public SpriteScreen {
     void layoutDock();
 
     // Mouse. pressed() stores the point of every left or right press in any phase; then a
-    // left press in PHASE_PLACEMENT goes to grabShip, every move while dragActive() to
-    // dragTo, a left release while dragActive() to releaseShip.
+    // left press in PHASE_PLACEMENT goes to grabShip, every move to mouseMoved, every left
+    // release to leftReleased (offBoard when it came outside the window): they drag and drop
+    // while dragActive(), and keep what comes during a drop's click for after it.
     void pressed(int x, int y);
     void grabShip(int x, int y);
     void dragTo(int x, int y);
-    void releaseShip();
+    void releaseShip(bool offBoard = false);
+    void mouseMoved(int x, int y);
+    void leftReleased(bool offBoard);
     bool dragActive() const { return drag.dragActive; }
 
     // PHASE_AIMING: a left press marks a target, a right press takes one back; both end
@@ -73,6 +76,8 @@ class BoardView final : public SpriteScreen {
     const SpriteStore& sprites() const { return sprites_; }
 
   private:
+    // What a drop does before the ship moves: the click, then the pointer's shape.
+    std::function<void(int)> dropSound();
     ShipRecord& record(int index) { return game_.fleetRecords[static_cast<std::size_t>(index)]; }
 
     ui::Window& window_;

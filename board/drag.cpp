@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 namespace vomakl {
 
@@ -21,10 +22,11 @@ void turnShip(Game& game, const DragState& drag, SpriteScreen& screen) {
     screen.captureBackground(drag.heldShip);
 }
 
-void dropHeldShip(Game& game, const DragState& drag, SpriteScreen& screen, int returnSpeed) {
+void dropHeldShip(Game& game, const DragState& drag, SpriteScreen& screen, int returnSpeed,
+                  bool offBoard) {
     ShipRecord& ship = record(game, drag.heldShip);
     const DropTarget target = dropTarget(game, ship);
-    if (target.fits) {
+    if (target.fits && !offBoard) {
         steppedMove(game, screen, drag.heldShip, target.place, returnSpeed);
         occupyCells(game, ship, target.cell);
         return;
@@ -35,6 +37,22 @@ void dropHeldShip(Game& game, const DragState& drag, SpriteScreen& screen, int r
         screen.captureBackground(drag.heldShip);
     }
     steppedMove(game, screen, drag.heldShip, {ship.homeX, ship.homeY}, returnSpeed);
+}
+
+// One release: the sound, then the drop. Presses that come during the sound are kept.
+void dropShip(Game& game, DragState& drag, SpriteScreen& screen, int returnSpeed,
+              const std::function<void(int effect)>& playEffect, bool offBoard) {
+    drag.dragActive = false;
+    drag.dropping = true;
+    const int effect = game.rand.next() < 15000 ? 0 : 1;
+    if (playEffect) {
+        playEffect(effect);
+    }
+    if (drag.shipHeld) {
+        dropHeldShip(game, drag, screen, returnSpeed, offBoard);
+        drag.shipHeld = false;
+    }
+    drag.dropping = false;
 }
 
 }  // namespace
@@ -51,7 +69,14 @@ void layoutDock(Game& game, SpriteScreen& screen, const DockInputs& inputs) {
 void grabShip(Game& game, DragState& drag, int x, int y) {
     drag.lastMouse = mousePoint(x, y);
     // A press that arrives while a released ship's click sound is still waiting (the sound
-    // runs other messages) must not take the ship that is about to be dropped.
+    // runs other messages) must not take the ship that is about to be dropped; it counts
+    // once the drop is done.
+    if (drag.dropping) {
+        drag.held = HeldInput{};
+        drag.held.press = true;
+        drag.held.pressAt = drag.lastMouse;
+        return;
+    }
     if (drag.shipHeld) {
         return;
     }
@@ -84,15 +109,45 @@ void dragTo(Game& game, DragState& drag, SpriteScreen& screen, int x, int y) {
 }
 
 void releaseShip(Game& game, DragState& drag, SpriteScreen& screen, int returnSpeed,
-                 const std::function<void(int effect)>& playEffect) {
-    drag.dragActive = false;
-    const int effect = game.rand.next() < 15000 ? 0 : 1;
-    if (playEffect) {
-        playEffect(effect);
+                 const std::function<void(int effect)>& playEffect, bool offBoard) {
+    dropShip(game, drag, screen, returnSpeed, playEffect, offBoard);
+    // A loop, not a recursion: each kept release may itself keep the next press.
+    while (drag.held.press) {
+        const HeldInput in = std::exchange(drag.held, HeldInput{});
+        // The wait ran other messages: the placement may be over, or the window closing.
+        if (game.phase != PHASE_PLACEMENT) {
+            return;
+        }
+        grabShip(game, drag, in.pressAt.x, in.pressAt.y);
+        if (!drag.dragActive) {
+            return;
+        }
+        if (in.move) {
+            dragTo(game, drag, screen, in.moveTo.x, in.moveTo.y);
+        }
+        if (!in.release) {
+            return;
+        }
+        dropShip(game, drag, screen, returnSpeed, playEffect, in.releaseOffBoard);
     }
-    if (drag.shipHeld) {
-        dropHeldShip(game, drag, screen, returnSpeed);
-        drag.shipHeld = false;
+}
+
+void pointerMoved(Game& game, DragState& drag, SpriteScreen& screen, int x, int y) {
+    if (drag.dragActive) {
+        dragTo(game, drag, screen, x, y);
+    } else if (drag.dropping && drag.held.press && !drag.held.release) {
+        drag.held.move = true;
+        drag.held.moveTo = mousePoint(x, y);
+    }
+}
+
+void leftReleased(Game& game, DragState& drag, SpriteScreen& screen, int returnSpeed,
+                  const std::function<void(int effect)>& playEffect, bool offBoard) {
+    if (drag.dragActive) {
+        releaseShip(game, drag, screen, returnSpeed, playEffect, offBoard);
+    } else if (drag.dropping && drag.held.press) {
+        drag.held.release = true;
+        drag.held.releaseOffBoard = offBoard;
     }
 }
 

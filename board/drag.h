@@ -24,9 +24,23 @@ class SpriteScreen {
     virtual void moveShip(int index, int dx, int dy) = 0;
 };
 
+// Mouse input that arrives while a released ship is being dropped: its click sound may wait
+// for an earlier one and runs other messages meanwhile. It is kept and handled once the
+// drop is done; a later press replaces an earlier one, so pressing again gives one drag.
+struct HeldInput {
+    bool press = false;
+    PixelPos pressAt;
+    bool move = false;  // the latest move after the press
+    PixelPos moveTo;
+    bool release = false;  // the button went up again after the press
+    bool releaseOffBoard = false;
+};
+
 struct DragState {
     bool dragActive = false;  // the left button went down on a ship and is not yet up
     bool shipHeld = false;    // a ship hangs on the pointer
+    bool dropping = false;    // a release is being handled: its sound, then the drop
+    HeldInput held;           // what came meanwhile
     int heldShip = 0;         // its record, 0 to 8
     PixelPos grab;            // pointer minus the sprite's corner at the grab
     PixelPos lastMouse;       // the previous mouse position, also set by every button press
@@ -44,15 +58,24 @@ constexpr PixelPos mousePoint(int x, int y) {
 void layoutDock(Game& game, SpriteScreen& screen, const DockInputs& inputs);
 
 // Left press in the placement phase: lastMouse, then picks up the ship under the point.
+// During a drop the press is kept instead, for when the drop is done.
 void grabShip(Game& game, DragState& drag, int x, int y);
 
 // Every mouse move while dragActive: the held ship follows, turning at the board's edges.
 void dragTo(Game& game, DragState& drag, SpriteScreen& screen, int x, int y);
 
 // Left release while dragActive: the click sound (effect 0 or 1 by rand15), then the drop.
-// playEffect may run other messages before it returns.
+// playEffect may run other messages before it returns; a press among them is handled once
+// the drop is done, in the placement phase only (with the move and release that followed
+// it). offBoard: the button went up outside the window, and the ship glides home.
 void releaseShip(Game& game, DragState& drag, SpriteScreen& screen, int returnSpeed,
-                 const std::function<void(int effect)>& playEffect);
+                 const std::function<void(int effect)>& playEffect, bool offBoard = false);
+
+// The main window's mouse moves and left releases in any phase: a drag follows or ends, and
+// during a drop they are kept with the press that came before them.
+void pointerMoved(Game& game, DragState& drag, SpriteScreen& screen, int x, int y);
+void leftReleased(Game& game, DragState& drag, SpriteScreen& screen, int returnSpeed,
+                  const std::function<void(int effect)>& playEffect, bool offBoard);
 
 // The moves a glide from `from` to `to` makes, in order, the last one closing the gap
 // (possibly (0, 0)); none when already there. Early and late steps are slowed by halving.

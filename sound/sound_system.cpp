@@ -9,6 +9,11 @@ SoundSystem::SoundSystem(const std::filesystem::path& programFolder, bool report
       effects_(*output_, pump, warnings, programFolder, reportWaveErrors),
       music_(*sequencer_, programFolder) {}
 
+void SoundSystem::prepare() {
+    output_->prepare();
+    sequencer_->prepare();
+}
+
 bool EventWaitPump::dispatchWaiting() {
     audio::dispatchEvents(true);
     return true;

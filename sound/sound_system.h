@@ -13,11 +13,13 @@
 //   - received WAV message: sound.effects().setPeerWavName(messageText), then
 //     playEffect(EFFECT_WAV_NAME, soundOn); test button: setWavName(field), then the same.
 //   - MM_WOM_DONE handler: sound.effects().soundDone(audio::WaveDone{deviceParameter}).
+//   - game set-up: sound.prepare().
 //   - message 1032: sound.music().playMusic(0 or 1) before the notice; a draw plays none.
 //   - WM_CLOSE step 4: sound.effects().close(); step 5: if (sound.music().musicOpen())
 //     sound.music().playMusic(-1).
 // The end of a sound arrives from the event loop, never from another thread; the
-// soundfont is loaded by the first tune, never at start-up.
+// devices' libraries and the soundfont are loaded when readied or first used, never at
+// start-up.
 
 #include <filesystem>
 #include <memory>
@@ -37,6 +39,10 @@ class SoundSystem {
 
     WavePlayer& effects() { return effects_; }
     MusicPlayer& music() { return music_; }
+    // The match starts: the wave output connects and the synthesizer loads its soundfont,
+    // each on a thread of its own, so that neither the first click nor the end of the match
+    // waits for them.
+    void prepare();
 
   private:
     // Declared in this order so that the players go before the devices they use.

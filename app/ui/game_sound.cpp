@@ -79,4 +79,8 @@ bool DesktopSound::effectPlaying() const {
     return system_->effects().wavePlaying();
 }
 
+void DesktopSound::prepare() {
+    system_->prepare();
+}
+
 }  // namespace vomakl

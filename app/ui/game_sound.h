@@ -36,6 +36,8 @@ class GameSound {
     virtual void closeEffects() = 0;
     // An effect is playing: its end has not come back yet.
     virtual bool effectPlaying() const = 0;
+    // The match is being set up: the devices get ready in the background.
+    virtual void prepare() {}
 };
 
 // The desktop's sound server and FluidSynth. Its ends of sounds arrive at the main window
@@ -53,6 +55,7 @@ class DesktopSound final : public GameSound {
     bool musicOpen() const override;
     void closeEffects() override;
     bool effectPlaying() const override;
+    void prepare() override;
 
   private:
     class Pump;

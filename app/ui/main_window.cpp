@@ -129,8 +129,11 @@ bool MainWindow::onCreate() {
     game_.setRules(readRules(inputs_.paths.settingsFilePath));
 
     const WindowRect b = fireButtonRect(mainRect_, metrics_, font_);
+    // The button hides at a volley and is back before a double click's second click comes:
+    // that click must not fire the next round.
     fireButton_ = addControl({FIRE_BUTTON, ui::ControlKind::PushButton, "配置完了",
-                              ui::style::HIDDEN, b.x, b.y, b.width, b.height});
+                              ui::style::HIDDEN | ui::style::SINGLE_CLICK, b.x, b.y, b.width,
+                              b.height});
 
     applyMenuItemStates(*this, {game_.phase, session_.networkMode});
     return startTimer(OPENING_PERIOD_MS);
@@ -251,6 +254,8 @@ void MainWindow::enterMatch() {
 }
 
 void MainWindow::setUpGame() {
+    // Long before the first click and the end of the match, which must not wait for them.
+    sound_->prepare();
     if (!game_.testMode) {
         game_.rand.seed(inputs_.tickCount());
     }
@@ -396,16 +401,18 @@ void MainWindow::onLeftDown(ui::Point p) {
 }
 
 void MainWindow::onMouseMove(ui::Point p) {
-    if (view_.dragActive() && !outsideWithoutCapture(p)) {
-        view_.dragTo(p.x, p.y);
+    if (!outsideWithoutCapture(p)) {
+        view_.mouseMoved(p.x, p.y);
     }
 }
 
+// A release outside the window still ends a drag (the toolkit reports it to the window that
+// saw the press): the ship cannot land there and glides home.
 void MainWindow::onLeftUp(ui::Point p) {
-    if (view_.dragActive() && !outsideWithoutCapture(p)) {
+    if (view_.dragActive()) {
         app().releaseCapture();
-        view_.releaseShip();
     }
+    view_.leftReleased(!clientRect().contains(p));
 }
 
 void MainWindow::onRightDown(ui::Point p) {

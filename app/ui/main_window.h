@@ -126,7 +126,8 @@ class MainWindow final : public ui::Window, private RoundScreen, private NetScre
     // False after Cancel.
     bool startTimer(int periodMs);
     // The mouse outside the client area while nothing holds the capture: the toolkit reports
-    // it during a held button, the game never saw it.
+    // it during a held button, the game never saw it. Releases are the exception: one ends
+    // a drag wherever it happens.
     bool outsideWithoutCapture(ui::Point p) const;
 
     // RoundScreen

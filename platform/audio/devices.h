@@ -1,7 +1,8 @@
 #pragma once
-// The desktop's sound devices: the wave output on Qt Multimedia (QAudioSink on the sound
+// The desktop's sound devices: the wave output on the PulseAudio client library (the sound
 // server's default output), the MIDI sequencer on FluidSynth, and the toolkit event loop
-// both rely on. This header holds no toolkit type; the implementations do.
+// both rely on. Both libraries are loaded when the sound is readied, never at start. This
+// header holds no toolkit type; the implementations do.
 
 #include <filesystem>
 #include <memory>
@@ -13,9 +14,11 @@
 namespace vomakl::audio {
 
 // The default output of the sound server (PulseAudio, or PipeWire through its PulseAudio
-// service). With no server there is no output: query and open answer WAVE_NO_DRIVER. The
-// end of a buffer is reported once it has been played, through sink, from the event loop
-// of the thread that opened the device. Needs the toolkit's application object.
+// service). With no server there is no output: query and open answer WAVE_NO_DRIVER; a
+// server that comes (back) later is found by the next query or open. The end of a buffer is
+// reported once it has been played, through sink, from the event loop of the user-interface
+// thread, which must be the one that opens the devices. Needs the toolkit's application
+// object.
 std::unique_ptr<WaveOutput> makeWaveOutput(WaveDoneSink sink);
 
 // FluidSynth playing to the sound server. The first soundfont of the list that loads is

@@ -1,18 +1,22 @@
-// The MIDI sequencer on FluidSynth. The synthesizer and its soundfont are made by the first
-// open and kept for the run (a General MIDI soundfont is large; the game plays one or two
-// tunes a run). The audio stream exists only from play to close, so a tune that has ended
-// holds the server's output until the device is closed, and a closed one holds nothing.
+// The MIDI sequencer on FluidSynth. The synthesizer and its soundfont are made on a thread
+// of their own when the sequencer is readied (at the start of a match), or else by the
+// first open, and kept for the run. Only the samples of the instruments a tune selects are
+// read from the soundfont, when it selects them. The audio stream exists only from play to
+// close, so a tune that has ended holds the server's output until the device is closed,
+// and a closed one holds nothing.
 //
-// The library itself, with the thirty-odd libraries it pulls in, is loaded by the first
-// open too: linked into the program it would slow every start for music that plays at most
-// once, at the end of a match.
+// The library itself, with the thirty-odd libraries it pulls in, is loaded with the
+// synthesizer: linked into the program it would slow every start for music that plays at
+// most once, at the end of a match.
 
 #include <dlfcn.h>
+#include <malloc.h>
 #include <fluidsynth.h>
 
 #include <array>
 #include <string>
 #include <system_error>
+#include <thread>
 
 #include "platform/audio/devices.h"
 #include "platform/files/safe_open.h"
@@ -83,6 +87,7 @@ class FluidSequencer final : public MidiSequencer {
         : soundfonts_(std::move(soundfonts)) {}
 
     ~FluidSequencer() override {
+        awaitPreparation();
         closeTune();
         if (synth_ != nullptr) {
             fl_->delete_fluid_synth(synth_);
@@ -92,7 +97,20 @@ class FluidSequencer final : public MidiSequencer {
         }
     }
 
+    void prepare() override {
+        if (preparing_.joinable() || synth_ != nullptr) {
+            return;
+        }
+        preparing_ = std::thread([this] {
+            ensureSynth();
+            // Reading the soundfont leaves megabytes of freed parse records in this thread's
+            // heap; give them back rather than carry them through the match.
+            malloc_trim(0);
+        });
+    }
+
     int open(const std::filesystem::path& file, std::uint32_t& device) override {
+        awaitPreparation();
         if (device_ != 0) {
             return MIDI_DEVICE_BUSY;
         }
@@ -153,6 +171,13 @@ class FluidSequencer final : public MidiSequencer {
     }
 
   private:
+    // The members the preparing thread sets are read only after it has been joined.
+    void awaitPreparation() {
+        if (preparing_.joinable()) {
+            preparing_.join();
+        }
+    }
+
     int ensureSynth() {
         if (synth_ != nullptr) {
             return MIDI_OK;
@@ -172,6 +197,11 @@ class FluidSequencer final : public MidiSequencer {
         // them most of the processor time it takes.
         fl_->fluid_settings_setint(settings_, "audio.period-size", 1024);
         fl_->fluid_settings_setint(settings_, "audio.periods", 4);
+        // A tune uses a handful of instruments: their samples are read when it selects them,
+        // not the whole soundfont.
+        fl_->fluid_settings_setint(settings_, "synth.dynamic-sample-loading", 1);
+        // Our tunes sound a few notes at once; every voice the synthesizer keeps costs memory.
+        fl_->fluid_settings_setint(settings_, "synth.polyphony", 64);
         synth_ = fl_->new_fluid_synth(settings_);
         if (synth_ == nullptr) {
             return MIDI_ERROR;
@@ -216,6 +246,7 @@ class FluidSequencer final : public MidiSequencer {
     fluid_audio_driver_t* driver_ = nullptr;
     std::uint32_t device_ = 0;
     std::uint32_t nextId_ = 1;
+    std::thread preparing_;
 };
 
 }  // namespace

@@ -24,6 +24,10 @@ enum MidiResult : int {
 class MidiSequencer {
   public:
     virtual ~MidiSequencer() = default;
+    // Loads the synthesizer and its soundfont ahead of the first tune, without holding up
+    // the caller (the desktop's does it on a thread of its own); open waits for what it
+    // started, and loads them itself when nothing has or the loading failed.
+    virtual void prepare() {}
     // Opens the sequencer with a file; on MIDI_OK, device holds its number (never 0).
     virtual int open(const std::filesystem::path& file, std::uint32_t& device) = 0;
     // Starts the open tune from its beginning. When it ends the device stays open, silent.

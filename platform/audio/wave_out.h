@@ -67,6 +67,10 @@ class WaveDevice {
 class WaveOutput {
   public:
     virtual ~WaveOutput() = default;
+    // Readies the output for the first sound without holding up the caller (the desktop's
+    // loads its library and connects to the server on a thread of its own); query and open
+    // wait for what it started, and make it themselves when nothing has.
+    virtual void prepare() {}
     // WAVE_OK when the default output can play f, WAVE_BAD_FORMAT when it cannot, another
     // code when there is no output to ask.
     virtual WaveResult query(const PcmFormat& f) = 0;

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -32,6 +33,37 @@ Qt::Alignment staticAlignment(unsigned style) {
                                                      : Qt::AlignLeft;
     return h | Qt::AlignTop;
 }
+
+// A push button whose double click counts as one click. The toolkit delivers the second
+// press of a double click as a press followed by a double-click event; the release after
+// that event is let through without a click.
+class SingleClickButton final : public QPushButton {
+  public:
+    using QPushButton::QPushButton;
+
+  protected:
+    void mousePressEvent(QMouseEvent* e) override {
+        secondOfDouble_ = false;
+        QPushButton::mousePressEvent(e);
+    }
+    void mouseDoubleClickEvent(QMouseEvent* e) override {
+        secondOfDouble_ = true;
+        e->accept();
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        if (secondOfDouble_ && e->button() == Qt::LeftButton) {
+            secondOfDouble_ = false;
+            setDown(false);
+            QPushButton::mouseReleaseEvent(e);  // not down: no click
+            e->accept();
+            return;
+        }
+        QPushButton::mouseReleaseEvent(e);
+    }
+
+  private:
+    bool secondOfDouble_ = false;
+};
 
 void clicked(ControlHost& c, QAbstractButton* b) {
     QObject::connect(b, &QAbstractButton::clicked, &c,
@@ -84,7 +116,8 @@ QString noText(const ControlHost&) {
 // Widgets.
 
 QWidget* makePushButton(ControlHost& c, const QString& label, const Rect&, QWidget* parent) {
-    auto* b = new QPushButton(label, parent);
+    auto* b = (c.style & style::SINGLE_CLICK) ? new SingleClickButton(label, parent)
+                                              : new QPushButton(label, parent);
     b->setAutoDefault(c.owner.isDialog);
     b->setDefault(c.kind == ControlKind::DefaultPushButton && c.owner.isDialog);
     clicked(c, b);

@@ -47,6 +47,9 @@ inline constexpr unsigned SORTED = 1u << 6;        // combo box or list sorts it
 inline constexpr unsigned VSCROLL = 1u << 7;       // list with a vertical scroll bar
 inline constexpr unsigned HIDDEN = 1u << 8;
 inline constexpr unsigned DISABLED = 1u << 9;
+// Push button: the second click of a double click is no click (a button that hides itself
+// at the first click and comes back must not take the second as a new one).
+inline constexpr unsigned SINGLE_CLICK = 1u << 10;
 }  // namespace style
 
 // Notification codes carried by commands.

@@ -65,6 +65,11 @@ class UiTestDriver {
     // A click on the control (buttons, check boxes, radio buttons, owner-drawn buttons); false
     // if it does not exist or is disabled.
     bool click(Window& w, int controlId);
+    // A click with the mouse at the control's centre, through the toolkit's own mouse
+    // handling of the button. secondOfDoubleClick: the press is the second one of a double
+    // click, delivered as the toolkit does (a press, then the double-click event). False if
+    // the control is hidden, disabled or missing.
+    bool mouseClick(Window& w, int controlId, bool secondOfDoubleClick = false);
     // Chooses a menu item; false if it does not exist or is greyed.
     bool chooseMenuItem(Window& w, int id);
     // The window's menu bar as the toolkit shows it, in order: each pop-up's title (depth 0)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <numeric>
 
 #include "board/drag.h"
@@ -137,6 +138,117 @@ TEST(Release, PressDuringTheClickSoundDoesNotStealTheDrop) {
     EXPECT_EQ(game.fleetRecords[0].posY, 305);
     EXPECT_FALSE(drag.dragActive);
     EXPECT_FALSE(drag.shipHeld);
+}
+
+// Input that the drop's click lets through while it waits for an earlier sound. The
+// Destroyer is released over cells (0, 0) and (1, 0); meanwhile the player acts on the
+// Battleship (328, 305) or the Cruiser (328, 331).
+TEST(HeldInput, PressesDuringTheDropCountOnceItIsDone) {
+    enum Kind { PRESS, MOVE, RELEASE, RELEASE_OUTSIDE };
+    struct Step {
+        Kind kind;
+        int x, y;
+    };
+    const struct {
+        const char* name;
+        std::vector<Step> during;
+        bool dragging;      // a ship hangs on the pointer afterwards
+        int held;           // which one
+        PixelPos battleship;
+        int battleshipCell;  // myFleet at (0, 3)
+        int clicks;          // drop sounds asked for
+    } cases[] = {
+        {"press", {{PRESS, 340, 310}}, true, 0, {328, 305}, -1, 1},
+        {"press and move", {{PRESS, 340, 310}, {MOVE, 340, 120}}, true, 0, {328, 115}, -1, 1},
+        {"whole drag onto the board",
+         {{PRESS, 340, 310}, {MOVE, 350, 200}, {MOVE, 340, 120}, {RELEASE, 340, 120}},
+         false, 0, {328, 115}, Battleship, 2},
+        {"whole drag released outside the window",
+         {{PRESS, 340, 310}, {MOVE, 340, 120}, {RELEASE_OUTSIDE, 340, 120}},
+         false, 0, {328, 305}, -1, 2},
+        {"click", {{PRESS, 340, 310}, {RELEASE, 340, 310}}, false, 0, {328, 305}, -1, 2},
+        {"click, then press on another ship",
+         {{PRESS, 340, 310}, {RELEASE, 340, 310}, {PRESS, 340, 336}}, true, 1, {328, 305}, -1, 1},
+        {"press beside every ship", {{PRESS, 500, 310}}, false, 0, {328, 305}, -1, 1},
+    };
+    for (const auto& c : cases) {
+        Game game = makeGame(26);
+        game.phase = PHASE_PLACEMENT;
+        RecordingScreen screen(game);
+        layoutDock(game, screen, kDock);
+        DragState drag;
+        grabShip(game, drag, 338, 362);
+        dragTo(game, drag, screen, 338, 42);
+        int clicks = 0;
+        const std::function<void(int)> play = [&](int) {
+            if (++clicks > 1) {
+                return;
+            }
+            for (const Step& s : c.during) {
+                switch (s.kind) {
+                case PRESS:
+                    grabShip(game, drag, s.x, s.y);
+                    break;
+                case MOVE:
+                    pointerMoved(game, drag, screen, s.x, s.y);
+                    break;
+                case RELEASE:
+                case RELEASE_OUTSIDE:
+                    leftReleased(game, drag, screen, 10, play, s.kind == RELEASE_OUTSIDE);
+                    break;
+                }
+                // Nothing but the Destroyer moves until its drop is done.
+                ASSERT_EQ(game.fleetRecords[0].posY, 305) << c.name;
+                ASSERT_EQ(game.fleetRecords[1].posY, 331) << c.name;
+            }
+        };
+        leftReleased(game, drag, screen, 10, play, false);
+        EXPECT_EQ(game.myFleet.at(0, 0), Destroyer) << c.name;
+        EXPECT_EQ(game.myFleet.at(1, 0), Destroyer) << c.name;
+        EXPECT_EQ(drag.dragActive, c.dragging) << c.name;
+        EXPECT_EQ(drag.shipHeld, c.dragging) << c.name;
+        if (c.dragging) {
+            EXPECT_EQ(drag.heldShip, c.held) << c.name;
+        }
+        const ShipRecord& b = game.fleetRecords[0];
+        EXPECT_EQ((PixelPos{b.posX, b.posY}), c.battleship) << c.name;
+        EXPECT_EQ(game.myFleet.at(0, 3), c.battleshipCell) << c.name;
+        EXPECT_EQ(clicks, c.clicks) << c.name;
+        EXPECT_FALSE(drag.dropping) << c.name;
+    }
+}
+
+TEST(HeldInput, APressKeptWhenThePlacementEndsMeanwhileIsDropped) {
+    Game game = makeGame(26);
+    game.phase = PHASE_PLACEMENT;
+    RecordingScreen screen(game);
+    layoutDock(game, screen, kDock);
+    DragState drag;
+    grabShip(game, drag, 338, 362);
+    releaseShip(game, drag, screen, 10, [&](int) {
+        grabShip(game, drag, 340, 310);
+        game.phase = PHASE_CLOSING;  // the wait ran the window's closing
+    });
+    EXPECT_FALSE(drag.dragActive);
+    EXPECT_FALSE(drag.held.press);
+}
+
+TEST(ReleaseOutside, AShipThatWouldFitGlidesHomeAndLiesFlat) {
+    Game game = makeGame(26);
+    RecordingScreen screen(game);
+    layoutDock(game, screen, kDock);
+    DragState drag;
+    grabShip(game, drag, 338, 362);
+    dragTo(game, drag, screen, 300, 150);
+    dragTo(game, drag, screen, 340, 150);  // upright over (1, 4), where it would fit
+    ASSERT_EQ(game.fleetRecords[2].orientation, VERTICAL);
+    leftReleased(game, drag, screen, 10, nullptr, true);
+    const ShipRecord& ship = game.fleetRecords[2];
+    EXPECT_EQ(ship.orientation, HORIZONTAL);
+    EXPECT_EQ((PixelPos{ship.posX, ship.posY}), (PixelPos{328, 357}));
+    EXPECT_EQ(game.myFleet.at(1, 4), -1);
+    EXPECT_EQ(game.myFleet.at(1, 5), -1);
+    EXPECT_FALSE(drag.dragActive);
 }
 
 TEST(SteppedMove, WorkedValues) {

@@ -1,6 +1,6 @@
-// The real sound path: effects through Qt Multimedia to the sound server, their ends as
-// messages from the event loop, and the music through FluidSynth, heard on the monitor of
-// the server's sink. These tests need a sound server (see server.h).
+// The real sound path: effects through the PulseAudio client library to the sound server,
+// their ends as messages from the event loop, and the music through FluidSynth, heard on the
+// monitor of the server's sink. These tests need a sound server (see server.h).
 
 #include <gtest/gtest.h>
 
@@ -69,6 +69,20 @@ TEST(RealSound, AnEffectPlaysOnTheServerAndItsEndArrivesAsAMessage) {
     EXPECT_TRUE(runUntil([&] { return serverStreams(folder.path()) == 0; }, 2000));
     ASSERT_TRUE(recording.finish(6000));
     EXPECT_GT(recording.peak(), 4000) << "the effect did not reach the sink";
+}
+
+TEST(RealSound, AReadiedOutputPlaysTheFirstEffect) {
+    VOMAKL_NEED_SOUND_SERVER();
+    ensureEventHost();
+    TempFolder folder;
+    folder.copyIn(resources / "koma0.wav", "koma0.wav");
+    RealEffects fx(folder.path());
+    fx.output->prepare();
+    fx.player.playEffect(0, true);
+    ASSERT_TRUE(fx.warnings.shown.empty()) << firstWarning(fx.warnings);
+    EXPECT_TRUE(fx.player.wavePlaying());
+    EXPECT_TRUE(runUntil([&] { return !fx.player.wavePlaying(); }, 10000));
+    EXPECT_EQ(fx.ends.size(), 1u);
 }
 
 TEST(RealSound, TwoEffectsAskedInQuickSuccessionPlayOneAfterTheOther) {

@@ -92,6 +92,46 @@ TEST(MidiSequencer, LoadsItsSoundfontWhenATuneIsFirstOpenedNotBefore) {
     EXPECT_EQ(sequencer->play(device), audio::MIDI_INVALID_DEVICE);
 }
 
+TEST(MidiSequencer, ReadiedAheadItOpensAsBeforeAndAMissingSoundfontStaysSilent) {
+    const std::filesystem::path installed = smallestSoundfont();
+    ASSERT_FALSE(installed.empty()) << "no General MIDI soundfont installed (timgm6mb-soundfont)";
+    TempFolder folder;
+    const auto font = folder.path() / "font.sf2";
+    {
+        // Readied with no soundfont: the first open says so, and the next one, once the
+        // soundfont is there, loads it.
+        auto sequencer = audio::makeMidiSequencer({font});
+        sequencer->prepare();
+        std::uint32_t device = 0;
+        EXPECT_EQ(sequencer->open(resources / "SOUND_1.mid", device), audio::MIDI_NO_SOUNDFONT);
+        std::filesystem::create_symlink(installed, font);
+        EXPECT_EQ(sequencer->open(resources / "SOUND_1.mid", device), audio::MIDI_OK);
+        EXPECT_EQ(sequencer->close(device), audio::MIDI_OK);
+    }
+    {
+        // Readied with one, and readied twice: the tune opens at once.
+        auto sequencer = audio::makeMidiSequencer({font});
+        sequencer->prepare();
+        sequencer->prepare();
+        std::uint32_t device = 0;
+        EXPECT_EQ(sequencer->open(resources / "SOUND_0.mid", device), audio::MIDI_OK);
+        EXPECT_NE(device, 0u);
+    }
+    // Readied and dropped before any tune.
+    audio::makeMidiSequencer({font})->prepare();
+}
+
+TEST(NoSoundServer, AReadiedOutputStillHasNoOutput) {
+    ensureEventHost();
+    auto output = audio::makeWaveOutput([](const audio::WaveDone&) {});
+    output->prepare();
+    const audio::PcmFormat format{1, 1, 22050, 44100, 2, 16};
+    std::unique_ptr<audio::WaveDevice> device;
+    EXPECT_EQ(output->query(format), audio::WAVE_NO_DRIVER);
+    EXPECT_EQ(output->open(format, device), audio::WAVE_NO_DRIVER);
+    audio::makeWaveOutput([](const audio::WaveDone&) {})->prepare();
+}
+
 TEST(MidiSequencer, RefusesWhatIsNotAStandardMidiFile) {
     TempFolder folder;
     folder.write("SOUND_1.mid", "MTrk this is no header, and long enough");

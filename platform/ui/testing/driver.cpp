@@ -110,6 +110,28 @@ bool UiTestDriver::click(Window& w, int controlId) {
     return true;
 }
 
+bool UiTestDriver::mouseClick(Window& w, int controlId, bool secondOfDoubleClick) {
+    detail::ControlHost* c = w.host()->control(controlId);
+    QWidget* b = c ? c->widget.data() : nullptr;
+    if (!b || !b->isVisible() || !b->isEnabled() || detail::blockedByModal(b)) {
+        return false;
+    }
+    const QPointF local(b->width() / 2, b->height() / 2);
+    const QPointF global = b->mapToGlobal(local);
+    QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(b, &press);
+    if (secondOfDoubleClick) {
+        QMouseEvent twice(QEvent::MouseButtonDblClick, local, global, Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(b, &twice);
+    }
+    QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(b, &release);
+    return true;
+}
+
 bool UiTestDriver::chooseMenuItem(Window& w, int id) {
     WindowHost* h = w.host();
     if (detail::blockedByModal(h->client) || !h->menu.trigger(id)) {

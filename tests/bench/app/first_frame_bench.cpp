@@ -5,8 +5,11 @@
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include "tests/bench/app/spawn_run.h"
 
@@ -32,41 +35,49 @@ struct ProgramCopy {
     std::string path;
 };
 
-double bareMillis = 0;  // mean of the bare window in this run, for the ratio
+double bareMillis = 0;  // median of the bare window in this run, for the ratio
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
 
 void BM_StartToFirstFrameBareQt(benchmark::State& state) {
-    double total = 0;
-    int n = 0;
+    std::vector<double> runs;
     for (auto _ : state) {
         const double ms = vomakl::bench::runMillis({VOMAKL_BARE_FIRST_FRAME, "bare"});
         if (ms < 0) {
             state.SkipWithError("the bare window did not start");
             return;
         }
-        total += ms;
-        ++n;
+        runs.push_back(ms);
     }
-    bareMillis = total / n;
+    bareMillis = median(runs);
+    state.counters["median_ms"] = bareMillis;
 }
-BENCHMARK(BM_StartToFirstFrameBareQt)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(8);
+BENCHMARK(BM_StartToFirstFrameBareQt)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(15);
 
 void BM_StartToFirstFrameGame(benchmark::State& state) {
     ProgramCopy folder;
-    double total = 0;
-    int n = 0;
+    std::vector<double> runs;
+    const std::string libraries = folder.path + "/libraries.txt";
     for (auto _ : state) {
-        const double ms = vomakl::bench::runMillis({VOMAKL_GAME_FIRST_FRAME, folder.path});
+        const double ms =
+            vomakl::bench::runMillis({VOMAKL_GAME_FIRST_FRAME, folder.path, libraries});
         if (ms < 0) {
             state.SkipWithError("the game did not start");
             return;
         }
-        total += ms;
-        ++n;
+        runs.push_back(ms);
     }
+    state.counters["median_ms"] = median(runs);
+    double mapped = 0;
+    std::ifstream(libraries) >> mapped;
+    state.counters["libraries_mapped"] = mapped;  // at the first frame
     if (bareMillis > 0) {
-        state.counters["x_bare"] = (total / n) / bareMillis;  // target at most 1.3
+        state.counters["x_bare"] = median(runs) / bareMillis;  // target at most 1.2
     }
 }
-BENCHMARK(BM_StartToFirstFrameGame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(8);
+BENCHMARK(BM_StartToFirstFrameGame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(15);
 
 }  // namespace

@@ -1,9 +1,11 @@
 // Started by the first-frame benchmark: the game's start-up as the program does it, with
 // the program folder given on the command line, ending as soon as the main window's title
-// screen has been painted on the screen.
+// screen has been painted on the screen. With a second argument it writes there how many
+// shared libraries the process had mapped by then.
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <fstream>
 #include <set>
 #include <string>
 
@@ -39,6 +41,19 @@ class FirstPaint : public QObject {
     void quitSoon() { app.postQuit(0); }
 };
 
+std::size_t mappedLibraries() {
+    std::ifstream maps("/proc/self/maps");
+    std::set<std::string> libraries;
+    std::string line;
+    while (std::getline(maps, line)) {
+        const auto slash = line.find('/');
+        if (slash != std::string::npos && line.find(".so", slash) != std::string::npos) {
+            libraries.insert(line.substr(slash));
+        }
+    }
+    return libraries.size();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -58,6 +73,9 @@ int main(int argc, char** argv) {
     }
     watch.watch(run->main().host()->client);
     app.run();
+    if (argc > 2) {
+        std::ofstream(argv[2]) << mappedLibraries() << "\n";
+    }
     qApp->removeEventFilter(&watch);
     run.reset();
     return 0;
