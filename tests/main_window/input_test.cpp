@@ -30,6 +30,7 @@ class WaitingSound final : public GameSound {
         }
     }
     void playReceivedWav(std::string_view, bool) override {}
+    void playWavFile(std::string_view, bool) override {}
     void soundDone(std::uint32_t) override {}
     void playMusic(int) override {}
     bool musicOpen() const override { return false; }
