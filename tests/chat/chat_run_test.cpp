@@ -62,10 +62,13 @@ TEST(Chat, TwoInstancesChatThroughTheirMessageWindows) {
                                    "\r\n");
     ui::UiTestDriver d(application());
     Answers answers(d);
+    // The second player starts once the first has joined, so that the two entry dialogs
+    // never stand one inside the other's loop.
     Player a(folder, "/N:Aoi", "lock-a");
-    Player b(folder, "/N:Ben", "lock-b");
-    ASSERT_TRUE(a.started() && b.started());
+    ASSERT_TRUE(a.started());
     joinAndPlace(a, d, answers);
+    Player b(folder, "/N:Ben", "lock-b");
+    ASSERT_TRUE(b.started());
     joinAndPlace(b, d, answers);
     ASSERT_TRUE(d.runUntil(
         [&] { return a.game().phase == PHASE_AIMING && b.game().phase == PHASE_AIMING; }, 5000));

@@ -45,10 +45,13 @@ TEST(ChatSound, ADroppedWavIsCopiedSentAndPlayedByTheReceiver) {
     folder.write("S_USER.INF", kRules + "[Aoi]\r\nSOUND=1\r\n[Ben]\r\nSOUND=1\r\n");
     ui::UiTestDriver d(application());
     Answers answers(d);
+    // The second player starts once the first has joined, so that the two entry dialogs
+    // never stand one inside the other's loop.
     Player a(folder, "/N:Aoi", "lock-a");
-    Player b(folder, "/N:Ben", "lock-b", true);
-    ASSERT_TRUE(a.started() && b.started());
+    ASSERT_TRUE(a.started());
     joinAndPlace(a, d, answers);
+    Player b(folder, "/N:Ben", "lock-b", true);
+    ASSERT_TRUE(b.started());
     joinAndPlace(b, d, answers);
     ASSERT_TRUE(d.runUntil(
         [&] { return a.game().phase == PHASE_AIMING && b.game().phase == PHASE_AIMING; }, 5000));

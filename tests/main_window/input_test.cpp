@@ -176,17 +176,21 @@ TEST(DoubleClickOnTheFireButton, FiresOneRoundOverASharedFolder) {
     folder.write("S_USER.INF", kRules);
     ui::UiTestDriver d(application());
     Answers answers(d);
+    // The second player starts once the first has joined, so that the two entry dialogs
+    // never stand one inside the other's loop.
+    const auto join = [&](Player& p) {
+        ASSERT_TRUE(p.started());
+        answers.entryButton(p.main(), ENTRY_NETWORK_BUTTON);
+        ASSERT_TRUE(d.runUntil([&] { return p.game().phase == PHASE_PLACEMENT; }, 15000));
+        p.dragShip(d, 0, 9, 0, true);
+        p.dragShip(d, 1, 9, 4, true);
+        p.dragShip(d, 2, 9, 7, true);
+        ASSERT_TRUE(p.fire(d));
+    };
     Player a(folder, "/N:Aoi", "lock-a");
+    join(a);
     Player b(folder, "/N:Ben", "lock-b");
-    ASSERT_TRUE(a.started() && b.started());
-    for (Player* p : {&a, &b}) {
-        answers.entryButton(p->main(), ENTRY_NETWORK_BUTTON);
-        ASSERT_TRUE(d.runUntil([&] { return p->game().phase == PHASE_PLACEMENT; }, 15000));
-        p->dragShip(d, 0, 9, 0, true);
-        p->dragShip(d, 1, 9, 4, true);
-        p->dragShip(d, 2, 9, 7, true);
-        ASSERT_TRUE(p->fire(d));
-    }
+    join(b);
     ASSERT_TRUE(d.runUntil(
         [&] { return a.game().phase == PHASE_AIMING && b.game().phase == PHASE_AIMING; }, 5000));
     // B has fired already, so A's round is resolved at A's next poll.

@@ -123,7 +123,7 @@ bool Player::fire(ui::UiTestDriver& d) {
     return d.click(main(), FIRE_BUTTON);
 }
 
-Answers::Answers(ui::UiTestDriver& d) {
+Answers::Answers(ui::UiTestDriver& d) : driver_(d) {
     d.onMessageBox([](const ui::MessageBoxInfo&) { return std::optional(ui::BoxResult::Yes); });
     d.onDialog([this, &d](ui::Dialog& dialog) {
         if (dialog.caption() == "試合形式"_sj) {
@@ -133,6 +133,9 @@ Answers::Answers(ui::UiTestDriver& d) {
                     return;
                 }
             }
+            // Another player's dialog may open on top of this one's loop before the test
+            // gives its button.
+            waiting_.push_back(&dialog);
             return;
         }
         if (dialog.caption().rfind("VomakL"_sj, 0) == 0 && dialog.item(299)) {
@@ -152,6 +155,14 @@ Answers::Answers(ui::UiTestDriver& d) {
 
 void Answers::entryButton(const MainWindow& main, int button) {
     choices_.push_back({&main, button});
+    for (auto it = waiting_.begin(); it != waiting_.end(); ++it) {
+        if ((*it)->parent() == &main) {
+            ui::Dialog& dialog = **it;
+            waiting_.erase(it);
+            driver_.click(dialog, button);
+            return;
+        }
+    }
 }
 
 void answerBoxes(ui::UiTestDriver& d, std::vector<ui::MessageBoxInfo>& seen) {

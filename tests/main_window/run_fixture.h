@@ -64,7 +64,8 @@ class Player {
 };
 
 // Answers the game's dialogs and boxes as a player would: the entry dialog with the given
-// button (per main window), the result notice with its button (its text is recorded), and
+// button (per main window; an entry dialog that opened before its button was given is
+// answered when it is given), the result notice with its button (its text is recorded), and
 // every question with Yes.
 struct Answers {
     explicit Answers(ui::UiTestDriver& d);
@@ -79,6 +80,8 @@ struct Answers {
         int button;
     };
     std::vector<Choice> choices_;
+    ui::UiTestDriver& driver_;
+    std::vector<ui::Dialog*> waiting_;  // entry dialogs open with no button given yet
 };
 
 // Boxes as a player answers them: OK where that is the only button, else Yes; every box is
