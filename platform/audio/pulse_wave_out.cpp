@@ -153,7 +153,7 @@ class PulseDevice final : public WaveDevice {
             return WAVE_OK;
         }
         bytes_ = buffer.first(length);
-        const pa_sample_spec spec{sampleFormat(format_.bitsPerSample), format_.samplesPerSec,
+        const pa_sample_spec samples{sampleFormat(format_.bitsPerSample), format_.samplesPerSec,
                                   static_cast<std::uint8_t>(format_.channels)};
         const std::uint64_t perSecond = std::uint64_t(format_.samplesPerSec) * block;
         const std::uint64_t most = perSecond * LATENCY_MS / 1000 / block * block;
@@ -162,7 +162,7 @@ class PulseDevice final : public WaveDevice {
             DEFAULT, DEFAULT, DEFAULT};
         Connection& c = *connection_;
         c.lock();
-        stream_ = c.pa_.pa_stream_new(c.context_, "VomakL", &spec, nullptr);
+        stream_ = c.pa_.pa_stream_new(c.context_, "VomakL", &samples, nullptr);
         bool ok = stream_ != nullptr;
         if (ok) {
             c.pa_.pa_stream_set_state_callback(stream_, &PulseDevice::stateChanged, this);

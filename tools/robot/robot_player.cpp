@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/computer/placement.h"
+#include "game/computer/player_side.h"
 #include "game/computer/targeting.h"
 #include "game/rules.h"
 #include "game/ships.h"
@@ -90,49 +91,9 @@ void RobotPlayer::placeFleet(std::uint64_t nowMs) {
     resetMatchState(game_);
     game_.phase = PHASE_SETUP;
 
-    // The dock: the own records in type order, each at a home position below the boards.
-    const BoardGeometry& geo = game_.geometry;
-    std::size_t k = 0;
-    for (int t = 0; t < SHIP_TYPES; ++t) {
-        for (int i = 0; i < shipsOfType(game_.rules, t) && k < MAX_SHIPS; ++i, ++k) {
-            ShipRecord& rec = game_.fleetRecords[k];
-            rec.type = t;
-            rec.attackPower = game_.rules.attackPower[static_cast<std::size_t>(t)];
-            rec.orientation = HORIZONTAL;
-            rec.homeX = geo.radarLeft() + static_cast<int>(k) * geo.cellSize;
-            rec.homeY = geo.boardBottom() + 2 * geo.cyFrame;
-            rec.posX = rec.homeX;
-            rec.posY = rec.homeY;
-        }
-    }
-    initialVolleySizes(game_);
-
-    // The computer's placement, laid out on the robot's own fleet board instead of the
-    // hidden one, each ship's sprite on its first cell.
-    drawComputerStyles(game_);
-    placeComputerFleet(game_, notices_);
-    const int n = game_.boardSize();
-    for (int c = 0; c < n; ++c) {
-        for (int r = 0; r < n; ++r) {
-            game_.myFleet.at(c, r) = game_.foeFleet.at(c, r);
-        }
-    }
-    for (std::size_t s = 0; s < MAX_SHIPS; ++s) {
-        const ShipPlacement& p = game_.foePlacements[s];
-        ShipRecord& rec = game_.fleetRecords[s];
-        if (p.type < 0 || rec.type < 0) {
-            continue;
-        }
-        rec.type = p.type;
-        rec.orientation = p.orientation;
-        const PixelPos at = geo.cellOrigin(BoardSide::Fleet, p.column, p.row);
-        rec.posX = at.x;
-        rec.posY = at.y;
-    }
-    game_.foeFleet.fill(-1);
-    for (auto& p : game_.foePlacements) {
-        p.type = -1;
-    }
+    // The dock's records, then the computer's placement laid out on the robot's own fleet
+    // board instead of the hidden one.
+    placeOwnFleetAsComputer(game_, notices_);
 
     resetMatchState(aim_);
     aim_.setRules(game_.rules);
