@@ -19,6 +19,7 @@
 #include <thread>
 
 #include "platform/audio/devices.h"
+#include "platform/audio/dynamic_library.h"
 #include "platform/files/safe_open.h"
 
 namespace vomakl::audio {
@@ -52,13 +53,7 @@ struct Fluid {
 // The library, loaded at the first call and kept for the run; null when it cannot be had.
 const Fluid* fluidLibrary() {
     static const Fluid* const loaded = []() -> const Fluid* {
-        void* handle = nullptr;
-        for (const char* name : LIBRARY_NAMES) {
-            handle = dlopen(name, RTLD_NOW | RTLD_LOCAL);
-            if (handle != nullptr) {
-                break;
-            }
-        }
+        void* handle = openFirstLibrary(LIBRARY_NAMES);
         if (handle == nullptr) {
             return nullptr;
         }

@@ -4,6 +4,8 @@
 
 #include <array>
 
+#include "platform/audio/dynamic_library.h"
+
 namespace vomakl::audio {
 
 namespace {
@@ -15,13 +17,7 @@ constexpr std::array<const char*, 2> LIBRARY_NAMES{"libpulse.so.0", "libpulse.so
 const PulseLibrary* pulseLibrary() {
     // A function-local constant, made once (thread-safe) and never changed afterwards.
     static const PulseLibrary* const loaded = []() -> const PulseLibrary* {
-        void* handle = nullptr;
-        for (const char* name : LIBRARY_NAMES) {
-            handle = dlopen(name, RTLD_NOW | RTLD_LOCAL);
-            if (handle != nullptr) {
-                break;
-            }
-        }
+        void* handle = openFirstLibrary(LIBRARY_NAMES);
         if (handle == nullptr) {
             return nullptr;
         }
