@@ -28,12 +28,6 @@ struct FontMetrics {
     int labelWidth = 32;  // always 2 x charWidth
 };
 
-struct Size {
-    int width = 0;
-    int height = 0;
-    bool operator==(const Size&) const = default;
-};
-
 // The match table window's size as created, for roundLimit rounds.
 Size matchTableSize(int roundLimit, const SystemMetrics& m, const FontMetrics& font);
 
