@@ -11,15 +11,6 @@ constexpr bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// Digits from text[i] on, saturating at INT_MAX; i ends on the first other byte.
-std::int64_t readDigits(std::string_view text, std::size_t& i) {
-    std::int64_t v = 0;
-    for (; i < text.size() && isDigit(text[i]); ++i) {
-        v = std::min<std::int64_t>(v * 10 + (text[i] - '0'), INT_MAX);
-    }
-    return v;
-}
-
 int clampToInt(std::int64_t v) {
     return static_cast<int>(std::clamp<std::int64_t>(v, INT_MIN, INT_MAX));
 }
@@ -69,39 +60,6 @@ std::vector<int> parseNumberList(std::string_view text, int count) {
         i = end;
     }
     return numbers;
-}
-
-WindowRect parseWindowRect(std::string_view text, int screenWidth, int screenHeight) {
-    int v[4] = {0, 0, 0, 0};
-    std::size_t i = 0;
-    for (int& n : v) {
-        if (i >= text.size()) {
-            break;
-        }
-        const bool negative = text[i] == '-';
-        if (negative) {
-            ++i;
-        }
-        const std::int64_t digits = readDigits(text, i);
-        n = clampToInt(negative ? -digits : digits);
-        ++i;  // the separator, whatever byte it is
-    }
-    WindowRect r{v[0], v[1], v[2], v[3]};
-    if (r.width > 0) {
-        r.x = pullOnScreen(r.x, r.width, screenWidth);
-        r.y = pullOnScreen(r.y, r.height, screenHeight);
-    }
-    return r;
-}
-
-std::optional<std::string> rwinValue(const std::optional<ScreenRect>& recorded) {
-    if (!recorded || recorded->right <= 0) {
-        return std::nullopt;
-    }
-    const ScreenRect& r = *recorded;
-    return std::to_string(r.left) + " " + std::to_string(r.top) + " " +
-           std::to_string(std::int64_t{r.right} - r.left) + " " +
-           std::to_string(std::int64_t{r.bottom} - r.top);
 }
 
 }  // namespace vomakl

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/rect.h"
+#include "screen/stored_rect.h"  // the stored match table rectangle is a value of the file too
 
 namespace vomakl {
 
@@ -23,17 +23,5 @@ int parseDecimal(std::string_view text);
 // skipped), each by parseDecimal; numbers missing at the end are 0.
 // "10,,20,30,40,50,60" with count 6 gives 10, 20, 30, 40, 50, 60.
 std::vector<int> parseNumberList(std::string_view text, int count);
-
-// "RWIN": x, y, width, height, each an optional "-" and digits followed by any one byte
-// ("312 240 186 232" and "0,0,0,0" alike); numbers missing at the end are 0. With a width
-// above 0 the position is pulled onto the screen (right and bottom edges first, then 0 as
-// the least); with a width of 0 or less it is taken as it stands. x = 0 means "no stored
-// position".
-WindowRect parseWindowRect(std::string_view text, int screenWidth, int screenHeight);
-
-// The "RWIN" text to write when the main window closes, from the match table's last
-// recorded outer rectangle: "left top width height", or nothing when no rectangle was
-// recorded or its right edge is not above 0.
-std::optional<std::string> rwinValue(const std::optional<ScreenRect>& recorded);
 
 }  // namespace vomakl

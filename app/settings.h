@@ -10,10 +10,10 @@
 #include <string>
 #include <string_view>
 
-#include "app/rect.h"
 #include "app/setting_values.h"
 #include "game/notices.h"
 #include "game/state.h"
+#include "screen/rect.h"
 
 namespace vomakl {
 

@@ -48,7 +48,7 @@ void layoutDockRecords(Game& game, const DockInputs& inputs) {
             ShipRecord& ship = record(game, next++);
             ship.type = type;
             ship.attackPower = game.rules.attackPower[static_cast<std::size_t>(type)];
-            const SpriteSize size = spriteExtent(ship, game.geometry.cellSize);
+            const Size size = spriteExtent(ship, game.geometry.cellSize);
             ship.posX = ship.homeX = dock.left + i * (size.width + 10);
             ship.posY = ship.homeY = dock.top + type * size.height;
         }
@@ -65,7 +65,7 @@ int shipAt(const Game& game, int x, int y) {
         if (!isShipType(ship.type)) {
             continue;
         }
-        const SpriteSize size = spriteExtent(ship, game.geometry.cellSize);
+        const Size size = spriteExtent(ship, game.geometry.cellSize);
         if (ship.posX < x && x < ship.posX + size.width && ship.posY < y &&
             y < ship.posY + size.height) {
             return i;
@@ -136,7 +136,7 @@ DropTarget dropTarget(const Game& game, const ShipRecord& ship) {
     if (!isShipType(ship.type)) {
         return t;
     }
-    const SpriteSize size = spriteExtent(ship, g.cellSize);
+    const Size size = spriteExtent(ship, g.cellSize);
     const int span = g.boardSize * g.cellSize;
     t.fits = t.place.x >= g.fleetLeft() && t.place.y >= g.radarTop() &&
              t.place.x <= g.fleetLeft() + span - size.width &&

@@ -18,6 +18,22 @@ struct PixelPos {
     bool operator==(const PixelPos&) const = default;
 };
 
+struct Size {
+    int width = 0;
+    int height = 0;
+    bool operator==(const Size&) const = default;
+};
+
+// A position and a size in pixels: a sprite on its sheet, a window as it is created and
+// moved (right and bottom are x + width and y + height).
+struct WindowRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    bool operator==(const WindowRect&) const = default;
+};
+
 // 40 on screens wider than 1000 pixels, else 26.
 constexpr int cellSizeForScreen(int screenWidth) {
     return screenWidth > 1000 ? 40 : 26;

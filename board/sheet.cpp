@@ -2,15 +2,15 @@
 
 namespace vomakl {
 
-SpriteSize spriteExtent(const ShipRecord& ship, int cellSize) {
+Size spriteExtent(const ShipRecord& ship, int cellSize) {
     if (!isShipType(ship.type)) {
         return {};
     }
     const int length = shipLength[static_cast<std::size_t>(ship.type)] * cellSize;
-    return isVertical(ship) ? SpriteSize{cellSize, length} : SpriteSize{length, cellSize};
+    return isVertical(ship) ? Size{cellSize, length} : Size{length, cellSize};
 }
 
-PixelRect shipSource(int type, int orientation, int cellSize) {
+WindowRect shipSource(int type, int orientation, int cellSize) {
     if (!isShipType(type)) {
         return {};
     }
@@ -21,11 +21,11 @@ PixelRect shipSource(int type, int orientation, int cellSize) {
     return {0, type * cellSize, length, cellSize};
 }
 
-PixelRect markerSource(int marker, int cellSize) {
+WindowRect markerSource(int marker, int cellSize) {
     return {marker * cellSize, 3 * cellSize, cellSize, cellSize};
 }
 
-PixelRect roundNumberSource(int round, int cellSize) {
+WindowRect roundNumberSource(int round, int cellSize) {
     return {((round - 1) % 10) * cellSize, (4 + (round - 1) / 10) * cellSize, cellSize, cellSize};
 }
 

@@ -7,20 +7,6 @@
 
 namespace vomakl {
 
-struct PixelRect {
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
-    bool operator==(const PixelRect&) const = default;
-};
-
-struct SpriteSize {
-    int width = 0;
-    int height = 0;
-    bool operator==(const SpriteSize&) const = default;
-};
-
 inline constexpr int SHEET_COLUMNS = 10;
 inline constexpr int SHEET_ROWS = 7;
 
@@ -40,16 +26,16 @@ constexpr bool isVertical(const ShipRecord& r) {
 }
 
 // Length x C along the ship's orientation, C across it; 0 x 0 for an entry with no ship.
-SpriteSize spriteExtent(const ShipRecord& ship, int cellSize);
+Size spriteExtent(const ShipRecord& ship, int cellSize);
 
 // The ship's picture in the sheet: horizontal ones in rows 0-2, vertical in columns 4-6.
-PixelRect shipSource(int type, int orientation, int cellSize);
+WindowRect shipSource(int type, int orientation, int cellSize);
 
 // Marker m (0 to 3) of sheet row 3.
-PixelRect markerSource(int marker, int cellSize);
+WindowRect markerSource(int marker, int cellSize);
 
 // Round r (1 to 30) at column (r - 1) mod 10, row 4 + (r - 1) div 10.
-PixelRect roundNumberSource(int round, int cellSize);
+WindowRect roundNumberSource(int round, int cellSize);
 
 // The marker a shot of the given round carries on the given board: the hit marker when
 // that side's volley of the round hit a ship, else the miss marker.

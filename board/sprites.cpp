@@ -16,7 +16,7 @@ struct Masks {
     Bitmap inverse;
 };
 
-Masks makeMasks(const Bitmap& sheet, PixelRect s) {
+Masks makeMasks(const Bitmap& sheet, WindowRect s) {
     Masks m{Bitmap::monochrome(s.width, s.height), Bitmap::monochrome(s.width, s.height)};
     {
         Canvas mask(m.mask);
@@ -29,7 +29,7 @@ Masks makeMasks(const Bitmap& sheet, PixelRect s) {
 }
 
 // The sheet's pixels with the transparent ones made black, ready to be ORed over a hole.
-Bitmap maskedSprite(const Canvas& like, const Bitmap& sheet, PixelRect s, const Bitmap& inverse) {
+Bitmap maskedSprite(const Canvas& like, const Bitmap& sheet, WindowRect s, const Bitmap& inverse) {
     Bitmap sprite = like.createCompatibleBitmap(s.width, s.height);
     {
         Canvas c(sprite);
@@ -47,7 +47,7 @@ Bitmap loadShipSheet(int cellSize) {
     return Bitmap::load(cellSize == 40 ? "LKOMA" : "MKOMA");
 }
 
-void drawTransparent(Canvas& canvas, const Bitmap& sheet, PixelRect s, PixelPos at) {
+void drawTransparent(Canvas& canvas, const Bitmap& sheet, WindowRect s, PixelPos at) {
     if (sheet.isNull() || s.width <= 0 || s.height <= 0) {
         return;
     }
@@ -110,7 +110,7 @@ void revealFoeFleet(Canvas& canvas, const Bitmap& sheet, Game& game) {
 
 void SpriteStore::captureBackground(Canvas& canvas, int index, const ShipRecord& ship,
                                     int cellSize) {
-    const SpriteSize size = spriteExtent(ship, cellSize);
+    const Size size = spriteExtent(ship, cellSize);
     Bitmap saved = canvas.createCompatibleBitmap(size.width, size.height);
     {
         Canvas c(saved);
@@ -137,7 +137,7 @@ const SpriteStore::Picture& SpriteStore::picture(const Canvas& like, const Bitma
     }
     Picture& p = pictures_[static_cast<std::size_t>(ship.type * 2 + (isVertical(ship) ? 1 : 0))];
     if (p.mask.isNull()) {
-        const PixelRect s = shipSource(ship.type, ship.orientation, cellSize);
+        const WindowRect s = shipSource(ship.type, ship.orientation, cellSize);
         const Masks m = makeMasks(sheet, s);
         p.sprite = maskedSprite(like, sheet, s, m.inverse);
         // Kept in the screen's own format: 1 as white, 0 as black, as every monochrome AND
@@ -151,7 +151,7 @@ const SpriteStore::Picture& SpriteStore::picture(const Canvas& like, const Bitma
 
 void SpriteStore::moveShip(Canvas& canvas, const Bitmap& sheet, int index, ShipRecord& ship, int dx,
                            int dy, int cellSize) {
-    const SpriteSize size = spriteExtent(ship, cellSize);
+    const Size size = spriteExtent(ship, cellSize);
     const int w = size.width;
     const int h = size.height;
     Bitmap& saved = saved_[static_cast<std::size_t>(index)];

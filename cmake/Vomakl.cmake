@@ -28,6 +28,53 @@ set(VOMAKL_FORBID_TOOLKIT
 set(VOMAKL_FORBID_SYSTEM
     "#[ \t]*include[ \t]*[<\"](Q[A-Za-z]|qt|fluidsynth|X11/|gtk|windows\\.h|sys/|unistd\\.h|fcntl\\.h|pthread\\.h|dlfcn\\.h|iconv\\.h|poll\\.h|signal\\.h)")
 
+# The dependency table: for each library, the folders its files may include.
+set(VOMAKL_LAYER_TABLE ${PROJECT_SOURCE_DIR}/cmake/layers.txt)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${VOMAKL_LAYER_TABLE})
+file(STRINGS ${VOMAKL_LAYER_TABLE} layer_rows REGEX "^[A-Za-z0-9_]+:")
+foreach(row IN LISTS layer_rows)
+    string(REGEX MATCH "^[A-Za-z0-9_]+" layer_lib "${row}")
+    string(REGEX REPLACE "^[A-Za-z0-9_]+:[ \t]*" "" layer_folders "${row}")
+    string(STRIP "${layer_folders}" layer_folders)
+    string(REGEX REPLACE "[ \t]+" "|" layer_folders "${layer_folders}")
+    set(VOMAKL_LAYER_ROW_${layer_lib} "${layer_folders}")
+    set(VOMAKL_LAYER_HAS_${layer_lib} ON)
+endforeach()
+
+# Runs the include checks on a library's sources and the headers beside them before it
+# compiles: no header matched by forbid (when given), and no folder its row of the
+# dependency table leaves out.
+function(vomakl_check_includes name forbid)
+    if(NOT VOMAKL_LAYER_HAS_${name})
+        message(FATAL_ERROR "Library ${name} has no row in ${VOMAKL_LAYER_TABLE}")
+    endif()
+    set(files "")
+    foreach(src IN LISTS ARGN)
+        get_filename_component(abs ${src} ABSOLUTE)
+        list(APPEND files ${abs})
+        # The header of a source file is checked with it, also when only the source is listed.
+        get_filename_component(ext ${abs} LAST_EXT)
+        if(ext STREQUAL ".cpp")
+            string(REGEX REPLACE "\\.cpp$" ".h" header ${abs})
+            if(EXISTS ${header})
+                list(APPEND files ${header})
+            endif()
+        endif()
+    endforeach()
+    list(REMOVE_DUPLICATES files)
+    file(RELATIVE_PATH own ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+    set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${name}.layering)
+    string(REPLACE ";" "|" files_arg "${files}")
+    add_custom_command(OUTPUT ${stamp}
+        COMMAND ${CMAKE_COMMAND} "-DFILES=${files_arg}" "-DFORBID=${forbid}"
+                "-DLIBRARY=${name}" "-DOWN=${own}" "-DALLOWED=${VOMAKL_LAYER_ROW_${name}}"
+                "-DTABLE=${VOMAKL_LAYER_TABLE}"
+                "-DSTAMP=${stamp}" -P ${PROJECT_SOURCE_DIR}/cmake/CheckIncludes.cmake
+        DEPENDS ${files} ${PROJECT_SOURCE_DIR}/cmake/CheckIncludes.cmake ${VOMAKL_LAYER_TABLE}
+        COMMENT "Checking the includes of ${name}" VERBATIM)
+    add_custom_target(${name}_layering DEPENDS ${stamp})
+endfunction()
+
 # vomakl_plain_library(NAME <target> [PLATFORM] SOURCES ... [LINK ...])
 # A library that must build without any toolkit header. The include check runs before
 # the library compiles, so a forbidden include fails the build with a clear message.
@@ -38,29 +85,19 @@ function(vomakl_plain_library)
     else()
         set(forbid "${VOMAKL_FORBID_SYSTEM}")
     endif()
-    set(files "")
-    foreach(src IN LISTS ARG_SOURCES)
-        get_filename_component(abs ${src} ABSOLUTE)
-        list(APPEND files ${abs})
-    endforeach()
-    set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${ARG_NAME}.layering)
-    string(REPLACE ";" "|" files_arg "${files}")
-    add_custom_command(OUTPUT ${stamp}
-        COMMAND ${CMAKE_COMMAND} "-DFILES=${files_arg}" "-DFORBID=${forbid}"
-                "-DSTAMP=${stamp}" -P ${PROJECT_SOURCE_DIR}/cmake/CheckIncludes.cmake
-        DEPENDS ${files} ${PROJECT_SOURCE_DIR}/cmake/CheckIncludes.cmake
-        COMMENT "Checking that ${ARG_NAME} includes no toolkit header" VERBATIM)
-    add_custom_target(${ARG_NAME}_layering DEPENDS ${stamp})
+    vomakl_check_includes(${ARG_NAME} "${forbid}" ${ARG_SOURCES})
     add_library(${ARG_NAME} STATIC ${ARG_SOURCES})
     add_dependencies(${ARG_NAME} ${ARG_NAME}_layering)
     target_link_libraries(${ARG_NAME} PUBLIC vomakl_options ${ARG_LINK})
 endfunction()
 
 # vomakl_gui_library(NAME <target> SOURCES ... [LINK ...]): a library that may use Qt
-# through platform/ only (the layering hook checks the rest).
+# through platform/ only; its includes are checked against the dependency table.
 function(vomakl_gui_library)
     cmake_parse_arguments(ARG "" "NAME" "SOURCES;LINK" ${ARGN})
+    vomakl_check_includes(${ARG_NAME} "" ${ARG_SOURCES})
     add_library(${ARG_NAME} STATIC ${ARG_SOURCES})
+    add_dependencies(${ARG_NAME} ${ARG_NAME}_layering)
     target_link_libraries(${ARG_NAME} PUBLIC vomakl_options ${ARG_LINK})
     # Tests of a screen library get the headless driver and the label "screen".
     set_property(TARGET ${ARG_NAME} PROPERTY VOMAKL_SCREEN ON)

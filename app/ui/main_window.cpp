@@ -12,7 +12,6 @@
 #include "game/computer/targeting.h"
 #include "game/rules.h"
 #include "game/ui/judgement_values.h"
-#include "game/ui/placement.h"
 #include "game/volley.h"
 #include "net/lock_warning.h"
 #include "net/match.h"
@@ -20,6 +19,7 @@
 #include "platform/clock.h"
 #include "platform/text.h"
 #include "platform/ui/message_box.h"
+#include "screen/ui/placement.h"
 
 namespace vomakl {
 
@@ -282,6 +282,8 @@ void MainWindow::setUpGame() {
     resetMatchState(game_);
 
     game_.phase = PHASE_SETUP;
+    // The choice made at the entry is known now: no message window against the computer.
+    applyMenuItemStates(*this, {game_.phase, session_.networkMode});
     invalidate(true);
     updateNow();
 

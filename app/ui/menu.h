@@ -4,23 +4,11 @@
 #include <span>
 #include <string>
 
-#include "net/ui/entry_dialog.h"  // MENU_SHOW_MESSAGE_WINDOW (365)
 #include "platform/ui/menu.h"
 #include "platform/ui/window.h"
+#include "screen/menu_ids.h"
 
 namespace vomakl {
-
-inline constexpr int MENU_ABOUT = 100;
-inline constexpr int MENU_MATCH_TABLE = 102;
-inline constexpr int MENU_EXIT = 115;
-inline constexpr int MENU_COLOURS = 120;
-inline constexpr int MENU_SPEED = 135;
-inline constexpr int MENU_RULES = 145;
-inline constexpr int MENU_SOUND_ON = 149;
-inline constexpr int MENU_SOUND_OFF = 150;
-inline constexpr int MENU_HELP = 155;
-inline constexpr int MENU_DEDUCTION = 160;        // "推理表示", checked while on
-inline constexpr int MENU_STRONG_COMPUTER = 161;  // "コンピュータ：強", checked while on
 
 // The template: UTF-8 texts, each with its mnemonic group "(" 0x1E letter 0x1F kana ")".
 std::span<const ui::MenuEntry> vomakMenu();

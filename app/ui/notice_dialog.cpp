@@ -1,7 +1,7 @@
 #include "app/ui/notice_dialog.h"
 
-#include "game/ui/placement.h"
 #include "platform/text.h"
+#include "screen/ui/placement.h"
 
 namespace vomakl {
 namespace {

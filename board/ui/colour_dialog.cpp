@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <string>
 
-#include "game/ui/placement.h"
 #include "platform/ui/canvas.h"
+#include "screen/ui/placement.h"
 
 namespace vomakl {
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "game/ui/placement.h"
+#include "screen/ui/placement.h"
 
 namespace vomakl {
 namespace {

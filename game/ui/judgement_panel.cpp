@@ -1,8 +1,8 @@
 #include "game/ui/judgement_panel.h"
 
-#include "game/ui/frame.h"
 #include "game/ui/judgement_values.h"
-#include "game/ui/placement.h"
+#include "screen/ui/frame.h"
+#include "screen/ui/placement.h"
 
 namespace vomakl {
 

@@ -6,10 +6,10 @@
 #include <array>
 #include <string>
 
-#include "app/layout.h"
-#include "app/rect.h"
 #include "board/geometry.h"
 #include "game/state.h"
+#include "screen/rect.h"
+#include "screen/window_layout.h"
 
 namespace vomakl {
 

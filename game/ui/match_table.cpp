@@ -1,10 +1,10 @@
 #include "game/ui/match_table.h"
 
-#include "game/ui/frame.h"
 #include "game/ui/judgement_values.h"
 #include "game/ui/match_table_values.h"
-#include "game/ui/placement.h"
 #include "platform/text.h"
+#include "screen/ui/frame.h"
+#include "screen/ui/placement.h"
 
 namespace vomakl {
 

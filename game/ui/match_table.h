@@ -6,11 +6,11 @@
 #include <optional>
 #include <string_view>
 
-#include "app/rect.h"
 #include "game/state.h"
 #include "platform/ui/application.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/window.h"
+#include "screen/rect.h"
 
 namespace vomakl {
 

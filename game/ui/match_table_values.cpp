@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "app/setting_values.h"
 #include "game/ui/number_text.h"
 #include "platform/text.h"
+#include "screen/stored_rect.h"
 
 namespace vomakl {
 namespace {

@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "app/layout.h"
-#include "app/rect.h"
 #include "game/state.h"
+#include "screen/rect.h"
+#include "screen/window_layout.h"
 
 namespace vomakl {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "game/rules.h"
-#include "game/ui/placement.h"
+#include "screen/ui/placement.h"
 
 namespace vomakl {
 namespace {

@@ -1,9 +1,9 @@
 #include "net/ui/balloon.h"
 
-#include "game/ui/frame.h"
-#include "game/ui/placement.h"
 #include "net/received.h"
 #include "net/ui/balloon_values.h"
+#include "screen/ui/frame.h"
+#include "screen/ui/placement.h"
 
 namespace vomakl {
 

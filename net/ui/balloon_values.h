@@ -2,9 +2,9 @@
 // Where the balloon stands and how it lays out its lines. It sits on the main window just
 // below the boards, at the fleet board's left edge.
 
-#include "app/rect.h"
 #include "board/geometry.h"
 #include "game/state.h"
+#include "screen/rect.h"
 
 namespace vomakl {
 

@@ -1,10 +1,10 @@
 #include "net/ui/entry_dialog.h"
 
-#include "game/ui/placement.h"
 #include "net/match.h"
 #include "net/ui/entry_values.h"
 #include "platform/clock.h"
 #include "platform/user/login_name.h"
+#include "screen/ui/placement.h"
 
 namespace vomakl {
 namespace {
@@ -44,7 +44,6 @@ class MatchEntryDialog : public ui::Dialog {
             chooseNetworkMatch(session_);
             end(result_);
         } else if (id == ENTRY_COMPUTER_BUTTON && result_ == 1) {
-            main_.enableMenuItem(MENU_SHOW_MESSAGE_WINDOW, false);
             chooseComputerMatch(session_);
             end(1);
         }

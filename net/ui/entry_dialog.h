@@ -19,7 +19,6 @@ namespace vomakl {
 inline constexpr int ENTRY_NETWORK_BUTTON = 10;
 inline constexpr int ENTRY_COMPUTER_BUTTON = 11;
 inline constexpr int ENTRY_GREETING = 150;
-inline constexpr int MENU_SHOW_MESSAGE_WINDOW = 365;
 
 inline constexpr ui::ControlTemplate MODE_CONTROLS[] = {
     {ENTRY_NETWORK_BUTTON, ui::ControlKind::DefaultPushButton, "ネット対戦", ui::style::TAB_STOP,
@@ -54,8 +53,8 @@ struct EntryOutcome {
 };
 
 // Message 1026, after the slot file has been opened: runs the dialog modally over the main
-// window. The roles and the network mode end up in the session; choosing the computer
-// greys the main window's menu item 365 (the message window). A dialog that cannot be
+// window. The roles and the network mode (the player's choice) end up in the session; the
+// main window's menu is the main window's to update. A dialog that cannot be
 // built gives the result 0, so the program closes rather than play without an entry.
 EntryOutcome runMatchEntry(ui::Application& app, ui::Window& main, NetSession& session,
                            const EntryInputs& inputs);

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/rect.h"
+#include "screen/rect.h"
 
 namespace vomakl {
 

@@ -6,7 +6,6 @@
 
 #include <vector>
 
-#include "app/rect.h"
 #include "game/state.h"
 #include "net/session.h"
 #include "net/ui/message_set_dialog.h"
@@ -14,6 +13,7 @@
 #include "platform/ui/application.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/window.h"
+#include "screen/rect.h"
 
 namespace vomakl {
 

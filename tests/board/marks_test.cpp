@@ -139,7 +139,7 @@ TEST(Reveal, PlacementsBecomeRadarSpritesAndEmptyEntriesAreSkipped) {
 
 TEST(Sheet, SourcesOfShipsMarkersAndRounds) {
     const struct {
-        PixelRect got, expect;
+        WindowRect got, expect;
     } cases[] = {
         {shipSource(Destroyer, VERTICAL, 26), {6 * 26, 0, 26, 52}},
         {shipSource(Destroyer, HORIZONTAL, 26), {0, 52, 52, 26}},
@@ -154,9 +154,9 @@ TEST(Sheet, SourcesOfShipsMarkersAndRounds) {
     for (const auto& c : cases) {
         EXPECT_EQ(c.got, c.expect) << c.expect.x << "," << c.expect.y;
     }
-    EXPECT_EQ(spriteExtent({Cruiser, 0, VERTICAL}, 40), (SpriteSize{40, 120}));
-    EXPECT_EQ(spriteExtent({Battleship, 0, HORIZONTAL}, 26), (SpriteSize{104, 26}));
-    EXPECT_EQ(spriteExtent({-1, 0, HORIZONTAL}, 26), (SpriteSize{0, 0}));
+    EXPECT_EQ(spriteExtent({Cruiser, 0, VERTICAL}, 40), (Size{40, 120}));
+    EXPECT_EQ(spriteExtent({Battleship, 0, HORIZONTAL}, 26), (Size{104, 26}));
+    EXPECT_EQ(spriteExtent({-1, 0, HORIZONTAL}, 26), (Size{0, 0}));
 }
 
 }  // namespace

@@ -31,17 +31,17 @@ ui::Bitmap syntheticSheet(int cellSize) {
     fill(canvas, ui::WHITE, 0, 0, sheet.width(), sheet.height());
     for (int t = Battleship; t <= Destroyer; ++t) {
         for (const int o : {HORIZONTAL, VERTICAL}) {
-            const PixelRect s = shipSource(t, o, c);
+            const WindowRect s = shipSource(t, o, c);
             fill(canvas, kShipColour[t], s.x + 2, s.y + 2, s.width - 4, s.height - 4);
             fill(canvas, ui::WHITE, s.x + c / 2, s.y + c / 2, 1, 1);
         }
     }
     for (int m = 0; m < 4; ++m) {
-        const PixelRect s = markerSource(m, c);
+        const WindowRect s = markerSource(m, c);
         fill(canvas, kMarkerColour[m], s.x + 4, s.y + 4, c - 8, c - 8);
     }
     for (int r = 1; r <= MAX_ROUNDS; ++r) {
-        const PixelRect s = roundNumberSource(r, c);
+        const WindowRect s = roundNumberSource(r, c);
         fill(canvas, roundColour(r), s.x + 2, s.y + 2, 6, 6);
     }
     return sheet;

@@ -197,7 +197,7 @@ TEST(MoveShip, LeavesTheTrueBackgroundAndKeepsItSaved) {
             const ui::Bitmap under = s.repainted();
             g.fleetRecords[0] = held;
             const ui::Bitmap& saved = s.window.view.sprites().savedBackground(0);
-            const SpriteSize size = spriteExtent(ship, 26);
+            const Size size = spriteExtent(ship, 26);
             ASSERT_EQ(saved.width(), size.width);
             ASSERT_EQ(saved.height(), size.height);
             ASSERT_EQ(

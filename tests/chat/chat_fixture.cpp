@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "app/layout.h"
-#include "game/ui/placement.h"
 #include "net/match.h"
+#include "screen/ui/placement.h"
 #include "tests/support/test_application.h"
 
 namespace vomakl::chattest {

@@ -7,7 +7,7 @@
 #include <random>
 
 #include "app/layout.h"
-#include "game/ui/placement.h"
+#include "screen/ui/placement.h"
 #include "tests/support/test_application.h"
 
 namespace vomakl::dialogtest {

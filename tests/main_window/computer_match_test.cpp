@@ -64,9 +64,9 @@ struct MarkerProbe {
 
 MarkerProbe hitMarkerProbe(int cellSize) {
     const ui::Bitmap sheet = loadShipSheet(cellSize);
-    const PixelRect hit = markerSource(MARKER_OWN_HIT, cellSize);
-    const PixelRect miss = markerSource(MARKER_OWN_MISS, cellSize);
-    const PixelRect number = roundNumberSource(1, cellSize);
+    const WindowRect hit = markerSource(MARKER_OWN_HIT, cellSize);
+    const WindowRect miss = markerSource(MARKER_OWN_MISS, cellSize);
+    const WindowRect number = roundNumberSource(1, cellSize);
     for (int dy = 2; dy < cellSize - 2; ++dy) {
         for (int dx = 2; dx < cellSize - 2; ++dx) {
             const ui::Colour h = sheet.pixel(hit.x + dx, hit.y + dy);

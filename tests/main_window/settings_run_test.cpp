@@ -14,11 +14,11 @@
 #include "board/dock.h"
 #include "board/ui/colour_dialog.h"
 #include "board/ui/speed_dialog.h"
-#include "game/ui/placement.h"
 #include "game/ui/rule_dialog.h"
 #include "net/ui/entry_dialog.h"
 #include "platform/text.h"
 #include "run_fixture.h"
+#include "screen/ui/placement.h"
 
 namespace vomakl::runtest {
 namespace {

@@ -9,6 +9,7 @@
 #include "net/match.h"
 #include "net/ui/entry_dialog.h"
 #include "platform/text.h"
+#include "screen/menu_ids.h"
 #include "screen_fixture.h"
 #include "tests/net/support.h"
 
@@ -114,7 +115,7 @@ TEST(MatchEntryDialog, FirstIsSenteSecondGoteThirdFindsItFull) {
     EXPECT_TRUE(s.main.isMenuItemEnabled(MENU_SHOW_MESSAGE_WINDOW));
 }
 
-TEST(MatchEntryDialog, ComputerMatchClosesTheFolderAndGreysTheMessageWindow) {
+TEST(MatchEntryDialog, ComputerMatchClosesTheFolderAndLeavesTheMenuToTheMainWindow) {
     TempFolder folder;
     Screen s;
     Player first(folder.str()), later(folder.str());
@@ -127,7 +128,8 @@ TEST(MatchEntryDialog, ComputerMatchClosesTheFolderAndGreysTheMessageWindow) {
     EXPECT_EQ(first.session.ownRole, SENTE);
     EXPECT_EQ(first.session.peerRole, GOTE);
     EXPECT_EQ(entrySlot(folder), 1);
-    EXPECT_FALSE(s.main.isMenuItemEnabled(MENU_SHOW_MESSAGE_WINDOW));
+    // The main window greys its own item from the session's network mode.
+    EXPECT_TRUE(s.main.isMenuItemEnabled(MENU_SHOW_MESSAGE_WINDOW));
 
     // Whoever comes next cannot join a network match from this folder.
     Screen other;

@@ -2,7 +2,7 @@
 
 #include "game/ui/judgement_panel.h"
 #include "game/ui/judgement_values.h"
-#include "game/ui/placement.h"
+#include "screen/ui/placement.h"
 #include "screen_fixture.h"
 
 // The judgement panel on the screen: where the game set-up puts it, its frame, and that a

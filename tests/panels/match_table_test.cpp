@@ -4,8 +4,8 @@
 #include "game/ui/judgement_values.h"
 #include "game/ui/match_table.h"
 #include "game/ui/match_table_values.h"
-#include "game/ui/placement.h"
 #include "platform/text.h"
+#include "screen/ui/placement.h"
 #include "screen_fixture.h"
 
 // The match table on the screen: its window, the rectangle it records for "RWIN", where a

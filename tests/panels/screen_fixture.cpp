@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/layout.h"
-#include "game/ui/placement.h"
+#include "screen/ui/placement.h"
 #include "tests/support/test_application.h"
 
 namespace vomakl::paneltest {

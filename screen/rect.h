@@ -1,19 +1,13 @@
 #pragma once
-// Rectangles of windows in screen pixels, in the two forms the game uses.
+// Rectangles of windows in screen pixels: by their edges as read back (the position-and-size
+// form is WindowRect, shared with the sprites), and pulling a window onto the screen.
 
 #include <algorithm>
 #include <cstdint>
 
-namespace vomakl {
+#include "board/geometry.h"  // WindowRect
 
-// A position and a size, as windows are created and moved.
-struct WindowRect {
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
-    bool operator==(const WindowRect&) const = default;
-};
+namespace vomakl {
 
 // Edges, as a window's outer rectangle is read back (right and bottom exclusive).
 struct ScreenRect {

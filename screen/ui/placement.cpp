@@ -1,4 +1,4 @@
-#include "game/ui/placement.h"
+#include "screen/ui/placement.h"
 
 namespace vomakl {
 

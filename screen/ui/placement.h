@@ -3,11 +3,11 @@
 // layer's metrics in the form the layout functions take, and the dialog conventions of
 // opening centred over the main window with the pointer on button 10.
 
-#include "app/layout.h"
-#include "app/rect.h"
 #include "platform/ui/application.h"
 #include "platform/ui/types.h"
 #include "platform/ui/window.h"
+#include "screen/rect.h"
+#include "screen/window_layout.h"
 
 namespace vomakl {
 

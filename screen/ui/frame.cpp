@@ -1,4 +1,4 @@
-#include "game/ui/frame.h"
+#include "screen/ui/frame.h"
 
 namespace vomakl {
 
