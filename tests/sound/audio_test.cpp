@@ -165,6 +165,9 @@ TEST(RealSound, AMissingTuneOrSoundfontIsSilentAndReportedToNobody) {
                              ? audio::makeMidiSequencer()
                              : audio::makeMidiSequencer({folder.path() / "none.sf2"});
         MusicPlayer music(*sequencer, folder.path());
+        // Silence is only heard once nobody else plays: the tail of an earlier test's tune
+        // may still be on its way out of the server.
+        ASSERT_TRUE(runUntil([&] { return serverStreams(folder.path()) == 0; }, 5000));
         MonitorRecording recording(folder.path(), 3);
         ::testing::internal::CaptureStderr();
         EXPECT_NE(music.playMusic(1), 0);
