@@ -7,6 +7,10 @@ namespace vomakl {
 MusicPlayer::MusicPlayer(audio::MidiSequencer& sequencer, std::filesystem::path programFolder)
     : sequencer_(sequencer), programFolder_(std::move(programFolder)) {}
 
+std::vector<std::filesystem::path> MusicPlayer::tunes() const {
+    return {programFolder_ / "SOUND_0.mid", programFolder_ / "SOUND_1.mid"};
+}
+
 int MusicPlayer::playMusic(int n) {
     if (n == -1) {
         const int r = sequencer_.close(musicDevice_);

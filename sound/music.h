@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <vector>
 
 #include "platform/audio/midi_out.h"
 
@@ -23,6 +24,9 @@ class MusicPlayer {
     // n = 0 or 1 plays SOUND_n.mid from its beginning, closing an open tune first; n = -1
     // closes the open tune. 0 on success, else the sequencer's code.
     int playMusic(int n);
+
+    // The tunes playMusic can play.
+    std::vector<std::filesystem::path> tunes() const;
 
     // True while a tune has been opened and started (also once it has ended, silent).
     bool musicOpen() const { return musicOpen_; }

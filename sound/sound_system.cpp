@@ -11,7 +11,7 @@ SoundSystem::SoundSystem(const std::filesystem::path& programFolder, bool report
 
 void SoundSystem::prepare() {
     output_->prepare();
-    sequencer_->prepare();
+    sequencer_->prepare(music_.tunes());
 }
 
 bool EventWaitPump::dispatchWaiting() {

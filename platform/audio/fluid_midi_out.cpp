@@ -5,21 +5,32 @@
 // close, so a tune that has ended holds the server's output until the device is closed,
 // and a closed one holds nothing.
 //
+// The synthesizer reads the soundfont through a view of it holding only the presets the
+// game's tunes select (soundfont_subset.h): a full General MIDI set would cost megabytes of
+// records for instruments never played. A tune selecting others has the font loaded again
+// with them.
+//
 // The library itself, with the thirty-odd libraries it pulls in, is loaded with the
 // synthesizer: linked into the program it would slow every start for music that plays at
 // most once, at the end of a match.
 
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <malloc.h>
+#include <unistd.h>
 #include <fluidsynth.h>
 
+#include <algorithm>
 #include <array>
+#include <cstring>
+#include <new>
 #include <string>
 #include <system_error>
 #include <thread>
 
 #include "platform/audio/devices.h"
 #include "platform/audio/dynamic_library.h"
+#include "platform/audio/soundfont_subset.h"
 #include "platform/files/safe_open.h"
 
 namespace vomakl::audio {
@@ -44,7 +55,8 @@ struct Fluid {
     X(fluid_synth_sfload) X(fluid_synth_system_reset) X(new_fluid_player)                   \
     X(delete_fluid_player) X(fluid_player_add_mem) X(fluid_player_play) X(fluid_player_stop) \
     X(fluid_player_seek) X(new_fluid_audio_driver) X(delete_fluid_audio_driver)             \
-    X(fluid_set_log_function)
+    X(fluid_set_log_function) X(new_fluid_defsfloader) X(fluid_sfloader_set_callbacks)     \
+    X(fluid_synth_add_sfloader) X(fluid_synth_sfunload)
 #define VOMAKL_FLUID_POINTER(name) decltype(&::name) name = nullptr;
     VOMAKL_FLUID_FUNCTIONS(VOMAKL_FLUID_POINTER)
 #undef VOMAKL_FLUID_POINTER
@@ -76,6 +88,124 @@ const Fluid* fluidLibrary() {
     return loaded;
 }
 
+// A soundfont view open for the synthesizer (its file callbacks below).
+struct ViewFile {
+    int fd = -1;
+    std::vector<ViewPiece> pieces;
+    std::uint64_t size = 0;
+    std::uint64_t pos = 0;
+};
+
+void* viewOpen(const char* name) {
+    try {
+        std::filesystem::path path;
+        std::set<PresetId> keep;
+        if (!parseViewName(name, path, keep)) {
+            return nullptr;
+        }
+        auto pieces = soundfontView(path, keep);
+        if (!pieces && !keep.empty()) {
+            // A font this code cannot cut is still given whole.
+            pieces = soundfontView(path, {});
+        }
+        if (!pieces) {
+            return nullptr;
+        }
+        auto view = std::make_unique<ViewFile>();
+        view->fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (view->fd < 0) {
+            return nullptr;
+        }
+        view->pieces = std::move(*pieces);
+        for (const ViewPiece& p : view->pieces) {
+            view->size += p.size();
+        }
+        return view.release();
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+}
+
+int viewRead(void* buffer, fluid_long_long_t count, void* handle) {
+    auto* view = static_cast<ViewFile*>(handle);
+    if (count < 0 || static_cast<std::uint64_t>(count) > view->size - view->pos) {
+        return FLUID_FAILED;
+    }
+    auto* out = static_cast<char*>(buffer);
+    std::uint64_t left = static_cast<std::uint64_t>(count);
+    std::uint64_t start = 0;
+    for (const ViewPiece& p : view->pieces) {
+        const std::uint64_t size = p.size();
+        if (left > 0 && view->pos < start + size) {
+            const std::uint64_t within = view->pos - start;
+            const std::uint64_t n = std::min(left, size - within);
+            if (p.length == 0) {
+                std::memcpy(out, p.bytes.data() + within, n);
+            } else {
+                for (std::uint64_t done = 0; done < n;) {
+                    const ssize_t r = ::pread(view->fd, out + done, n - done,
+                                              static_cast<off_t>(p.fileOffset + within + done));
+                    if (r <= 0) {
+                        return FLUID_FAILED;
+                    }
+                    done += static_cast<std::uint64_t>(r);
+                }
+            }
+            out += n;
+            left -= n;
+            view->pos += n;
+        }
+        start += size;
+    }
+    return left == 0 ? FLUID_OK : FLUID_FAILED;
+}
+
+int viewSeek(void* handle, fluid_long_long_t offset, int origin) {
+    auto* view = static_cast<ViewFile*>(handle);
+    fluid_long_long_t base = 0;
+    if (origin == SEEK_CUR) {
+        base = static_cast<fluid_long_long_t>(view->pos);
+    } else if (origin == SEEK_END) {
+        base = static_cast<fluid_long_long_t>(view->size);
+    } else if (origin != SEEK_SET) {
+        return FLUID_FAILED;
+    }
+    const fluid_long_long_t to = base + offset;
+    if (to < 0 || static_cast<std::uint64_t>(to) > view->size) {
+        return FLUID_FAILED;
+    }
+    view->pos = static_cast<std::uint64_t>(to);
+    return FLUID_OK;
+}
+
+fluid_long_long_t viewTell(void* handle) {
+    return static_cast<fluid_long_long_t>(static_cast<ViewFile*>(handle)->pos);
+}
+
+int viewClose(void* handle) {
+    auto* view = static_cast<ViewFile*>(handle);
+    ::close(view->fd);
+    delete view;
+    return FLUID_OK;
+}
+
+// The presets the tunes select; empty (the whole font) when one of them cannot be read.
+std::set<PresetId> presetsOfTunes(const std::vector<std::filesystem::path>& tunes) {
+    std::set<PresetId> all;
+    for (const auto& file : tunes) {
+        std::string tune;
+        if (!files::readWholeFile(file.string(), MAX_TUNE_BYTES, tune, nullptr)) {
+            return {};
+        }
+        const std::set<PresetId> some = presetsOfTune(tune);
+        if (some.empty()) {
+            return {};
+        }
+        all.insert(some.begin(), some.end());
+    }
+    return all;
+}
+
 class FluidSequencer final : public MidiSequencer {
   public:
     explicit FluidSequencer(std::vector<std::filesystem::path> soundfonts)
@@ -92,12 +222,13 @@ class FluidSequencer final : public MidiSequencer {
         }
     }
 
-    void prepare() override {
+    void prepare(const std::vector<std::filesystem::path>& tunes) override {
         if (preparing_.joinable() || synth_ != nullptr) {
             return;
         }
-        preparing_ = std::thread([this] {
-            ensureSynth();
+        shareArenas();
+        preparing_ = std::thread([this, tunes] {
+            ensureSynth(presetsOfTunes(tunes));
             // Reading the soundfont leaves megabytes of freed parse records in this thread's
             // heap; give them back rather than carry them through the match.
             malloc_trim(0);
@@ -119,7 +250,7 @@ class FluidSequencer final : public MidiSequencer {
         if (tune.size() < 14 || std::string_view(tune.data(), 4) != "MThd") {
             return MIDI_INVALID_FILE;
         }
-        if (const int r = ensureSynth(); r != MIDI_OK) {
+        if (const int r = ensureSynth(presetsOfTune(tune)); r != MIDI_OK) {
             return r;
         }
         player_ = fl_->new_fluid_player(synth_);
@@ -166,6 +297,11 @@ class FluidSequencer final : public MidiSequencer {
     }
 
   private:
+    // The synthesizer, its audio driver and the sound server's client each run threads of
+    // their own; by default every new thread gets a heap arena of its own, each holding on
+    // to its own spare pages. Past the arenas the program has, new threads share them.
+    static void shareArenas() { mallopt(M_ARENA_MAX, 1); }
+
     // The members the preparing thread sets are read only after it has been joined.
     void awaitPreparation() {
         if (preparing_.joinable()) {
@@ -173,10 +309,26 @@ class FluidSequencer final : public MidiSequencer {
         }
     }
 
-    int ensureSynth() {
+    // A synthesizer whose font holds at least the presets in wanted (all when it is empty).
+    int ensureSynth(const std::set<PresetId>& wanted) {
         if (synth_ != nullptr) {
-            return MIDI_OK;
+            if (presets_.empty() ||
+                (!wanted.empty() && std::includes(presets_.begin(), presets_.end(),
+                                                  wanted.begin(), wanted.end()))) {
+                return MIDI_OK;
+            }
+            std::set<PresetId> more;
+            if (!wanted.empty()) {
+                more = presets_;
+                more.insert(wanted.begin(), wanted.end());
+            }
+            fl_->fluid_synth_sfunload(synth_, fontId_, 1);
+            if (loadFont(fontPath_, more)) {
+                return MIDI_OK;
+            }
+            return dropSynth();
         }
+        shareArenas();
         fl_ = fluidLibrary();
         if (fl_ == nullptr) {
             return MIDI_NO_OUTPUT;
@@ -201,18 +353,48 @@ class FluidSequencer final : public MidiSequencer {
         if (synth_ == nullptr) {
             return MIDI_ERROR;
         }
+        if (fluid_sfloader_t* loader = fl_->new_fluid_defsfloader(settings_); loader != nullptr) {
+            fl_->fluid_sfloader_set_callbacks(loader, viewOpen, viewRead, viewSeek, viewTell,
+                                              viewClose);
+            fl_->fluid_synth_add_sfloader(synth_, loader);
+            viewLoader_ = true;
+        }
         for (const auto& font : soundfonts_) {
             std::error_code ec;
-            if (std::filesystem::is_regular_file(font, ec) &&
-                fl_->fluid_synth_sfload(synth_, font.c_str(), 1) != FLUID_FAILED) {
+            if (std::filesystem::is_regular_file(font, ec) && loadFont(font, wanted)) {
                 return MIDI_OK;
             }
         }
         // Without a soundfont the synthesizer is of no use; try again at the next open.
+        return dropSynth();
+    }
+
+    // Loads the font cut down to keep (whole when it is empty), else whole.
+    bool loadFont(const std::filesystem::path& font, const std::set<PresetId>& keep) {
+        if (viewLoader_ && !keep.empty()) {
+            fontId_ = fl_->fluid_synth_sfload(synth_, viewName(font, keep).c_str(), 1);
+            if (fontId_ != FLUID_FAILED) {
+                fontPath_ = font;
+                presets_ = keep;
+                return true;
+            }
+        }
+        fontId_ = fl_->fluid_synth_sfload(synth_, font.c_str(), 1);
+        if (fontId_ == FLUID_FAILED) {
+            return false;
+        }
+        fontPath_ = font;
+        presets_.clear();
+        return true;
+    }
+
+    int dropSynth() {
         fl_->delete_fluid_synth(synth_);
         synth_ = nullptr;
         fl_->delete_fluid_settings(settings_);
         settings_ = nullptr;
+        viewLoader_ = false;
+        presets_.clear();
         return MIDI_NO_SOUNDFONT;
     }
 
@@ -239,6 +421,10 @@ class FluidSequencer final : public MidiSequencer {
     fluid_synth_t* synth_ = nullptr;
     fluid_player_t* player_ = nullptr;
     fluid_audio_driver_t* driver_ = nullptr;
+    bool viewLoader_ = false;
+    int fontId_ = FLUID_FAILED;
+    std::filesystem::path fontPath_;
+    std::set<PresetId> presets_;  // those of the loaded font; empty when it is whole
     std::uint32_t device_ = 0;
     std::uint32_t nextId_ = 1;
     std::thread preparing_;

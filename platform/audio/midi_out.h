@@ -26,8 +26,11 @@ class MidiSequencer {
     virtual ~MidiSequencer() = default;
     // Loads the synthesizer and its soundfont ahead of the first tune, without holding up
     // the caller (the desktop's does it on a thread of its own); open waits for what it
-    // started, and loads them itself when nothing has or the loading failed.
-    virtual void prepare() {}
+    // started, and loads them itself when nothing has or the loading failed. Given the
+    // tunes that may be played, the soundfont may be cut down to the instruments they
+    // select; a tune that selects others is still played in full.
+    virtual void prepare(const std::vector<std::filesystem::path>& tunes) { (void)tunes; }
+    void prepare() { prepare({}); }
     // Opens the sequencer with a file; on MIDI_OK, device holds its number (never 0).
     virtual int open(const std::filesystem::path& file, std::uint32_t& device) = 0;
     // Starts the open tune from its beginning. When it ends the device stays open, silent.
