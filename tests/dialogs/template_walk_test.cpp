@@ -10,6 +10,7 @@
 #include "fixture.h"
 #include "game/ui/rule_dialog.h"
 #include "net/ui/entry_dialog.h"
+#include "net/ui/message_set_dialog.h"
 #include "platform/text.h"
 
 // Every dialog template of the game: controls inside the dialog, ids unique, the tab order
@@ -29,6 +30,7 @@ struct NamedTemplate {
 const NamedTemplate TEMPLATES[] = {
     {"MODE", MODE_TEMPLATE}, {"MESSAGE", MESSAGE_TEMPLATE}, {"ABOUTBOX", ABOUTBOX_TEMPLATE},
     {"RULE", RULE_TEMPLATE}, {"SELPAT", SELPAT_TEMPLATE},   {"SPEED", SPEED_TEMPLATE},
+    {"SETMESSAGE", SETMESSAGE_TEMPLATE},
 };
 
 bool takesTabFocus(const ui::ControlTemplate& c) {
