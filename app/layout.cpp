@@ -3,7 +3,7 @@
 #include <algorithm>
 
 namespace vomakl {
-WindowRect mainWindowRect(const SystemMetrics& m, int cellSize, const RuleSet& rules,
+WindowRect mainWindowRect(const ScreenMetrics& m, int cellSize, const RuleSet& rules,
                           const FontMetrics& font) {
     const int c = cellSize;
     const int n = rules.boardSize;
@@ -16,13 +16,13 @@ WindowRect mainWindowRect(const SystemMetrics& m, int cellSize, const RuleSet& r
     return {(m.screenWidth - width) / 2, (m.screenHeight - height) / 2, width, height};
 }
 
-WindowRect fireButtonRect(const WindowRect& main, const SystemMetrics& m, const FontMetrics& font) {
+WindowRect fireButtonRect(const WindowRect& main, const ScreenMetrics& m, const FontMetrics& font) {
     const int height = (3 * font.lineHeight) / 2;
     return {main.width - 11 * font.charWidth, main.height - height - m.cyFrame, 10 * font.charWidth,
             height};
 }
 
-WindowRect fireButtonSetUpRect(const WindowRect& main, const SystemMetrics& m,
+WindowRect fireButtonSetUpRect(const WindowRect& main, const ScreenMetrics& m,
                                const FontMetrics& font) {
     const int height = (3 * font.lineHeight) / 2;
     const int width = 5 * font.labelWidth;
@@ -30,7 +30,7 @@ WindowRect fireButtonSetUpRect(const WindowRect& main, const SystemMetrics& m,
             main.height - 2 * m.cyCaption - 3 * m.cyDlgFrame - height, width, height};
 }
 
-WindowRect fireButtonRoundRect(const WindowRect& main, const SystemMetrics& m,
+WindowRect fireButtonRoundRect(const WindowRect& main, const ScreenMetrics& m,
                                const FontMetrics& font, int fleetLeft) {
     const int height = (3 * font.lineHeight) / 2;
     const int width = 9 * font.labelWidth;
@@ -38,7 +38,7 @@ WindowRect fireButtonRoundRect(const WindowRect& main, const SystemMetrics& m,
             main.height - 3 * m.cyDlgFrame - 2 * m.cyCaption - height, width, height};
 }
 
-WindowRect messageWindowRect(const WindowRect& main, const SystemMetrics& m,
+WindowRect messageWindowRect(const WindowRect& main, const ScreenMetrics& m,
                              const FontMetrics& font) {
     const int width = 33 * font.charWidth;
     const int height = m.cyCaption + 2 * font.lineHeight + 10 * m.cyDlgFrame;
@@ -46,7 +46,7 @@ WindowRect messageWindowRect(const WindowRect& main, const SystemMetrics& m,
             pullOnScreen(main.y + main.height - height, height, m.screenHeight), width, height};
 }
 
-NoticeLayout noticeLayout(std::string_view text, Size button, const SystemMetrics& m,
+NoticeLayout noticeLayout(std::string_view text, Size button, const ScreenMetrics& m,
                           const FontMetrics& font) {
     int lines = 1;
     std::size_t longest = 1;

@@ -13,20 +13,20 @@ namespace vomakl {
 
 // The main window's outer rectangle, centred on the screen and at most the screen's size.
 // font holds the start values when this is computed.
-WindowRect mainWindowRect(const SystemMetrics& m, int cellSize, const RuleSet& rules,
+WindowRect mainWindowRect(const ScreenMetrics& m, int cellSize, const RuleSet& rules,
                           const FontMetrics& font = {});
 
 // The fire button's rectangle in the main window's client pixels.
-WindowRect fireButtonRect(const WindowRect& main, const SystemMetrics& m, const FontMetrics& font);
+WindowRect fireButtonRect(const WindowRect& main, const ScreenMetrics& m, const FontMetrics& font);
 
 // The fire button from the game set-up on ("配置完了"), and from each round's start on, where
 // it moves toward the fleet board but stays inside a narrow window.
-WindowRect fireButtonSetUpRect(const WindowRect& main, const SystemMetrics& m,
+WindowRect fireButtonSetUpRect(const WindowRect& main, const ScreenMetrics& m,
                                const FontMetrics& font);
-WindowRect fireButtonRoundRect(const WindowRect& main, const SystemMetrics& m,
+WindowRect fireButtonRoundRect(const WindowRect& main, const ScreenMetrics& m,
                                const FontMetrics& font, int fleetLeft);
 // The message window: its bottom right corner on the main window's, pulled onto the screen.
-WindowRect messageWindowRect(const WindowRect& main, const SystemMetrics& m,
+WindowRect messageWindowRect(const WindowRect& main, const ScreenMetrics& m,
                              const FontMetrics& font);
 
 // The notice dialog laid out around its text (CP932, lines separated by "\n"; bytes are
@@ -34,9 +34,9 @@ WindowRect messageWindowRect(const WindowRect& main, const SystemMetrics& m,
 struct NoticeLayout {
     Size dialog;      // outer size
     WindowRect text;  // the static text, client pixels
-    PixelPos button;  // the button's top left corner, client pixels
+    Point button;     // the button's top left corner, client pixels
 };
-NoticeLayout noticeLayout(std::string_view text, Size button, const SystemMetrics& m,
+NoticeLayout noticeLayout(std::string_view text, Size button, const ScreenMetrics& m,
                           const FontMetrics& font);
 
 }  // namespace vomakl

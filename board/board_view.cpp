@@ -70,7 +70,7 @@ std::function<void(int)> BoardView::dropSound() {
 }
 
 void BoardView::markTarget(int x, int y) {
-    const PixelPos p = mousePoint(x, y);
+    const Point p = mousePoint(x, y);
     if (const auto cell = markTargetCell(game_, p.x, p.y)) {
         ui::Canvas canvas = window_.canvas();
         drawShotMark(canvas, sheet_, game_, cell->col, cell->row, game_.currentRound,
@@ -82,7 +82,7 @@ void BoardView::markTarget(int x, int y) {
 }
 
 void BoardView::unmarkTarget(int x, int y) {
-    const PixelPos p = mousePoint(x, y);
+    const Point p = mousePoint(x, y);
     if (const auto cell = unmarkTargetCell(game_, p.x, p.y)) {
         ui::Canvas canvas = window_.canvas();
         eraseRadarCell(canvas, game_.geometry, colours.board, cell->col, cell->row);

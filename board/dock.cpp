@@ -90,7 +90,7 @@ void pickUpShip(Game& game, int index) {
     }
 }
 
-int turnTest(const BoardGeometry& g, PixelPos last, PixelPos cur, bool heldVertical) {
+int turnTest(const BoardGeometry& g, Point last, Point cur, bool heldVertical) {
     const int left = g.fleetLeft();
     const int bottom = g.boardBottom();
     const bool besideBoard = g.radarTop() < cur.y && cur.y <= bottom;
@@ -113,7 +113,7 @@ bool turnChangesShip(const ShipRecord& ship, int direction) {
            (direction == TURN_HORIZONTAL && isVertical(ship));
 }
 
-void turnRecord(ShipRecord& ship, int direction, PixelPos pointer, PixelPos grab, int cellSize) {
+void turnRecord(ShipRecord& ship, int direction, Point pointer, Point grab, int cellSize) {
     if (!turnChangesShip(ship, direction)) {
         return;
     }

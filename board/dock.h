@@ -44,18 +44,18 @@ inline constexpr int TURN_NONE = 0;
 inline constexpr int TURN_VERTICAL = 1;    // entered the fleet board across its left edge
 inline constexpr int TURN_HORIZONTAL = 2;  // left it across the left edge, or a vertical
                                            // ship crossed the bottom edge
-int turnTest(const BoardGeometry& g, PixelPos last, PixelPos cur, bool heldVertical);
+int turnTest(const BoardGeometry& g, Point last, Point cur, bool heldVertical);
 
 // Whether a turn in this direction changes the ship at all.
 bool turnChangesShip(const ShipRecord& ship, int direction);
 
 // The ship turned about the pointer: upright with its grab point kept under the pointer,
 // or flat again where the flat ship lay relative to the pointer at the grab.
-void turnRecord(ShipRecord& ship, int direction, PixelPos pointer, PixelPos grab, int cellSize);
+void turnRecord(ShipRecord& ship, int direction, Point pointer, Point grab, int cellSize);
 
 struct DropTarget {
     CellPos cell;    // the snapped cell of the sprite's top-left corner
-    PixelPos place;  // that cell's top-left corner
+    Point place;     // that cell's top-left corner
     bool fits = false;
 };
 

@@ -151,8 +151,8 @@ void leftReleased(Game& game, DragState& drag, SpriteScreen& screen, int returnS
     }
 }
 
-std::vector<PixelPos> steppedMoves(PixelPos from, PixelPos to, int returnSpeed) {
-    std::vector<PixelPos> moves;
+std::vector<Point> steppedMoves(Point from, Point to, int returnSpeed) {
+    std::vector<Point> moves;
     if (from == to) {
         return moves;
     }
@@ -179,9 +179,9 @@ std::vector<PixelPos> steppedMoves(PixelPos from, PixelPos to, int returnSpeed) 
     return moves;
 }
 
-void steppedMove(Game& game, SpriteScreen& screen, int index, PixelPos target, int returnSpeed) {
+void steppedMove(Game& game, SpriteScreen& screen, int index, Point target, int returnSpeed) {
     const ShipRecord& ship = record(game, index);
-    for (const PixelPos step : steppedMoves({ship.posX, ship.posY}, target, returnSpeed)) {
+    for (const Point step : steppedMoves({ship.posX, ship.posY}, target, returnSpeed)) {
         screen.moveShip(index, step.x, step.y);
     }
 }

@@ -29,9 +29,9 @@ class SpriteScreen {
 // drop is done; a later press replaces an earlier one, so pressing again gives one drag.
 struct HeldInput {
     bool press = false;
-    PixelPos pressAt;
+    Point pressAt;
     bool move = false;  // the latest move after the press
-    PixelPos moveTo;
+    Point moveTo;
     bool release = false;  // the button went up again after the press
     bool releaseOffBoard = false;
 };
@@ -42,14 +42,14 @@ struct DragState {
     bool dropping = false;    // a release is being handled: its sound, then the drop
     HeldInput held;           // what came meanwhile
     int heldShip = 0;         // its record, 0 to 8
-    PixelPos grab;            // pointer minus the sprite's corner at the grab
-    PixelPos lastMouse;       // the previous mouse position, also set by every button press
-    PixelPos pointer;         // the latest mouse move
+    Point grab;               // pointer minus the sprite's corner at the grab
+    Point lastMouse;          // the previous mouse position, also set by every button press
+    Point pointer;            // the latest mouse move
     int turnDirection = TURN_NONE;
 };
 
 // Mouse messages carry their position as two 16-bit fields, each read as unsigned.
-constexpr PixelPos mousePoint(int x, int y) {
+constexpr Point mousePoint(int x, int y) {
     return {x & 0xFFFF, y & 0xFFFF};
 }
 
@@ -79,9 +79,9 @@ void leftReleased(Game& game, DragState& drag, SpriteScreen& screen, int returnS
 
 // The moves a glide from `from` to `to` makes, in order, the last one closing the gap
 // (possibly (0, 0)); none when already there. Early and late steps are slowed by halving.
-std::vector<PixelPos> steppedMoves(PixelPos from, PixelPos to, int returnSpeed);
+std::vector<Point> steppedMoves(Point from, Point to, int returnSpeed);
 
 // The glide of a ship to (tx, ty), drawn move by move.
-void steppedMove(Game& game, SpriteScreen& screen, int index, PixelPos target, int returnSpeed);
+void steppedMove(Game& game, SpriteScreen& screen, int index, Point target, int returnSpeed);
 
 }  // namespace vomakl

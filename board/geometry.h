@@ -2,6 +2,8 @@
 // Board geometry: cell size, board positions and the mappings between pixels and cells.
 // Integer arithmetic throughout; every division truncates toward zero.
 
+#include "platform/geometry.h"
+
 namespace vomakl {
 
 enum class BoardSide { Radar, Fleet };
@@ -10,28 +12,6 @@ struct CellPos {
     int col = -1;
     int row = -1;
     bool operator==(const CellPos&) const = default;
-};
-
-struct PixelPos {
-    int x = 0;
-    int y = 0;
-    bool operator==(const PixelPos&) const = default;
-};
-
-struct Size {
-    int width = 0;
-    int height = 0;
-    bool operator==(const Size&) const = default;
-};
-
-// A position and a size in pixels: a sprite on its sheet, a window as it is created and
-// moved (right and bottom are x + width and y + height).
-struct WindowRect {
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
-    bool operator==(const WindowRect&) const = default;
 };
 
 // 40 on screens wider than 1000 pixels, else 26.
@@ -72,7 +52,7 @@ struct BoardGeometry {
         return c.col >= 0 && c.col < boardSize && c.row >= 0 && c.row < boardSize;
     }
 
-    constexpr PixelPos cellOrigin(BoardSide side, int col, int row) const {
+    constexpr Point cellOrigin(BoardSide side, int col, int row) const {
         return {boardLeft(side) + col * cellSize, radarTop() + row * cellSize};
     }
 

@@ -60,7 +60,7 @@ bool setRevealRecord(Game& game, int i) {
     ShipRecord& reveal = game.fleetRecords[REVEAL_RECORD];
     reveal.type = p.type;
     reveal.orientation = p.orientation;
-    const PixelPos origin = game.geometry.cellOrigin(BoardSide::Radar, p.column, p.row);
+    const Point origin = game.geometry.cellOrigin(BoardSide::Radar, p.column, p.row);
     reveal.posX = origin.x;
     reveal.posY = origin.y;
     return true;

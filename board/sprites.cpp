@@ -47,7 +47,7 @@ Bitmap loadShipSheet(int cellSize) {
     return Bitmap::load(cellSize == 40 ? "LKOMA" : "MKOMA");
 }
 
-void drawTransparent(Canvas& canvas, const Bitmap& sheet, WindowRect s, PixelPos at) {
+void drawTransparent(Canvas& canvas, const Bitmap& sheet, WindowRect s, Point at) {
     if (sheet.isNull() || s.width <= 0 || s.height <= 0) {
         return;
     }
@@ -160,7 +160,7 @@ void SpriteStore::moveShip(Canvas& canvas, const Bitmap& sheet, int index, ShipR
         ship.posY += dy;
         return;
     }
-    const PixelPos old{ship.posX, ship.posY};
+    const Point old{ship.posX, ship.posY};
     ship.posX += dx;
     ship.posY += dy;
     const Picture& p = picture(canvas, sheet, ship, cellSize);

@@ -16,7 +16,7 @@ ui::Bitmap loadShipSheet(int cellSize);
 
 // Draws the sheet's rectangle at `at` so that exactly its non-white pixels replace the
 // canvas's; the finished picture reaches the canvas in one copy.
-void drawTransparent(ui::Canvas& canvas, const ui::Bitmap& sheet, WindowRect source, PixelPos at);
+void drawTransparent(ui::Canvas& canvas, const ui::Bitmap& sheet, WindowRect source, Point at);
 
 // The ship's sprite at its position; nothing for a record without a ship.
 void drawShip(ui::Canvas& canvas, const ui::Bitmap& sheet, const ShipRecord& ship, int cellSize);

@@ -75,17 +75,24 @@ function(vomakl_check_includes name forbid)
     add_custom_target(${name}_layering DEPENDS ${stamp})
 endfunction()
 
-# vomakl_plain_library(NAME <target> [PLATFORM] SOURCES ... [LINK ...])
+# vomakl_plain_library(NAME <target> [PLATFORM] [HEADER_ONLY] SOURCES ... [LINK ...])
 # A library that must build without any toolkit header. The include check runs before
-# the library compiles, so a forbidden include fails the build with a clear message.
+# the library compiles, so a forbidden include fails the build with a clear message. A
+# header-only library compiles nothing; its check runs before whatever links it.
 function(vomakl_plain_library)
-    cmake_parse_arguments(ARG "PLATFORM" "NAME" "SOURCES;LINK" ${ARGN})
+    cmake_parse_arguments(ARG "PLATFORM;HEADER_ONLY" "NAME" "SOURCES;LINK" ${ARGN})
     if(ARG_PLATFORM)
         set(forbid "${VOMAKL_FORBID_TOOLKIT}")
     else()
         set(forbid "${VOMAKL_FORBID_SYSTEM}")
     endif()
     vomakl_check_includes(${ARG_NAME} "${forbid}" ${ARG_SOURCES})
+    if(ARG_HEADER_ONLY)
+        add_library(${ARG_NAME} INTERFACE ${ARG_SOURCES})
+        add_dependencies(${ARG_NAME} ${ARG_NAME}_layering)
+        target_link_libraries(${ARG_NAME} INTERFACE vomakl_options ${ARG_LINK})
+        return()
+    endif()
     add_library(${ARG_NAME} STATIC ${ARG_SOURCES})
     add_dependencies(${ARG_NAME} ${ARG_NAME}_layering)
     target_link_libraries(${ARG_NAME} PUBLIC vomakl_options ${ARG_LINK})

@@ -1,22 +1,12 @@
 #pragma once
-// Rectangles of windows in screen pixels: by their edges as read back (the position-and-size
-// form is WindowRect, shared with the sprites), and pulling a window onto the screen.
+// Windows in screen pixels: their rectangles, and pulling a window onto the screen.
 
 #include <algorithm>
 #include <cstdint>
 
-#include "board/geometry.h"  // WindowRect
+#include "platform/geometry.h"
 
 namespace vomakl {
-
-// Edges, as a window's outer rectangle is read back (right and bottom exclusive).
-struct ScreenRect {
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-    bool operator==(const ScreenRect&) const = default;
-};
 
 // A window's position on one axis pulled onto the screen: first so that its far edge is
 // not past the screen's, then so that it is not below 0; a window larger than the screen

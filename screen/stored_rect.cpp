@@ -41,11 +41,11 @@ WindowRect parseWindowRect(std::string_view text, int screenWidth, int screenHei
     return r;
 }
 
-std::optional<std::string> rwinValue(const std::optional<ScreenRect>& recorded) {
+std::optional<std::string> rwinValue(const std::optional<Rect>& recorded) {
     if (!recorded || recorded->right <= 0) {
         return std::nullopt;
     }
-    const ScreenRect& r = *recorded;
+    const Rect& r = *recorded;
     return std::to_string(r.left) + " " + std::to_string(r.top) + " " +
            std::to_string(std::int64_t{r.right} - r.left) + " " +
            std::to_string(std::int64_t{r.bottom} - r.top);

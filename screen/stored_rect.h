@@ -20,6 +20,6 @@ WindowRect parseWindowRect(std::string_view text, int screenWidth, int screenHei
 // The "RWIN" text to write when the main window closes, from the match table's last
 // recorded outer rectangle: "left top width height", or nothing when no rectangle was
 // recorded or its right edge is not above 0.
-std::optional<std::string> rwinValue(const std::optional<ScreenRect>& recorded);
+std::optional<std::string> rwinValue(const std::optional<Rect>& recorded);
 
 }  // namespace vomakl

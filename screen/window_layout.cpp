@@ -2,12 +2,12 @@
 
 namespace vomakl {
 
-Size matchTableSize(int roundLimit, const SystemMetrics& m, const FontMetrics& font) {
+Size matchTableSize(int roundLimit, const ScreenMetrics& m, const FontMetrics& font) {
     return {(roundLimit * font.charWidth * 3) / 2 + 3 * font.labelWidth + 6 + 2 * m.cxDlgFrame,
             m.cyCaption + 12 * font.lineHeight + 2 * m.cyDlgFrame + 24};
 }
 
-PixelPos centreOverMain(const ScreenRect& main, Size window, int screenWidth, int screenHeight) {
+Point centreOverMain(const Rect& main, Size window, int screenWidth, int screenHeight) {
     return {
         pullOnScreen((main.left + main.right - window.width) / 2, window.width, screenWidth),
         pullOnScreen((main.top + main.bottom - window.height) / 2, window.height, screenHeight)};

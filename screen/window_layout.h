@@ -1,24 +1,13 @@
 #pragma once
-// The measures every window of the game is laid out with: the system's frame metrics, the
-// main window's font, sizes, and the rule for opening a window over the main window.
+// The measures every window of the game is laid out with: the main window's font (the
+// screen's frame metrics are ScreenMetrics), sizes, and the rule for opening a window over
+// the main window.
 // Integer arithmetic; divisions truncate toward zero.
 
 #include "board/geometry.h"
 #include "screen/rect.h"
 
 namespace vomakl {
-
-// The system's metrics, in pixels.
-struct SystemMetrics {
-    int screenWidth = 0;
-    int screenHeight = 0;
-    int cxFrame = 0;
-    int cyFrame = 0;
-    int cyCaption = 0;
-    int cxDlgFrame = 0;
-    int cyDlgFrame = 0;
-    int cyBorder = 0;
-};
 
 // The main window's font; the start values are in force until the main window has
 // measured its font.
@@ -29,11 +18,11 @@ struct FontMetrics {
 };
 
 // The match table window's size as created, for roundLimit rounds.
-Size matchTableSize(int roundLimit, const SystemMetrics& m, const FontMetrics& font);
+Size matchTableSize(int roundLimit, const ScreenMetrics& m, const FontMetrics& font);
 
 // The top left corner that centres a window of the given size over the main window's
 // outer rectangle; a window reaching past the right or bottom screen edge is moved back,
 // and the top left corner is kept on the screen when the window is larger than it.
-PixelPos centreOverMain(const ScreenRect& main, Size window, int screenWidth, int screenHeight);
+Point centreOverMain(const Rect& main, Size window, int screenWidth, int screenHeight);
 
 }  // namespace vomakl

@@ -76,8 +76,8 @@ MainWindow::MainWindow(ui::Application& app, RunInputs inputs, Notices& notices)
 MainWindow::~MainWindow() = default;
 
 bool MainWindow::start() {
-    const ui::ScreenMetrics& m = app().metrics();
-    metrics_ = systemMetrics(m);
+    const ScreenMetrics& m = app().metrics();
+    metrics_ = m;
     game_.phase = PHASE_OPENING;
     BoardGeometry& g = game_.geometry;
     g.cellSize = cellSizeForScreen(m.screenWidth);
@@ -101,9 +101,8 @@ bool MainWindow::start() {
     show();
     updateNow();
 
-    const WindowRect mw = messageWindowRect(
-        mainRect_, m.screenWidth, m.screenHeight, font_.charWidth, font_.lineHeight,
-        {m.cxDlgFrame, m.cyDlgFrame, m.cyCaption});
+    const WindowRect mw = messageWindowRect(mainRect_, m.screenWidth, m.screenHeight,
+                                            font_.charWidth, font_.lineHeight, m);
     if (!messageWindow_.create(*this, mw) || !balloon_.create(*this) ||
         !matchTable_.create(*this) || !panel_.create(*this) ||
         (game_.testMode && !diagnostics_.create(*this))) {
@@ -259,7 +258,7 @@ void MainWindow::setUpGame() {
     if (!game_.testMode) {
         game_.rand.seed(inputs_.tickCount());
     }
-    const ui::ScreenMetrics& m = app().metrics();
+    const ScreenMetrics& m = app().metrics();
     const PlayerSettings stored = readPlayerSettings(settings_, m.screenWidth, m.screenHeight);
     soundOn_ = stored.soundOn ? 1 : 0;
     checkMenuItem(soundOn_ == 1 ? SOUND_ON_ITEM : SOUND_OFF_ITEM, true);
@@ -387,11 +386,11 @@ void MainWindow::announceResult() {
 
 // Mouse --------------------------------------------------------------------------------
 
-bool MainWindow::outsideWithoutCapture(ui::Point p) const {
+bool MainWindow::outsideWithoutCapture(Point p) const {
     return !clientRect().contains(p) && app().captureWindow() != this;
 }
 
-void MainWindow::onLeftDown(ui::Point p) {
+void MainWindow::onLeftDown(Point p) {
     view_.pressed(p.x, p.y);
     if (game_.phase == PHASE_AIMING) {
         view_.markTarget(p.x, p.y);
@@ -402,7 +401,7 @@ void MainWindow::onLeftDown(ui::Point p) {
     }
 }
 
-void MainWindow::onMouseMove(ui::Point p) {
+void MainWindow::onMouseMove(Point p) {
     if (!outsideWithoutCapture(p)) {
         view_.mouseMoved(p.x, p.y);
     }
@@ -410,14 +409,14 @@ void MainWindow::onMouseMove(ui::Point p) {
 
 // A release outside the window still ends a drag (the toolkit reports it to the window that
 // saw the press): the ship cannot land there and glides home.
-void MainWindow::onLeftUp(ui::Point p) {
+void MainWindow::onLeftUp(Point p) {
     if (view_.dragActive()) {
         app().releaseCapture();
     }
     view_.leftReleased(!clientRect().contains(p));
 }
 
-void MainWindow::onRightDown(ui::Point p) {
+void MainWindow::onRightDown(Point p) {
     view_.pressed(p.x, p.y);
     if (game_.phase == PHASE_AIMING) {
         view_.unmarkTarget(p.x, p.y);

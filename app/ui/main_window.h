@@ -102,10 +102,10 @@ class MainWindow final : public ui::Window, private RoundScreen, private NetScre
     void onSize(ui::SizeKind kind, int clientWidth, int clientHeight) override;
     void onTimer(int id) override;
     void onCommand(int id, int code) override;
-    void onLeftDown(ui::Point p) override;
-    void onLeftUp(ui::Point p) override;
-    void onRightDown(ui::Point p) override;
-    void onMouseMove(ui::Point p) override;
+    void onLeftDown(Point p) override;
+    void onLeftUp(Point p) override;
+    void onRightDown(Point p) override;
+    void onMouseMove(Point p) override;
     void onClose() override;
     void onDestroy() override;
     void onMessage(int message, std::intptr_t w, std::intptr_t l) override;
@@ -128,7 +128,7 @@ class MainWindow final : public ui::Window, private RoundScreen, private NetScre
     // The mouse outside the client area while nothing holds the capture: the toolkit reports
     // it during a held button, the game never saw it. Releases are the exception: one ends
     // a drag wherever it happens.
-    bool outsideWithoutCapture(ui::Point p) const;
+    bool outsideWithoutCapture(Point p) const;
 
     // RoundScreen
     void setTitle(const std::string& caption) override;
@@ -168,7 +168,7 @@ class MainWindow final : public ui::Window, private RoundScreen, private NetScre
     ui::Control fireButton_;
     DeductionItems deduction_;
 
-    SystemMetrics metrics_;
+    ScreenMetrics metrics_;
     WindowRect mainRect_;
     FontMetrics font_;
     std::string titleText_;  // CP932

@@ -18,9 +18,8 @@ class NoticeDialog : public ui::Dialog {
     bool onInit() override {
         ui::Control button = item(NOTICE_BUTTON);
         ui::Control text = item(NOTICE_TEXT);
-        const ui::Rect b = button.rect();
-        const NoticeLayout l =
-            noticeLayout(text_, {b.width(), b.height()}, systemMetrics(app().metrics()), font_);
+        const Rect b = button.rect();
+        const NoticeLayout l = noticeLayout(text_, {b.width(), b.height()}, app().metrics(), font_);
         move(0, 0, l.dialog.width, l.dialog.height);
         text.move(l.text.x, l.text.y, l.text.width, l.text.height);
         button.move(l.button.x, l.button.y, b.width(), b.height());

@@ -28,7 +28,7 @@ class TitleScreen {
 
     struct Tick {
         bool openingDone = false;
-        ui::Rect band;  // to invalidate with erasing; empty when the opening is done
+        Rect band;  // to invalidate with erasing; empty when the opening is done
     };
     // One tick of the opening timer: the band grows by two rows on each side, or, once it
     // has reached TITLE_REVEAL_END, the opening is done and nothing else happens.

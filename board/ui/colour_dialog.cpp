@@ -79,7 +79,7 @@ class ColourDialog : public ui::Dialog {
 
     bool onControlColour(int id) override { return id == SELPAT_BOARD || id == SELPAT_BACKGROUND; }
 
-    void onDrawItem(int id, ui::Canvas& canvas, const ui::Rect& r) override {
+    void onDrawItem(int id, ui::Canvas& canvas, const Rect& r) override {
         ui::Colour fill;
         switch (id) {
             case SELPAT_SWATCH_FIRST:
@@ -170,7 +170,7 @@ class ColourDialog : public ui::Dialog {
     void paintPreview() {
         ui::Control preview = item(SELPAT_PREVIEW);
         ui::Canvas canvas = preview.canvas();
-        const ui::Rect r = preview.rect();
+        const Rect r = preview.rect();
         const ui::Brush old = canvas.selectBrush({editedColour()});
         canvas.rectangle(0, 0, r.width(), r.height());
         canvas.selectBrush(old);

@@ -41,7 +41,7 @@ void placeOwnFleetAsComputer(Game& game, Notices& notices) {
         }
         rec.type = p.type;
         rec.orientation = p.orientation;
-        const PixelPos at = geo.cellOrigin(BoardSide::Fleet, p.column, p.row);
+        const Point at = geo.cellOrigin(BoardSide::Fleet, p.column, p.row);
         rec.posX = at.x;
         rec.posY = at.y;
     }

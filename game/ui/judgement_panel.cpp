@@ -11,7 +11,7 @@ bool JudgementPanel::create(ui::Window& main) {
 }
 
 void JudgementPanel::place() {
-    moveWindow(*this, judgementPanelRect(game_.geometry, systemMetrics(app().metrics())));
+    moveWindow(*this, judgementPanelRect(game_.geometry, app().metrics()));
 }
 
 void JudgementPanel::repaintNow() {
@@ -24,7 +24,7 @@ void JudgementPanel::onEraseBackground(ui::Canvas& canvas) {
 }
 
 void JudgementPanel::onPaint(ui::Canvas& canvas) {
-    const ui::Rect client = clientRect();
+    const Rect client = clientRect();
     canvas.setBackgroundMode(ui::BackgroundMode::Transparent);
     canvas.setTextAlign(ui::TextAlign::Left);
     drawSunkenFrame(canvas, client.width(), client.height());

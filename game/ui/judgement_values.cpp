@@ -43,7 +43,7 @@ std::array<std::string, 4> judgementTexts(const Game& game) {
     return lines;
 }
 
-WindowRect judgementPanelRect(const BoardGeometry& g, const SystemMetrics& m) {
+WindowRect judgementPanelRect(const BoardGeometry& g, const ScreenMetrics& m) {
     return {g.radarLeft(), g.boardBottom() + 2 * m.cyDlgFrame,
             7 * (g.labelWidth + 2) + 2 * m.cxDlgFrame, 2 * (m.cyDlgFrame + 2 * g.lineHeight + 4)};
 }

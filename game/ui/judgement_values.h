@@ -26,7 +26,7 @@ constexpr int judgementLineY(int line, int lineHeight) {
 }
 
 // Under the radar board, in the main window's client pixels.
-WindowRect judgementPanelRect(const BoardGeometry& g, const SystemMetrics& m);
+WindowRect judgementPanelRect(const BoardGeometry& g, const ScreenMetrics& m);
 
 // The main window's font as the layout functions take it.
 constexpr FontMetrics fontMetrics(const BoardGeometry& g) {

@@ -14,8 +14,8 @@ bool MatchTable::create(ui::Window& main) {
     ui::WindowStyle style;
     style.kind = ui::WindowKind::Popup;
     style.caption = true;
-    const Size size = matchTableSize(game_.rules.roundLimit, systemMetrics(app().metrics()),
-                                     fontMetrics(game_.geometry));
+    const Size size =
+        matchTableSize(game_.rules.roundLimit, app().metrics(), fontMetrics(game_.geometry));
     if (!ui::Window::create(style, "対戦結果"_sj, 0, 0, size.width, size.height, &main)) {
         return false;
     }
@@ -25,11 +25,10 @@ bool MatchTable::create(ui::Window& main) {
 }
 
 void MatchTable::placeForMatch(std::string_view rwin, const ui::Window& main) {
-    const ui::Rect own = rect();
-    moveWindow(*this,
-               matchTablePlacement(rwin, screenRect(main.rect()), {own.width(), own.height()},
-                                   game_.rules.roundLimit, systemMetrics(app().metrics()),
-                                   fontMetrics(game_.geometry)));
+    const Rect own = rect();
+    moveWindow(*this, matchTablePlacement(rwin, main.rect(), {own.width(), own.height()},
+                                          game_.rules.roundLimit, app().metrics(),
+                                          fontMetrics(game_.geometry)));
     // Also when the corner stayed where it was and so no move was reported.
     record();
 }
@@ -41,7 +40,7 @@ void MatchTable::repaintNow() {
 
 void MatchTable::record() {
     if (created_ && !isMinimised()) {
-        recorded_ = screenRect(rect());
+        recorded_ = rect();
     }
 }
 
@@ -54,7 +53,7 @@ void MatchTable::onEraseBackground(ui::Canvas& canvas) {
 }
 
 void MatchTable::onPaint(ui::Canvas& canvas) {
-    const ui::Rect client = clientRect();
+    const Rect client = clientRect();
     const int w = client.width();
     const int h = client.height();
     const MatchTableLayout l =

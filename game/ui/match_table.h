@@ -29,7 +29,7 @@ class MatchTable : public ui::Window {
 
     // The outer rectangle (screen pixels) of the last move while not minimised, for "RWIN"
     // at closing (rwinValue). Nothing before the game set-up has placed the window.
-    const std::optional<ScreenRect>& recordedRect() const { return recorded_; }
+    const std::optional<Rect>& recordedRect() const { return recorded_; }
 
   protected:
     void onMove(int x, int y) override;
@@ -41,7 +41,7 @@ class MatchTable : public ui::Window {
 
     const Game& game_;
     bool created_ = false;  // the move at creation is no placement
-    std::optional<ScreenRect> recorded_;
+    std::optional<Rect> recorded_;
 };
 
 }  // namespace vomakl

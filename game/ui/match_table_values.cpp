@@ -62,18 +62,18 @@ std::vector<TableText> matchTableCells(const Game& game, const MatchTableLayout&
     return out;
 }
 
-Size matchTableFittedSize(int roundLimit, const SystemMetrics& m, const FontMetrics& font) {
+Size matchTableFittedSize(int roundLimit, const ScreenMetrics& m, const FontMetrics& font) {
     const MatchTableLayout l = matchTableLayout(roundLimit, font);
     return {roundLimit * font.charWidth + l.labelColumn + 2 * m.cxDlgFrame,
             matchTableSize(roundLimit, m, font).height};
 }
 
-WindowRect matchTablePlacement(std::string_view rwin, const ScreenRect& main, Size current,
-                               int roundLimit, const SystemMetrics& m, const FontMetrics& font) {
+WindowRect matchTablePlacement(std::string_view rwin, const Rect& main, Size current,
+                               int roundLimit, const ScreenMetrics& m, const FontMetrics& font) {
     const WindowRect stored =
         parseWindowRect(rwin.empty() ? "0,0,0,0" : rwin, m.screenWidth, m.screenHeight);
     if (stored.x == 0) {
-        const PixelPos p = centreOverMain(main, current, m.screenWidth, m.screenHeight);
+        const Point p = centreOverMain(main, current, m.screenWidth, m.screenHeight);
         return {p.x, p.y, current.width, current.height};
     }
     const Size fitted = matchTableFittedSize(roundLimit, m, font);

@@ -42,13 +42,13 @@ std::vector<TableText> matchTableLabels(const MatchTableLayout& l);
 std::vector<TableText> matchTableCells(const Game& game, const MatchTableLayout& l);
 
 // The window that fits the table exactly (the window is created wider: matchTableSize).
-Size matchTableFittedSize(int roundLimit, const SystemMetrics& m, const FontMetrics& font);
+Size matchTableFittedSize(int roundLimit, const ScreenMetrics& m, const FontMetrics& font);
 
 // Game set-up: where the match table goes for the stored "RWIN" text (empty: none stored).
 // No stored position (x = 0): its current size, centred over the main window. Otherwise the
 // fitted size at the stored corner, pulled fully onto the screen whatever the stored width
 // and height said, so that no settings file can put the table out of reach.
-WindowRect matchTablePlacement(std::string_view rwin, const ScreenRect& main, Size current,
-                               int roundLimit, const SystemMetrics& m, const FontMetrics& font);
+WindowRect matchTablePlacement(std::string_view rwin, const Rect& main, Size current,
+                               int roundLimit, const ScreenMetrics& m, const FontMetrics& font);
 
 }  // namespace vomakl

@@ -53,7 +53,7 @@ void Balloon::onEraseBackground(ui::Canvas& canvas) {
 }
 
 void Balloon::onPaint(ui::Canvas& canvas) {
-    const ui::Rect client = clientRect();
+    const Rect client = clientRect();
     const int w = client.width();
     const int h = client.height();
     canvas.setBackgroundMode(ui::BackgroundMode::Transparent);
@@ -71,7 +71,7 @@ void Balloon::onPaint(ui::Canvas& canvas) {
     }
 }
 
-void Balloon::onLeftDown(ui::Point p) {
+void Balloon::onLeftDown(Point p) {
     pressPoint_ = p;
     dragging_ = true;
     raise();  // in front of the judgement panel where they overlap
@@ -80,17 +80,17 @@ void Balloon::onLeftDown(ui::Point p) {
     captureMouse();
 }
 
-void Balloon::onMouseMove(ui::Point p) {
+void Balloon::onMouseMove(Point p) {
     if (!dragging_ || p == pressPoint_ || parent() == nullptr) {
         return;
     }
-    const ui::Rect outer = rect();
-    const ui::Point corner = parent()->screenToClient({outer.left, outer.top});
+    const Rect outer = rect();
+    const Point corner = parent()->screenToClient({outer.left, outer.top});
     move(corner.x + p.x - pressPoint_.x, corner.y + p.y - pressPoint_.y, outer.width(),
          outer.height());
 }
 
-void Balloon::onLeftUp(ui::Point) {
+void Balloon::onLeftUp(Point) {
     if (app().captureWindow() == this) {
         app().releaseCapture();
     }

@@ -39,16 +39,16 @@ class Balloon : public ui::Window {
   protected:
     void onEraseBackground(ui::Canvas& canvas) override;
     void onPaint(ui::Canvas& canvas) override;
-    void onLeftDown(ui::Point p) override;
-    void onMouseMove(ui::Point p) override;
-    void onLeftUp(ui::Point p) override;
+    void onLeftDown(Point p) override;
+    void onMouseMove(Point p) override;
+    void onLeftUp(Point p) override;
 
   private:
     void showAt(int x, int y, int width, int height);
 
     Game& game_;
     bool dragging_ = false;
-    ui::Point pressPoint_;  // client pixels
+    Point pressPoint_;  // client pixels
 };
 
 }  // namespace vomakl

@@ -35,7 +35,7 @@ bool DiagnosticsWindow::onCreate() {
     for (int i = 0; i < DIAGNOSTIC_BUTTONS; ++i) {
         addControl({i, ui::ControlKind::PushButton, "", 0, 0, i * lh, 12 * cw, lh});
     }
-    const ui::ScreenMetrics& m = app().metrics();
+    const ScreenMetrics& m = app().metrics();
     move(0, 0, 12 * cw + 2 * m.cxDlgFrame, DIAGNOSTIC_BUTTONS * lh + 2 * m.cyDlgFrame);
     return true;
 }
@@ -58,7 +58,7 @@ void DiagnosticsWindow::onCommand(int, int) {
     // The buttons only show; a click does nothing.
 }
 
-void DiagnosticsWindow::onLeftDown(ui::Point p) {
+void DiagnosticsWindow::onLeftDown(Point p) {
     pressPoint_ = p;
     dragging_ = true;
     raise();
@@ -67,15 +67,15 @@ void DiagnosticsWindow::onLeftDown(ui::Point p) {
     captureMouse();
 }
 
-void DiagnosticsWindow::onMouseMove(ui::Point p) {
+void DiagnosticsWindow::onMouseMove(Point p) {
     if (!dragging_ || p == pressPoint_) {
         return;
     }
-    const ui::Rect r = rect();
+    const Rect r = rect();
     move(r.left + p.x - pressPoint_.x, r.top + p.y - pressPoint_.y, r.width(), r.height());
 }
 
-void DiagnosticsWindow::onLeftUp(ui::Point) {
+void DiagnosticsWindow::onLeftUp(Point) {
     // Only our own drag's capture: a release that ends some other window's drag over us
     // is not ours to end.
     if (dragging_) {

@@ -37,15 +37,15 @@ class DiagnosticsWindow final : public ui::Window {
     bool onCreate() override;
     void onTimer(int id) override;
     void onCommand(int id, int code) override;
-    void onLeftDown(ui::Point p) override;
-    void onMouseMove(ui::Point p) override;
-    void onLeftUp(ui::Point p) override;
+    void onLeftDown(Point p) override;
+    void onMouseMove(Point p) override;
+    void onLeftUp(Point p) override;
 
   private:
     const Game& game_;
     NetSession& session_;
     bool dragging_ = false;
-    ui::Point pressPoint_;  // client pixels
+    Point pressPoint_;  // client pixels
 };
 
 }  // namespace vomakl

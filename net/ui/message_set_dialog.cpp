@@ -60,16 +60,15 @@ class MessageSetDialog final : public ui::Dialog {
         // Escape does nothing: the dialog ends only through its two buttons.
     }
 
-    void onFilesDropped(std::string_view path, ui::Point client) override {
+    void onFilesDropped(std::string_view path, Point client) override {
         // A path the game's 255 bytes cannot hold would name some other file once cut.
         if (path.empty() || path.size() > FIELD_MAX) {
             return;
         }
-        const ui::ScreenMetrics& m = app().metrics();
-        const ScreenPoint s = dropScreenPoint(client.x, client.y, rect().left, rect().top,
-                                              {m.cxDlgFrame, m.cyDlgFrame, m.cyCaption});
+        const ScreenMetrics& m = app().metrics();
+        const Point s = dropScreenPoint(client.x, client.y, rect().left, rect().top, m);
         for (int k = 0; k < MESSAGE_ROWS; ++k) {
-            if (field(k).screenRect().containsInclusive({s.x, s.y})) {
+            if (field(k).screenRect().containsInclusive(s)) {
                 field(k).setText(path);
                 touched_[static_cast<std::size_t>(k)] = true;
                 return;

@@ -10,7 +10,7 @@ namespace vomakl {
 using namespace vomakl::literals;
 
 WindowRect messageWindowRect(const WindowRect& main, int screenWidth, int screenHeight,
-                             int charWidth, int lineHeight, const FrameSizes& f) {
+                             int charWidth, int lineHeight, const ScreenMetrics& f) {
     WindowRect r;
     r.width = 33 * charWidth;
     r.height = f.cyCaption + 2 * lineHeight + 10 * f.cyDlgFrame;
@@ -20,7 +20,7 @@ WindowRect messageWindowRect(const WindowRect& main, int screenWidth, int screen
 }
 
 MessageWindowLayout messageWindowLayout(int wm, int hm, int charWidth, int lineHeight,
-                                        const FrameSizes& f) {
+                                        const ScreenMetrics& f) {
     const int hc = hm - f.cyCaption;
     const int buttonWidth = 5 * charWidth + 2 * f.cxDlgFrame;
     const int buttonY = hc - 4 * f.cyDlgFrame - lineHeight;
@@ -62,8 +62,8 @@ StoredField storedField(std::string_view field) {
     return {bareFileName(field), std::string(field)};
 }
 
-ScreenPoint dropScreenPoint(int clientX, int clientY, int windowLeft, int windowTop,
-                            const FrameSizes& f) {
+Point dropScreenPoint(int clientX, int clientY, int windowLeft, int windowTop,
+                      const ScreenMetrics& f) {
     return {clientX + f.cxDlgFrame + windowLeft,
             clientY + f.cyCaption + 2 * f.cyDlgFrame + windowTop};
 }

@@ -27,18 +27,14 @@ class MessageStore {
     virtual void writeMessage(int row, std::string_view cp932) = 0;
 };
 
-// The frame values the layouts use: F, G (dialog frame) and K (caption).
-struct FrameSizes {
-    int cxDlgFrame = 3;
-    int cyDlgFrame = 3;
-    int cyCaption = 18;
-};
+// Of the metrics, the layouts below take only the frame values F, G (dialog frame) and K
+// (caption).
 
 // The message window's outer rectangle: 33 character widths by the caption, two lines and
 // ten dialog-frame heights, its bottom right corner on the main window's, pulled onto the
 // screen.
 WindowRect messageWindowRect(const WindowRect& main, int screenWidth, int screenHeight,
-                             int charWidth, int lineHeight, const FrameSizes& f);
+                             int charWidth, int lineHeight, const ScreenMetrics& f);
 
 // Its three controls in client pixels, from its outer size Wm x Hm.
 struct MessageWindowLayout {
@@ -47,7 +43,7 @@ struct MessageWindowLayout {
     WindowRect send;    // 100 "送信"
 };
 MessageWindowLayout messageWindowLayout(int outerWidth, int outerHeight, int charWidth,
-                                        int lineHeight, const FrameSizes& f);
+                                        int lineHeight, const ScreenMetrics& f);
 
 // The list's entries: the rows (0 to 9) of the non-empty messages, in key order.
 std::vector<int> listedRows(const std::array<std::string, MESSAGE_ROWS>& messages);
@@ -67,12 +63,8 @@ std::string bareFileName(std::string_view cp932);
 
 // A dropped file's point, given in the dialog's client pixels, on the screen as the game
 // computes it: x + F + the window's left edge, y + K + 2G + its top edge.
-struct ScreenPoint {
-    int x = 0;
-    int y = 0;
-};
-ScreenPoint dropScreenPoint(int clientX, int clientY, int windowLeft, int windowTop,
-                            const FrameSizes& f);
+Point dropScreenPoint(int clientX, int clientY, int windowLeft, int windowTop,
+                      const ScreenMetrics& f);
 
 // The diagnostics window's button texts for slots 0 to 4: "参加=%3d", "S配置=%3d",
 // "G配置=%3d", "S弾=%3d", "G弾=%3d" (CP932). Other slots give "".

@@ -21,11 +21,10 @@ bool MessageWindow::create(ui::Window& main, const WindowRect& r) {
 }
 
 bool MessageWindow::onCreate() {
-    const ui::ScreenMetrics& m = app().metrics();
-    const ui::Rect outer = rect();
-    const MessageWindowLayout l =
-        messageWindowLayout(outer.width(), outer.height(), game_.geometry.charWidth,
-                            game_.geometry.lineHeight, {m.cxDlgFrame, m.cyDlgFrame, m.cyCaption});
+    const ScreenMetrics& m = app().metrics();
+    const Rect outer = rect();
+    const MessageWindowLayout l = messageWindowLayout(
+        outer.width(), outer.height(), game_.geometry.charWidth, game_.geometry.lineHeight, m);
     addControl({MESSAGE_LIST, ui::ControlKind::DropDownList, "",
                 ui::style::VSCROLL | ui::style::AUTO_HSCROLL, l.list.x, l.list.y, l.list.width,
                 l.list.height});

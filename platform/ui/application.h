@@ -18,22 +18,6 @@ namespace detail {
 struct AppState;
 }
 
-// The screen size and the frame metrics every outer and client rectangle is computed with.
-// The frame values are fixed classic ones of our own; the screen size is the real one
-// unless a test sets another (1024 x 768 gives cell size 40, 800 x 600 cell size 26).
-struct ScreenMetrics {
-    int screenWidth = 1024;
-    int screenHeight = 768;
-    int cxFrame = 4;  // sizing frame; the game's size formulas use it
-    int cyFrame = 4;
-    int cyCaption = 18;
-    int cxDlgFrame = 3;  // the frame of captioned windows and dialogs
-    int cyDlgFrame = 3;
-    int cxBorder = 1;
-    int cyBorder = 1;
-    int cyMenu = 20;  // height of a menu bar
-};
-
 // The shape of the pointer over a window: the standard arrow (empty picture), or an embedded
 // picture (see Bitmap::load) whose hot spot is given in its pixels.
 struct PointerShape {

@@ -2,11 +2,6 @@
 
 namespace vomakl {
 
-SystemMetrics systemMetrics(const ui::ScreenMetrics& m) {
-    return {m.screenWidth, m.screenHeight, m.cxFrame,    m.cyFrame,
-            m.cyCaption,   m.cxDlgFrame,   m.cyDlgFrame, m.cyBorder};
-}
-
 bool createHiddenChild(ui::Window& child, ui::Window& main) {
     ui::WindowStyle style;
     style.kind = ui::WindowKind::Child;
@@ -18,10 +13,10 @@ bool createHiddenChild(ui::Window& child, ui::Window& main) {
 }
 
 void centreOverMain(ui::Window& window, const ui::Window& main) {
-    const ui::ScreenMetrics& m = window.app().metrics();
-    const ui::Rect own = window.rect();
+    const ScreenMetrics& m = window.app().metrics();
+    const Rect own = window.rect();
     const Size size{own.width(), own.height()};
-    const PixelPos p = centreOverMain(screenRect(main.rect()), size, m.screenWidth, m.screenHeight);
+    const Point p = centreOverMain(main.rect(), size, m.screenWidth, m.screenHeight);
     window.move(p.x, p.y, size.width, size.height);
 }
 
@@ -30,7 +25,7 @@ void pointToDefaultButton(ui::Window& dialog) {
     if (!button) {
         return;
     }
-    const ui::Rect r = button.screenRect();
+    const Rect r = button.screenRect();
     dialog.app().setPointerPos({(r.left + r.right) / 2, (r.top + r.bottom) / 2});
 }
 

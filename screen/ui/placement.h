@@ -1,7 +1,6 @@
 #pragma once
 // Placing windows on the screen layer the way every window of the game is placed: the
-// layer's metrics in the form the layout functions take, and the dialog conventions of
-// opening centred over the main window with the pointer on button 10.
+// dialog conventions of opening centred over the main window with the pointer on button 10.
 
 #include "platform/ui/application.h"
 #include "platform/ui/types.h"
@@ -10,12 +9,6 @@
 #include "screen/window_layout.h"
 
 namespace vomakl {
-
-SystemMetrics systemMetrics(const ui::ScreenMetrics& m);
-
-constexpr ScreenRect screenRect(const ui::Rect& r) {
-    return {r.left, r.top, r.right, r.bottom};
-}
 
 inline void moveWindow(ui::Window& window, const WindowRect& r) {
     window.move(r.x, r.y, r.width, r.height);

@@ -24,8 +24,8 @@ void expectHomes(const Game& game, const std::vector<Home>& homes) {
         }
         EXPECT_EQ(r.type, homes[i].type) << "record " << i;
         EXPECT_EQ(r.orientation, HORIZONTAL) << "record " << i;
-        EXPECT_EQ((PixelPos{r.posX, r.posY}), (PixelPos{homes[i].x, homes[i].y})) << i;
-        EXPECT_EQ((PixelPos{r.homeX, r.homeY}), (PixelPos{homes[i].x, homes[i].y})) << i;
+        EXPECT_EQ((Point{r.posX, r.posY}), (Point{homes[i].x, homes[i].y})) << i;
+        EXPECT_EQ((Point{r.homeX, r.homeY}), (Point{homes[i].x, homes[i].y})) << i;
     }
 }
 
@@ -115,18 +115,18 @@ TEST(Grab, PressOnAShipHoldsItAndAMissHoldsNothing) {
     grabShip(game, drag, 328, 310);
     EXPECT_FALSE(drag.dragActive);
     EXPECT_FALSE(drag.shipHeld);
-    EXPECT_EQ(drag.lastMouse, (PixelPos{328, 310}));
+    EXPECT_EQ(drag.lastMouse, (Point{328, 310}));
 
     grabShip(game, drag, 350, 340);
     EXPECT_TRUE(drag.dragActive);
     EXPECT_TRUE(drag.shipHeld);
     EXPECT_EQ(drag.heldShip, 1);
-    EXPECT_EQ(drag.grab, (PixelPos{22, 9}));
-    EXPECT_EQ(drag.lastMouse, (PixelPos{350, 340}));
+    EXPECT_EQ(drag.grab, (Point{22, 9}));
+    EXPECT_EQ(drag.lastMouse, (Point{350, 340}));
 }
 
 // Drags record `index` by a straight move of its grab point and releases it.
-void dragAndDrop(Game& game, RecordingScreen& screen, int index, PixelPos corner) {
+void dragAndDrop(Game& game, RecordingScreen& screen, int index, Point corner) {
     const ShipRecord& r = game.fleetRecords[static_cast<std::size_t>(index)];
     DragState drag;
     grabShip(game, drag, r.posX + 5, r.posY + 5);
@@ -161,11 +161,11 @@ TEST(Drop, BattleshipSnapsToTheNearestCellNearTheRightEdge) {
         dragAndDrop(game, screen, 0, {fleetLeft + 6 * 26 + c.offset, top});
         const ShipRecord& ship = game.fleetRecords[0];
         if (c.fits) {
-            EXPECT_EQ((PixelPos{ship.posX, ship.posY}), (PixelPos{fleetLeft + 6 * 26, top}));
+            EXPECT_EQ((Point{ship.posX, ship.posY}), (Point{fleetLeft + 6 * 26, top}));
             EXPECT_EQ(fleetCellsOf(game, Battleship),
                       (std::vector<CellPos>{{6, 2}, {7, 2}, {8, 2}, {9, 2}}));
         } else {
-            EXPECT_EQ((PixelPos{ship.posX, ship.posY}), (PixelPos{328, 305}));
+            EXPECT_EQ((Point{ship.posX, ship.posY}), (Point{328, 305}));
             EXPECT_TRUE(fleetCellsOf(game, Battleship).empty());
         }
         EXPECT_EQ(ship.orientation, HORIZONTAL);
@@ -180,8 +180,7 @@ TEST(Drop, OverAnotherShipGlidesHomeAndLeavesItsCells) {
     ASSERT_EQ(fleetCellsOf(game, Cruiser), (std::vector<CellPos>{{2, 2}, {3, 2}, {4, 2}}));
 
     dragAndDrop(game, screen, 0, {328 + 4 * 26 + 3, 37 + 2 * 26 - 4});
-    EXPECT_EQ((PixelPos{game.fleetRecords[0].posX, game.fleetRecords[0].posY}),
-              (PixelPos{328, 305}));
+    EXPECT_EQ((Point{game.fleetRecords[0].posX, game.fleetRecords[0].posY}), (Point{328, 305}));
     EXPECT_EQ(fleetCellsOf(game, Cruiser), (std::vector<CellPos>{{2, 2}, {3, 2}, {4, 2}}));
     EXPECT_TRUE(fleetCellsOf(game, Battleship).empty());
     EXPECT_FALSE(placementComplete(game));

@@ -17,7 +17,7 @@ namespace {
 TEST(TurnTest, EdgesAndTheFirstMatchingRule) {
     const BoardGeometry g = makeGame(26).geometry;
     const struct {
-        PixelPos last, cur;
+        Point last, cur;
         bool vertical;
         int expect;
     } cases[] = {
@@ -58,9 +58,9 @@ TEST(Drag, TurnsAtTheLeftEdgeAndLiesFlatLeavingItOrTheBottom) {
     const ShipRecord& ship = game.fleetRecords[2];
     // After a turn the sprite is placed about the pointer and then shifted by the move.
     const struct {
-        PixelPos to;
+        Point to;
         int orientation;
-        PixelPos corner;
+        Point corner;
     } steps[] = {
         {{300, 150}, HORIZONTAL, {290, 145}},  // into the gap between the boards
         {{340, 150}, VERTICAL, {340 + 5 - 26 + 40, 150 - 10}},
@@ -73,7 +73,7 @@ TEST(Drag, TurnsAtTheLeftEdgeAndLiesFlatLeavingItOrTheBottom) {
     for (const auto& s : steps) {
         dragTo(game, drag, screen, s.to.x, s.to.y);
         EXPECT_EQ(ship.orientation, s.orientation) << s.to.x << "," << s.to.y;
-        EXPECT_EQ((PixelPos{ship.posX, ship.posY}), s.corner) << s.to.x << "," << s.to.y;
+        EXPECT_EQ((Point{ship.posX, ship.posY}), s.corner) << s.to.x << "," << s.to.y;
         EXPECT_EQ(drag.lastMouse, s.to);
     }
     // Each turn erased the old sprite and captured the new place before its move.
@@ -101,7 +101,7 @@ TEST(Drag, RejectedUprightShipLiesFlatAtThePointerThenGlidesHome) {
     releaseShip(game, drag, screen, 10, nullptr);
     const ShipRecord& ship = game.fleetRecords[2];
     EXPECT_EQ(ship.orientation, HORIZONTAL);
-    EXPECT_EQ((PixelPos{ship.posX, ship.posY}), (PixelPos{328, 357}));
+    EXPECT_EQ((Point{ship.posX, ship.posY}), (Point{328, 357}));
     ASSERT_GE(screen.log.size(), 3u);
     EXPECT_EQ(screen.log[0], "erase 2 V 359,140");
     EXPECT_EQ(screen.log[1], "capture 2 H 330,145");
@@ -154,7 +154,7 @@ TEST(HeldInput, PressesDuringTheDropCountOnceItIsDone) {
         std::vector<Step> during;
         bool dragging;      // a ship hangs on the pointer afterwards
         int held;           // which one
-        PixelPos battleship;
+        Point battleship;
         int battleshipCell;  // myFleet at (0, 3)
         int clicks;          // drop sounds asked for
     } cases[] = {
@@ -211,7 +211,7 @@ TEST(HeldInput, PressesDuringTheDropCountOnceItIsDone) {
             EXPECT_EQ(drag.heldShip, c.held) << c.name;
         }
         const ShipRecord& b = game.fleetRecords[0];
-        EXPECT_EQ((PixelPos{b.posX, b.posY}), c.battleship) << c.name;
+        EXPECT_EQ((Point{b.posX, b.posY}), c.battleship) << c.name;
         EXPECT_EQ(game.myFleet.at(0, 3), c.battleshipCell) << c.name;
         EXPECT_EQ(clicks, c.clicks) << c.name;
         EXPECT_FALSE(drag.dropping) << c.name;
@@ -245,7 +245,7 @@ TEST(ReleaseOutside, AShipThatWouldFitGlidesHomeAndLiesFlat) {
     leftReleased(game, drag, screen, 10, nullptr, true);
     const ShipRecord& ship = game.fleetRecords[2];
     EXPECT_EQ(ship.orientation, HORIZONTAL);
-    EXPECT_EQ((PixelPos{ship.posX, ship.posY}), (PixelPos{328, 357}));
+    EXPECT_EQ((Point{ship.posX, ship.posY}), (Point{328, 357}));
     EXPECT_EQ(game.myFleet.at(1, 4), -1);
     EXPECT_EQ(game.myFleet.at(1, 5), -1);
     EXPECT_FALSE(drag.dragActive);
@@ -253,9 +253,9 @@ TEST(ReleaseOutside, AShipThatWouldFitGlidesHomeAndLiesFlat) {
 
 TEST(SteppedMove, WorkedValues) {
     const struct {
-        PixelPos from, to;
+        Point from, to;
         int speed;
-        std::vector<PixelPos> moves;
+        std::vector<Point> moves;
     } cases[] = {
         {{0, 0}, {40, 0}, 10, {{5, 0}, {5, 0}, {7, 0}, {11, 0}, {12, 0}}},
         {{0, 0}, {-40, 40}, 10, {{-5, 5}, {-5, 5}, {-7, 7}, {-11, 11}, {-12, 12}}},
@@ -270,7 +270,7 @@ TEST(SteppedMove, WorkedValues) {
 
 TEST(SteppedMove, StepCountFallsWithSpeedAndAlwaysArrives) {
     const struct {
-        PixelPos from, to;
+        Point from, to;
         int speed;
         std::size_t count;
     } cases[] = {
@@ -281,10 +281,9 @@ TEST(SteppedMove, StepCountFallsWithSpeedAndAlwaysArrives) {
     for (const auto& c : cases) {
         const auto moves = steppedMoves(c.from, c.to, c.speed);
         EXPECT_EQ(moves.size(), c.count) << c.to.x << "," << c.to.y << " at " << c.speed;
-        const PixelPos end =
-            std::accumulate(moves.begin(), moves.end(), c.from, [](PixelPos p, PixelPos m) {
-                return PixelPos{p.x + m.x, p.y + m.y};
-            });
+        const Point end = std::accumulate(moves.begin(), moves.end(), c.from, [](Point p, Point m) {
+            return Point{p.x + m.x, p.y + m.y};
+        });
         EXPECT_EQ(end, c.to);
     }
 }
@@ -297,13 +296,13 @@ TEST(SteppedMove, ShipAtItsTargetIsNotRedrawn) {
     steppedMove(game, screen, 1, {328, 331}, 10);
     EXPECT_TRUE(screen.log.empty());
     steppedMove(game, screen, 1, {328 + 40, 331}, 10);
-    EXPECT_EQ(screen.moves, (std::vector<PixelPos>{{5, 0}, {5, 0}, {7, 0}, {11, 0}, {12, 0}}));
+    EXPECT_EQ(screen.moves, (std::vector<Point>{{5, 0}, {5, 0}, {7, 0}, {11, 0}, {12, 0}}));
 }
 
 TEST(MousePoint, SixteenBitUnsignedFields) {
-    EXPECT_EQ(mousePoint(12, 34), (PixelPos{12, 34}));
-    EXPECT_EQ(mousePoint(-1, -3), (PixelPos{65535, 65533}));
-    EXPECT_EQ(mousePoint(65536 + 5, 70000), (PixelPos{5, 4464}));
+    EXPECT_EQ(mousePoint(12, 34), (Point{12, 34}));
+    EXPECT_EQ(mousePoint(-1, -3), (Point{65535, 65533}));
+    EXPECT_EQ(mousePoint(65536 + 5, 70000), (Point{5, 4464}));
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 namespace vomakl {
 
 // Readable failure messages for the small value types.
-inline std::ostream& operator<<(std::ostream& os, PixelPos p) {
+inline std::ostream& operator<<(std::ostream& os, Point p) {
     return os << "(" << p.x << ", " << p.y << ")";
 }
 inline std::ostream& operator<<(std::ostream& os, CellPos c) {
@@ -53,7 +53,7 @@ class RecordingScreen : public SpriteScreen {
         log.push_back("move " + at(index));
     }
     std::vector<std::string> log;
-    std::vector<PixelPos> moves;
+    std::vector<Point> moves;
 
   private:
     std::string at(int index) const {

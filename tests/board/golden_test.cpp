@@ -37,15 +37,15 @@ void place(Screen& s, int index, CellPos cell, bool upright) {
     BoardView& v = s.window.view;
     const BoardGeometry& g = s.game.geometry;
     const ShipRecord& r = s.game.fleetRecords[static_cast<std::size_t>(index)];
-    const PixelPos grab{r.posX + 5, r.posY + 5};
+    const Point grab{r.posX + 5, r.posY + 5};
     v.pressed(grab.x, grab.y);
     v.grabShip(grab.x, grab.y);
     if (upright) {
         v.dragTo(g.fleetLeft() - 10, g.radarTop() + 50);
         v.dragTo(g.fleetLeft() + 10, g.radarTop() + 50);
     }
-    const PixelPos corner = g.cellOrigin(BoardSide::Fleet, cell.col, cell.row);
-    const PixelPos offset{r.posX - v.drag.lastMouse.x, r.posY - v.drag.lastMouse.y};
+    const Point corner = g.cellOrigin(BoardSide::Fleet, cell.col, cell.row);
+    const Point offset{r.posX - v.drag.lastMouse.x, r.posY - v.drag.lastMouse.y};
     // A few pixels off the cell: the drop snaps it into place.
     v.dragTo(corner.x - offset.x + 6, corner.y - offset.y - 5);
     v.releaseShip();
@@ -74,8 +74,8 @@ TEST(Golden, RadarWithHitAndMissRounds) {
     Game& g = s.game;
     g.fleetRecords[0] = {Battleship, 3, HORIZONTAL, 0, 0, 0, 0};
     g.fleetRecords[1] = {Destroyer, 2, VERTICAL, 0, 0, 0, 0};
-    const PixelPos b = g.geometry.cellOrigin(BoardSide::Fleet, 2, 5);
-    const PixelPos d = g.geometry.cellOrigin(BoardSide::Fleet, 6, 1);
+    const Point b = g.geometry.cellOrigin(BoardSide::Fleet, 2, 5);
+    const Point d = g.geometry.cellOrigin(BoardSide::Fleet, 6, 1);
     g.fleetRecords[0].posX = b.x;
     g.fleetRecords[0].posY = b.y;
     g.fleetRecords[1].posX = d.x;

@@ -10,7 +10,7 @@ using vomakl::testing::makeGame;
 namespace {
 
 // C = 26: radar cell (c, r) spans x 26 + 26c .. 51 + 26c, y 37 + 26r .. 62 + 26r.
-PixelPos inRadarCell(int col, int row) {
+Point inRadarCell(int col, int row) {
     return {26 + col * 26 + 13, 37 + row * 26 + 13};
 }
 
@@ -26,7 +26,7 @@ TEST(Marking, StopsWhenTheVolleyIsFull) {
     Game game = aimingGame(1, 3);
     const CellPos targets[] = {{0, 0}, {9, 9}, {4, 7}, {5, 5}};
     for (int i = 0; i < 4; ++i) {
-        const PixelPos p = inRadarCell(targets[i].col, targets[i].row);
+        const Point p = inRadarCell(targets[i].col, targets[i].row);
         const auto marked = markTargetCell(game, p.x, p.y);
         EXPECT_EQ(marked.has_value(), i < 3) << i;
         EXPECT_EQ(game.marksPlaced, std::min(i + 1, 3));
@@ -61,11 +61,11 @@ TEST(Marking, OnlyFreeCellsOnTheRadarBoard) {
 TEST(Unmarking, TakesBackOnlyThisRoundsTargets) {
     Game game = aimingGame(5, 3);
     game.myShots.at(2, 3) = 2;
-    const PixelPos a = inRadarCell(1, 1);
+    const Point a = inRadarCell(1, 1);
     ASSERT_TRUE(markTargetCell(game, a.x, a.y));
     ASSERT_EQ(game.marksPlaced, 1);
 
-    const PixelPos old = inRadarCell(2, 3), empty = inRadarCell(6, 6);
+    const Point old = inRadarCell(2, 3), empty = inRadarCell(6, 6);
     EXPECT_FALSE(unmarkTargetCell(game, old.x, old.y));
     EXPECT_FALSE(unmarkTargetCell(game, empty.x, empty.y));
     EXPECT_EQ(game.myShots.at(2, 3), 2);
@@ -131,9 +131,9 @@ TEST(Reveal, PlacementsBecomeRadarSpritesAndEmptyEntriesAreSkipped) {
     ASSERT_EQ(drawn.size(), 2u);
     EXPECT_EQ(drawn[0].type, Cruiser);
     EXPECT_EQ(drawn[0].orientation, VERTICAL);
-    EXPECT_EQ((PixelPos{drawn[0].posX, drawn[0].posY}), (PixelPos{26 + 280, 37 + 200}));
+    EXPECT_EQ((Point{drawn[0].posX, drawn[0].posY}), (Point{26 + 280, 37 + 200}));
     EXPECT_EQ(drawn[1].type, Battleship);
-    EXPECT_EQ((PixelPos{drawn[1].posX, drawn[1].posY}), (PixelPos{26, 37}));
+    EXPECT_EQ((Point{drawn[1].posX, drawn[1].posY}), (Point{26, 37}));
     EXPECT_EQ(game.fleetRecords[0].type, -1);  // the own records are left alone
 }
 

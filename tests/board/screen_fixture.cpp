@@ -59,7 +59,7 @@ Screen::Screen(int cellSize, int boardSize, Sheet kind)
     rules.boardSize = boardSize;
     game.setRules(rules);
     resetMatchState(game);
-    const ui::ScreenMetrics& m = application().metrics();
+    const ScreenMetrics& m = application().metrics();
     BoardGeometry& g = game.geometry;
     g.cellSize = cellSize;
     g.cyFrame = m.cyFrame;
@@ -90,7 +90,7 @@ void Screen::repaint(int newPhase) {
 }
 
 ui::Bitmap Screen::repainted() {
-    const ui::Rect client = window.clientRect();
+    const Rect client = window.clientRect();
     ui::Bitmap picture = ui::Bitmap::colour(client.width(), client.height());
     ui::Canvas canvas(picture);
     fill(canvas, colourRef(window.view.colours.background), 0, 0, client.width(), client.height());

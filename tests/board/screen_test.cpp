@@ -18,8 +18,8 @@ constexpr ui::Colour kBoard = ui::rgb(0, 128, 255);
 constexpr ui::Colour kBackground = ui::rgb(128, 255, 128);
 
 // The middle of a cell, where the markers lie; (3, 3) is inside a round number's block.
-PixelPos cellMiddle(const Game& g, BoardSide side, int col, int row) {
-    const PixelPos o = g.geometry.cellOrigin(side, col, row);
+Point cellMiddle(const Game& g, BoardSide side, int col, int row) {
+    const Point o = g.geometry.cellOrigin(side, col, row);
     return {o.x + g.geometry.cellSize / 2 + 3, o.y + g.geometry.cellSize / 2 + 3};
 }
 
@@ -59,7 +59,7 @@ TEST(Sprites, WhitePixelInsideAShipShowsTheBoard) {
     Screen s(40, 10);
     ShipRecord& ship = s.game.fleetRecords[0];
     ship = {Cruiser, 2, VERTICAL, 0, 0, 0, 0};
-    const PixelPos at = s.game.geometry.cellOrigin(BoardSide::Fleet, 3, 2);
+    const Point at = s.game.geometry.cellOrigin(BoardSide::Fleet, 3, 2);
     ship.posX = at.x;
     ship.posY = at.y;
     s.game.fleetRecords[1].type = -1;
@@ -79,8 +79,8 @@ TEST(Marks, UnmarkingRestoresTheBoardColourAndKeepsTheGrid) {
     s.game.volleySize = 2;
     s.repaint(PHASE_AIMING);
     const Game& g = s.game;
-    const PixelPos o = g.geometry.cellOrigin(BoardSide::Radar, 2, 3);
-    const PixelPos mid = cellMiddle(g, BoardSide::Radar, 2, 3);
+    const Point o = g.geometry.cellOrigin(BoardSide::Radar, 2, 3);
+    const Point mid = cellMiddle(g, BoardSide::Radar, 2, 3);
     const ui::Bitmap before = s.driver.snapshot(s.window);
 
     s.window.view.markTarget(mid.x, mid.y);
@@ -101,7 +101,7 @@ TEST(Marks, UnmarkingRestoresTheBoardColourAndKeepsTheGrid) {
     EXPECT_EQ(hex(after.pixel(o.x + 26, o.y + 10)), hex(ui::BLACK));
     // A press on a cell of an earlier round changes nothing but still repaints the panel.
     s.game.myShots.at(5, 5) = 1;
-    const PixelPos old = cellMiddle(g, BoardSide::Radar, 5, 5);
+    const Point old = cellMiddle(g, BoardSide::Radar, 5, 5);
     s.window.view.unmarkTarget(old.x, old.y);
     EXPECT_EQ(g.myShots.at(5, 5), 1);
     EXPECT_EQ(panelRepaints, 3);
@@ -115,7 +115,7 @@ TEST(Marks, HitRoundRedrawnWithTheHitMarkerOnBothBoards) {
     s.repaint(PHASE_AIMING);
     const CellPos targets[] = {{0, 0}, {7, 7}, {3, 5}};
     for (const CellPos c : targets) {
-        const PixelPos p = cellMiddle(g, BoardSide::Radar, c.col, c.row);
+        const Point p = cellMiddle(g, BoardSide::Radar, c.col, c.row);
         s.window.view.markTarget(p.x, p.y);
         EXPECT_EQ(hex(s.pixel(p.x, p.y)), hex(kMarkerColour[MARKER_OWN_MISS]));
     }
@@ -127,13 +127,13 @@ TEST(Marks, HitRoundRedrawnWithTheHitMarkerOnBothBoards) {
     g.foeShots.at(6, 1) = 4;
     s.window.view.drawFleetShot(6, 1, 4);
     for (const CellPos c : targets) {
-        const PixelPos p = cellMiddle(g, BoardSide::Radar, c.col, c.row);
-        const PixelPos o = g.geometry.cellOrigin(BoardSide::Radar, c.col, c.row);
+        const Point p = cellMiddle(g, BoardSide::Radar, c.col, c.row);
+        const Point o = g.geometry.cellOrigin(BoardSide::Radar, c.col, c.row);
         EXPECT_EQ(hex(s.pixel(p.x, p.y)), hex(kMarkerColour[MARKER_OWN_HIT]));
         EXPECT_EQ(hex(s.pixel(o.x + 3, o.y + 3)), hex(roundColour(4)));
         EXPECT_EQ(hex(s.pixel(o.x + 2, o.y + 30)), hex(kBoard));
     }
-    const PixelPos f = cellMiddle(g, BoardSide::Fleet, 6, 1);
+    const Point f = cellMiddle(g, BoardSide::Fleet, 6, 1);
     EXPECT_EQ(hex(s.pixel(f.x, f.y)), hex(kMarkerColour[MARKER_FOE_MISS]));
     g.foeVolleyHit[4] = 1;
     s.window.view.drawFleetShot(6, 1, 4);
@@ -153,7 +153,7 @@ TEST(Reveal, OpponentShipsCoverTheMarksExceptWhereWhite) {
     g.foePlacements[4] = {Battleship, HORIZONTAL, 0, 2};
     g.foePlacements[5] = {Destroyer, VERTICAL, 9, 8};
     s.repaint(PHASE_WAIT_VOLLEY);
-    const PixelPos o = g.geometry.cellOrigin(BoardSide::Radar, 0, 2);
+    const Point o = g.geometry.cellOrigin(BoardSide::Radar, 0, 2);
     ASSERT_EQ(hex(s.pixel(o.x + 13, o.y + 13)), hex(kMarkerColour[MARKER_OWN_MISS]));
     s.window.view.revealFoeFleet();
     EXPECT_EQ(hex(s.pixel(o.x + 12, o.y + 13)), hex(kShipColour[Battleship]));
@@ -161,7 +161,7 @@ TEST(Reveal, OpponentShipsCoverTheMarksExceptWhereWhite) {
     EXPECT_EQ(hex(s.pixel(o.x + 3, o.y + 3)), hex(kShipColour[Battleship]));  // over a number
     EXPECT_EQ(hex(s.pixel(o.x + 3, o.y + 1)), hex(kBoard));           // the ship's white edge
     EXPECT_EQ(hex(s.pixel(o.x + 3 * 26 + 5, o.y + 1)), hex(kBoard));  // white edge of the ship
-    const PixelPos d = g.geometry.cellOrigin(BoardSide::Radar, 9, 9);
+    const Point d = g.geometry.cellOrigin(BoardSide::Radar, 9, 9);
     EXPECT_EQ(hex(s.pixel(d.x + 10, d.y + 10)), hex(kShipColour[Destroyer]));
     // The game-over repaint shows the same picture.
     s.window.phase = PHASE_GAME_OVER;
@@ -180,8 +180,8 @@ TEST(MoveShip, LeavesTheTrueBackgroundAndKeepsItSaved) {
     s.window.view.pressed(ship.posX + 8, ship.posY + 8);
     s.window.view.grabShip(ship.posX + 8, ship.posY + 8);
     ASSERT_TRUE(s.window.view.dragActive());
-    PixelPos p{ship.posX + 8, ship.posY + 8};
-    const PixelPos legs[] = {{0, -9}, {-9, -7}, {9, -3}, {7, 0}, {-7, 0}, {0, 11}};
+    Point p{ship.posX + 8, ship.posY + 8};
+    const Point legs[] = {{0, -9}, {-9, -7}, {9, -3}, {7, 0}, {-7, 0}, {0, 11}};
     const int counts[] = {6, 8, 10, 6, 10, 3};
     int turns = 0;
     for (int leg = 0; leg < 6; ++leg) {

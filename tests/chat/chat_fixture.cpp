@@ -31,7 +31,7 @@ bool MainStandIn::create(int x, int y, int w, int h) {
 ChatScreen::ChatScreen() {
     application().setScreenSize(1024, 768);
     resetMatchState(game);
-    const ui::ScreenMetrics& m = application().metrics();
+    const ScreenMetrics& m = application().metrics();
     BoardGeometry& g = game.geometry;
     g.cellSize = 40;
     g.cyFrame = m.cyFrame;
@@ -43,12 +43,11 @@ ChatScreen::ChatScreen() {
         g.labelWidth = 2 * tm.averageCharWidth;
         g.lineHeight = tm.height + tm.externalLeading;
     }
-    const WindowRect r = mainWindowRect(systemMetrics(m), 40, game.rules);
+    const WindowRect r = mainWindowRect(m, 40, game.rules);
     main.create(r.x, r.y, r.width, r.height);
     main.show();
     const WindowRect mw =
-        messageWindowRect(r, m.screenWidth, m.screenHeight, g.charWidth, g.lineHeight,
-                          {m.cxDlgFrame, m.cyDlgFrame, m.cyCaption});
+        messageWindowRect(r, m.screenWidth, m.screenHeight, g.charWidth, g.lineHeight, m);
     window.create(main, mw);
 }
 

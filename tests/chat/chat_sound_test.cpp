@@ -62,7 +62,7 @@ TEST(ChatSound, ADroppedWavIsCopiedSentAndPlayedByTheReceiver) {
     MessageWindow& w = a.main().messageWindow();
     bool stored = false;
     d.onDialog([&](ui::Dialog& dialog) {
-        const ui::Rect f = dialog.item(SET_FIRST_FIELD + 2).rect();
+        const Rect f = dialog.item(SET_FIRST_FIELD + 2).rect();
         const ui::DropOutcome o =
             ui::dropUriList(dialog, "file://" + desktop.file("hello.wav") + "\r\n",
                             {(f.left + f.right) / 2, (f.top + f.bottom) / 2});

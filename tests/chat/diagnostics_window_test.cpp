@@ -23,12 +23,11 @@ TEST(DiagnosticsWindow, FourteenButtonsAtTheScreensCornerShowingAFreshSlotFile) 
     EXPECT_EQ(w.parent(), &s.main);
     const int cw = s.game.geometry.charWidth;
     const int lh = s.game.geometry.lineHeight;
-    const ui::ScreenMetrics& m = application().metrics();
-    EXPECT_EQ(w.rect(),
-              ui::Rect::xywh(0, 0, 12 * cw + 2 * m.cxDlgFrame, 14 * lh + 2 * m.cyDlgFrame));
+    const ScreenMetrics& m = application().metrics();
+    EXPECT_EQ(w.rect(), Rect::xywh(0, 0, 12 * cw + 2 * m.cxDlgFrame, 14 * lh + 2 * m.cyDlgFrame));
     for (int i = 0; i < DIAGNOSTIC_BUTTONS; ++i) {
         ASSERT_TRUE(w.button(i)) << i;
-        EXPECT_EQ(w.button(i).rect(), ui::Rect::xywh(0, i * lh, 12 * cw, lh)) << i;
+        EXPECT_EQ(w.button(i).rect(), Rect::xywh(0, i * lh, 12 * cw, lh)) << i;
         EXPECT_EQ(w.button(i).text(), "") << i;
     }
     w.showSlots();
@@ -50,16 +49,16 @@ TEST(DiagnosticsWindow, DraggedByItsBottomStripItMovesWithThePointerAndKeepsItsS
     ChatScreen s;
     DiagnosticsWindow w(application(), s.game, s.player.session);
     ASSERT_TRUE(w.create(s.main));
-    const ui::Rect before = w.rect();
-    const ui::Point grab{20, before.height() - 2};  // below the last button
+    const Rect before = w.rect();
+    const Point grab{20, before.height() - 2};  // below the last button
     s.driver.press(w, ui::MouseButton::Left, grab);
     s.driver.moveMouse(w, {grab.x + 30, grab.y + 25});
-    ui::Rect r = w.rect();
-    EXPECT_EQ(r, ui::Rect::xywh(30, 25, before.width(), before.height()));
+    Rect r = w.rect();
+    EXPECT_EQ(r, Rect::xywh(30, 25, before.width(), before.height()));
     // The grabbed point stays under the pointer: a second step goes on from there.
     s.driver.moveMouse(w, {grab.x + 10, grab.y - 5});
     r = w.rect();
-    EXPECT_EQ(r, ui::Rect::xywh(40, 20, before.width(), before.height()));
+    EXPECT_EQ(r, Rect::xywh(40, 20, before.width(), before.height()));
     s.driver.release(w, ui::MouseButton::Left, {grab.x + 10, grab.y - 5});
     EXPECT_EQ(application().captureWindow(), nullptr);
     s.driver.moveMouse(w, {grab.x + 50, grab.y});

@@ -21,12 +21,12 @@ namespace {
 using namespace vomakl::literals;
 namespace fs = std::filesystem;
 
-ui::Point fieldCentre(ui::Dialog& d, int row) {
-    const ui::Rect r = d.item(SET_FIRST_FIELD + row).rect();
+Point fieldCentre(ui::Dialog& d, int row) {
+    const Rect r = d.item(SET_FIRST_FIELD + row).rect();
     return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
 }
 
-ui::DropOutcome dropFile(ui::Dialog& d, const std::string& path, ui::Point at) {
+ui::DropOutcome dropFile(ui::Dialog& d, const std::string& path, Point at) {
     return ui::dropUriList(d, "file://" + path + "\r\n", at);
 }
 

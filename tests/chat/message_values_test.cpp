@@ -14,8 +14,13 @@ namespace {
 
 using namespace vomakl::literals;
 
+// Only the frame values F, G and K count in these layouts.
+ScreenMetrics frames(int cxDlgFrame, int cyDlgFrame, int cyCaption) {
+    return {.cyCaption = cyCaption, .cxDlgFrame = cxDlgFrame, .cyDlgFrame = cyDlgFrame};
+}
+
 TEST(MessageWindowPlace, BottomRightOnTheMainWindowAndPulledOntoTheScreen) {
-    const FrameSizes f{3, 3, 18};
+    const ScreenMetrics f = frames(3, 3, 18);
     // 33 x 8 = 264 wide, 18 + 2 x 16 + 30 = 80 high.
     struct Case {
         WindowRect main;
@@ -31,7 +36,7 @@ TEST(MessageWindowPlace, BottomRightOnTheMainWindowAndPulledOntoTheScreen) {
 }
 
 TEST(MessageWindowPlace, ControlsFromTheOuterSize) {
-    const MessageWindowLayout l = messageWindowLayout(264, 80, 8, 16, {3, 3, 18});
+    const MessageWindowLayout l = messageWindowLayout(264, 80, 8, 16, frames(3, 3, 18));
     // Hc = 62: buttons at 62 - 12 - 16 = 34, 16 + 6 high, 40 + 6 wide.
     EXPECT_EQ(l.list, (WindowRect{3, 3, 252, 160}));
     EXPECT_EQ(l.create, (WindowRect{12, 34, 46, 22}));
@@ -79,7 +84,7 @@ TEST(StoredField, WavTextsStoreTheirBareNameAndCopyTheWholePath) {
 
 TEST(DroppedFilePoint, ClientToScreenAsTheGameComputesIt) {
     // x + F + left; y + K + 2G + top.
-    const ScreenPoint p = dropScreenPoint(10, 20, 100, 200, {3, 4, 18});
+    const Point p = dropScreenPoint(10, 20, 100, 200, frames(3, 4, 18));
     EXPECT_EQ(p.x, 113);
     EXPECT_EQ(p.y, 246);
 }

@@ -44,8 +44,8 @@ TEST(MessageWindow, AHiddenCaptionedPopupAtTheMainWindowsCornerWithItsThreeContr
     EXPECT_EQ(s.window.caption(), "メッセージ"_sj);
     EXPECT_EQ(s.window.parent(), &s.main);
     EXPECT_FALSE(s.driver.inputMethodEnabled(s.window));
-    const ui::Rect main = s.main.rect();
-    const ui::Rect r = s.window.rect();
+    const Rect main = s.main.rect();
+    const Rect r = s.window.rect();
     EXPECT_EQ(r.right, main.right);
     EXPECT_EQ(r.bottom, main.bottom);
     EXPECT_EQ(r.width(), 33 * s.game.geometry.charWidth);

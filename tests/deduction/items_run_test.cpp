@@ -66,8 +66,8 @@ struct ItemsRun {
                 if (g.myShots.at(col, row) != -1) {
                     continue;
                 }
-                const PixelPos o = g.geometry.cellOrigin(BoardSide::Radar, col, row);
-                const ui::Rect in = ui::Rect::xywh(o.x + 1, o.y + 1, c - 2, c - 2);
+                const Point o = g.geometry.cellOrigin(BoardSide::Radar, col, row);
+                const Rect in = Rect::xywh(o.x + 1, o.y + 1, c - 2, c - 2);
                 plain += d.countPixels(p->main(), in, board) == in.width() * in.height() ? 1 : 0;
             }
         }

@@ -77,7 +77,7 @@ TEST(Overlay, ShotMarksStayOnTop) {
             if (plain.game.myShots.at(c, r) == -1) {
                 continue;
             }
-            const PixelPos at = g.cellOrigin(BoardSide::Radar, c, r);
+            const Point at = g.cellOrigin(BoardSide::Radar, c, r);
             // The mark's middle, away from the corner a proven hit is marked in.
             const int mid = g.cellSize / 2;
             EXPECT_EQ(plain.pixel(at.x + mid, at.y + mid), tinted.pixel(at.x + mid, at.y + mid))

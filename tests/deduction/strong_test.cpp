@@ -151,7 +151,7 @@ Game computerMatch(const std::vector<ShipPlacement>& own, std::uint32_t seed) {
         rec.type = own[i].type;
         rec.attackPower = g.rules.attackPower[static_cast<std::size_t>(own[i].type)];
         rec.orientation = own[i].orientation;
-        const PixelPos at = g.geometry.cellOrigin(BoardSide::Fleet, own[i].column, own[i].row);
+        const Point at = g.geometry.cellOrigin(BoardSide::Fleet, own[i].column, own[i].row);
         rec.posX = at.x;
         rec.posY = at.y;
         forEachShipCell(own[i].type, own[i].orientation, own[i].column, own[i].row,

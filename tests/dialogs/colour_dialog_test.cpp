@@ -24,13 +24,13 @@ std::string text(ui::Dialog& d, int id) {
 
 // The preview's centre as the screen shows it.
 ui::Colour previewPixel(Screen& s, ui::Dialog& d) {
-    const ui::Rect r = d.item(SELPAT_PREVIEW).rect();
+    const Rect r = d.item(SELPAT_PREVIEW).rect();
     return s.driver.screenshot(d).pixel((r.left + r.right) / 2, (r.top + r.bottom) / 2);
 }
 
 // The preview's black one-pixel outline at its top left corner.
 ui::Colour previewCorner(Screen& s, ui::Dialog& d) {
-    const ui::Rect r = d.item(SELPAT_PREVIEW).rect();
+    const Rect r = d.item(SELPAT_PREVIEW).rect();
     return s.driver.screenshot(d).pixel(r.left, r.top);
 }
 
@@ -189,7 +189,7 @@ TEST(ColourDialog, TheSwatchesShowPureRedGreenAndBlue) {
             const ui::Bitmap shot = s.driver.screenshot(d);
             const ui::Colour pure[] = {ui::rgb(255, 0, 0), ui::rgb(0, 255, 0), ui::rgb(0, 0, 255)};
             for (int c = 0; c < 3; ++c) {
-                const ui::Rect r = d.item(SELPAT_SWATCH_FIRST + c).rect();
+                const Rect r = d.item(SELPAT_SWATCH_FIRST + c).rect();
                 EXPECT_EQ(shot.pixel((r.left + r.right) / 2, (r.top + r.bottom) / 2), pure[c]);
                 EXPECT_EQ(shot.pixel(r.left, r.top), ui::BLACK);
             }

@@ -37,7 +37,7 @@ Screen::Screen(int cellSize, const RuleSet& rules)
       settings(path, rand, notices, [](int) {}),
       driver(application()) {
     settings.setPlayerName("Taro");
-    const WindowRect r = mainWindowRect(systemMetrics(application().metrics()), cellSize, rules);
+    const WindowRect r = mainWindowRect(application().metrics(), cellSize, rules);
     ui::WindowStyle style;
     style.kind = ui::WindowKind::Main;
     style.background = ui::WHITE;

@@ -50,10 +50,10 @@ class Measured : public ui::Dialog {
   public:
     explicit Measured(const ui::DialogTemplate& t) : ui::Dialog(application()), t_(t) {}
 
-    ui::Rect outer, client;
-    std::vector<ui::Rect> controls;     // pixels, as the controls stand
+    Rect outer, client;
+    std::vector<Rect> controls;         // pixels, as the controls stand
     std::vector<int> textWidths;        // of each control's template text, -1 for none
-    std::vector<ui::Rect> mappedUnits;  // the template rectangles mapped to pixels
+    std::vector<Rect> mappedUnits;      // the template rectangles mapped to pixels
 
   protected:
     bool onInit() override {
@@ -61,8 +61,8 @@ class Measured : public ui::Dialog {
         client = clientRect();
         ui::Canvas canvas = this->canvas();
         for (const ui::ControlTemplate& c : t_.controls) {
-            controls.push_back(c.id > 0 ? item(c.id).rect() : ui::Rect{});
-            mappedUnits.push_back(mapDialogRect(ui::Rect::xywh(c.x, c.y, c.w, c.h)));
+            controls.push_back(c.id > 0 ? item(c.id).rect() : Rect{});
+            mappedUnits.push_back(mapDialogRect(Rect::xywh(c.x, c.y, c.w, c.h)));
             textWidths.push_back(c.text.empty() || c.kind == ui::ControlKind::StaticIcon
                                      ? -1
                                      : canvas.textWidth(text::toCp932(c.text)));
@@ -111,12 +111,12 @@ TEST(DialogTemplates, OnTheScreenEachFits640x480AndEveryTextItsControl) {
         s.driver.onDialog({});
         EXPECT_LE(d.outer.width(), 640);
         EXPECT_LE(d.outer.height(), 480);
-        const ui::Rect whole = d.mapDialogRect(ui::Rect::xywh(0, 0, n.dialog.w, n.dialog.h));
+        const Rect whole = d.mapDialogRect(Rect::xywh(0, 0, n.dialog.w, n.dialog.h));
         EXPECT_EQ(d.client.width(), whole.width());
         for (std::size_t i = 0; i < n.dialog.controls.size(); ++i) {
             const ui::ControlTemplate& c = n.dialog.controls[i];
             SCOPED_TRACE(c.id);
-            const ui::Rect& r = c.id > 0 ? d.controls[i] : d.mappedUnits[i];
+            const Rect& r = c.id > 0 ? d.controls[i] : d.mappedUnits[i];
             EXPECT_GE(r.left, 0);
             EXPECT_GE(r.top, 0);
             EXPECT_LE(r.right, d.client.right);

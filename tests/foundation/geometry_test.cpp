@@ -41,8 +41,8 @@ TEST(Geometry, DerivedPositions) {
     }
     // Cell (2, 3) of the fleet board: 482 + 2 x 40, 37 + 3 x 40; of the radar board 26 + 80.
     const BoardGeometry g = sample(40, 10);
-    EXPECT_EQ(g.cellOrigin(BoardSide::Fleet, 2, 3), (PixelPos{562, 157}));
-    EXPECT_EQ(g.cellOrigin(BoardSide::Radar, 2, 3), (PixelPos{106, 157}));
+    EXPECT_EQ(g.cellOrigin(BoardSide::Fleet, 2, 3), (Point{562, 157}));
+    EXPECT_EQ(g.cellOrigin(BoardSide::Radar, 2, 3), (Point{106, 157}));
 }
 
 // C 26, N 10, L 16, H 16: the radar board spans x 26 to 286, the fleet board x 328 to 588,

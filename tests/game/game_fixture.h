@@ -33,7 +33,7 @@ inline void placeOwnShip(Game& g, int index, int type, int orientation, int c, i
     rec.type = type;
     rec.attackPower = g.rules.attackPower[static_cast<std::size_t>(type)];
     rec.orientation = orientation;
-    const PixelPos at = g.geometry.cellOrigin(BoardSide::Fleet, c, r);
+    const Point at = g.geometry.cellOrigin(BoardSide::Fleet, c, r);
     rec.posX = at.x;
     rec.posY = at.y;
     rec.homeX = 5;

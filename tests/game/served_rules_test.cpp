@@ -33,7 +33,7 @@ RuleSet lowest(std::array<int, 3> counts, std::array<int, 3> powers = {3, 2, 2})
 
 TEST(ServedRules, EveryFleetOnTheLowestBoardCanBeReachedInTheDock) {
     for (const int cell : {26, 40}) {
-        SystemMetrics m;
+        ScreenMetrics m;
         m.screenWidth = cell == 40 ? 1024 : 800;
         m.screenHeight = cell == 40 ? 768 : 600;
         m.cxFrame = m.cyFrame = 4;

@@ -92,11 +92,11 @@ TEST_P(ComputerMatch, PlaysThroughToTheResultAndCloses) {
     answers.atNotice = [&](ui::Dialog&) {
         // The notice is up: the computer's fleet stands revealed on the radar board.
         const BoardGeometry& g = p.game().geometry;
-        const PixelPos o = g.cellOrigin(BoardSide::Radar, 1, 1);  // a Cruiser cell
-        const ui::Rect cell = ui::Rect::xywh(o.x + 1, o.y + 1, g.cellSize - 2, g.cellSize - 2);
+        const Point o = g.cellOrigin(BoardSide::Radar, 1, 1);  // a Cruiser cell
+        const Rect cell = Rect::xywh(o.x + 1, o.y + 1, g.cellSize - 2, g.cellSize - 2);
         const int area = cell.width() * cell.height();
-        const PixelPos e = g.cellOrigin(BoardSide::Radar, 5, 8);  // never shot, no ship
-        const ui::Rect empty = ui::Rect::xywh(e.x + 1, e.y + 1, g.cellSize - 2, g.cellSize - 2);
+        const Point e = g.cellOrigin(BoardSide::Radar, 5, 8);  // never shot, no ship
+        const Rect empty = Rect::xywh(e.x + 1, e.y + 1, g.cellSize - 2, g.cellSize - 2);
         const ui::Colour board = colourRef(BoardColours{}.board);
         revealed = d.countPixels(p.main(), cell, board) < area / 2 &&
                    d.countPixels(p.main(), empty, board) == area;
@@ -132,7 +132,7 @@ TEST_P(ComputerMatch, PlaysThroughToTheResultAndCloses) {
         const int round = p.game().currentRound;
         if (s.sinkTheComputer && round == 1) {
             // A mark taken back leaves the board's own colour.
-            const ui::Point spare = p.radarCell(5, 5);
+            const Point spare = p.radarCell(5, 5);
             d.press(p.main(), ui::MouseButton::Left, spare);
             EXPECT_NE(d.pixel(p.main(), spare.x, spare.y), colourRef(colours.board));
             d.press(p.main(), ui::MouseButton::Right, spare);
@@ -164,7 +164,7 @@ TEST_P(ComputerMatch, PlaysThroughToTheResultAndCloses) {
             EXPECT_EQ(p.game().roundHits[Cruiser][1], 3);
             EXPECT_EQ(p.game().foeVolleySize, 2);  // only its Destroyer is left to fire
             ASSERT_GE(probe.dx, 0);
-            const PixelPos o = p.game().geometry.cellOrigin(BoardSide::Radar, 0, 0);
+            const Point o = p.game().geometry.cellOrigin(BoardSide::Radar, 0, 0);
             EXPECT_EQ(d.pixel(p.main(), o.x + probe.dx, o.y + probe.dy), probe.hit);
         }
         if (p.game().phase == PHASE_AIMING) {

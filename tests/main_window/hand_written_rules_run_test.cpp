@@ -136,7 +136,7 @@ TEST(BadInput, HandWrittenValuesGiveAPlayableGameAndDialogsThatHoldThem) {
     expected.boardSize = LOWEST_BOARD;
     expected.roundLimit = 1;
     EXPECT_EQ(p.game().rules, expected);
-    const ui::Rect client = p.main().clientRect();
+    const Rect client = p.main().clientRect();
     for (int i = 0; i < 4; ++i) {
         const ShipRecord& rec = p.game().fleetRecords[static_cast<std::size_t>(i)];
         EXPECT_GE(rec.homeX, 0) << i;

@@ -63,12 +63,12 @@ struct Placing {
     }
     ~Placing() { p.main().setSound(nullptr); }
     const ShipRecord& ship(int i) { return p.game().fleetRecords[static_cast<std::size_t>(i)]; }
-    ui::Point centre(int i) {
+    Point centre(int i) {
         const int c = p.cellSize();
         return {ship(i).posX + c / 2, ship(i).posY + c / 2};
     }
-    ui::Point fleetCell(int col, int row) {
-        const PixelPos o = p.game().geometry.cellOrigin(BoardSide::Fleet, col, row);
+    Point fleetCell(int col, int row) {
+        const Point o = p.game().geometry.cellOrigin(BoardSide::Fleet, col, row);
         return {o.x + p.cellSize() / 2, o.y + p.cellSize() / 2};
     }
 };
@@ -88,7 +88,7 @@ TEST(InputDuringADrop, APressWhileTheClickWaitsStartsTheNextDrag) {
     for (const auto& c : cases) {
         Placing s;
         ASSERT_TRUE(s.start()) << c.name;
-        const ui::Point cruiser = s.centre(1);
+        const Point cruiser = s.centre(1);
         s.sound.duringNextEffect = [&] {
             for (const Kind k : c.during) {
                 if (k == PRESS) {
@@ -107,13 +107,13 @@ TEST(InputDuringADrop, APressWhileTheClickWaitsStartsTheNextDrag) {
         // The Cruiser follows the pointer to row 2 and lands there.
         const int dy = cruiser.y - s.ship(1).posY;
         const int dx = cruiser.x - s.ship(1).posX;
-        const PixelPos target = s.p.game().geometry.cellOrigin(BoardSide::Fleet, 0, 2);
-        const ui::Point end{target.x + dx, target.y + dy};
+        const Point target = s.p.game().geometry.cellOrigin(BoardSide::Fleet, 0, 2);
+        const Point end{target.x + dx, target.y + dy};
         s.d.moveMouse(s.p.main(), {end.x, cruiser.y});
         s.d.moveMouse(s.p.main(), end);
         s.d.release(s.p.main(), ui::MouseButton::Left, end);
         EXPECT_FALSE(s.p.main().boardView().dragActive()) << c.name;
-        EXPECT_EQ((PixelPos{s.ship(1).posX, s.ship(1).posY}), target) << c.name;
+        EXPECT_EQ((Point{s.ship(1).posX, s.ship(1).posY}), target) << c.name;
         EXPECT_EQ(s.p.game().myFleet.at(2, 2), Cruiser) << c.name;
         EXPECT_EQ(s.sound.effects.size(), c.clicksDuring + 1) << c.name;
     }
@@ -123,25 +123,25 @@ TEST(ReleaseOutsideTheWindow, EndsTheDragAndTheShipGlidesHome) {
     Placing s;
     ASSERT_TRUE(s.start());
     const ShipRecord home = s.ship(0);
-    const ui::Point grab = s.centre(0);
+    const Point grab = s.centre(0);
     s.d.press(s.p.main(), ui::MouseButton::Left, grab);
     // Over the fleet board's top row, where a drop would fit, then out past its right edge.
-    const ui::Point over = s.fleetCell(0, 0);
+    const Point over = s.fleetCell(0, 0);
     s.d.moveMouse(s.p.main(), {over.x, grab.y});
     s.d.moveMouse(s.p.main(), over);
     ASSERT_EQ(s.ship(0).posY + s.p.cellSize() / 2, over.y);
-    const ui::Rect client = s.p.main().clientRect();
-    const ui::Point outside{client.width() + 40, over.y};
+    const Rect client = s.p.main().clientRect();
+    const Point outside{client.width() + 40, over.y};
     s.d.moveMouse(s.p.main(), outside);
     s.d.release(s.p.main(), ui::MouseButton::Left, outside);
 
     EXPECT_FALSE(s.p.main().boardView().dragActive());
-    EXPECT_EQ((PixelPos{s.ship(0).posX, s.ship(0).posY}), (PixelPos{home.posX, home.posY}));
+    EXPECT_EQ((Point{s.ship(0).posX, s.ship(0).posY}), (Point{home.posX, home.posY}));
     EXPECT_EQ(s.p.game().myFleet.at(0, 0), -1);
     EXPECT_EQ(s.sound.effects.size(), 1u);
     // The ship no longer hangs on the pointer.
     s.d.moveMouse(s.p.main(), s.fleetCell(3, 3));
-    EXPECT_EQ((PixelPos{s.ship(0).posX, s.ship(0).posY}), (PixelPos{home.posX, home.posY}));
+    EXPECT_EQ((Point{s.ship(0).posX, s.ship(0).posY}), (Point{home.posX, home.posY}));
     EXPECT_FALSE(placementComplete(s.p.game()));
 }
 

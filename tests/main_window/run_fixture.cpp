@@ -82,8 +82,8 @@ Player::~Player() {
     }
 }
 
-ui::Point Player::radarCell(int col, int row) {
-    const PixelPos p = game().geometry.cellOrigin(BoardSide::Radar, col, row);
+Point Player::radarCell(int col, int row) {
+    const Point p = game().geometry.cellOrigin(BoardSide::Radar, col, row);
     return {p.x + cellSize() / 2, p.y + cellSize() / 2};
 }
 
@@ -91,7 +91,7 @@ void Player::dragShip(ui::UiTestDriver& d, int index, int col, int row, bool ver
     const int c = cellSize();
     const BoardGeometry& g = game().geometry;
     const ShipRecord& rec = game().fleetRecords[static_cast<std::size_t>(index)];
-    ui::Point p{rec.posX + c / 2, rec.posY + c / 2};
+    Point p{rec.posX + c / 2, rec.posY + c / 2};
     d.press(main(), ui::MouseButton::Left, p);
     if (vertical) {
         // Beside the board, then across its left edge: the ship turns upright.
@@ -104,8 +104,8 @@ void Player::dragShip(ui::UiTestDriver& d, int index, int col, int row, bool ver
     // Keep the grab point where it is on the sprite while the corner goes to the cell.
     const int dx = p.x - rec.posX;
     const int dy = p.y - rec.posY;
-    const PixelPos target = g.cellOrigin(BoardSide::Fleet, col, row);
-    const ui::Point end{target.x + dx, target.y + dy};
+    const Point target = g.cellOrigin(BoardSide::Fleet, col, row);
+    const Point end{target.x + dx, target.y + dy};
     if (!vertical) {
         // Along the dock first, then straight up across the bottom edge: no turn on the way.
         for (int step = 1; step <= 4; ++step) {

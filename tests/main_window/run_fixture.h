@@ -50,7 +50,7 @@ class Player {
     int cellSize() { return game().geometry.cellSize; }
 
     // The centre of a radar cell, in the main window's client pixels.
-    ui::Point radarCell(int col, int row);
+    Point radarCell(int col, int row);
     // Drags own ship `index` from where it stands so that its top left corner lands on the
     // fleet cell. vertical: the ship is turned upright on the way, by entering the fleet
     // board across its left edge.

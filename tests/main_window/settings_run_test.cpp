@@ -75,8 +75,7 @@ TEST(RuleChange, EndsTheRunAndTheNextStartPlaysTheNewRules) {
     expected.shipCount = {1, 1, 1};
     expected.roundLimit = 6;
     EXPECT_EQ(q.game().rules, expected);
-    const WindowRect r =
-        mainWindowRect(systemMetrics(application().metrics()), q.cellSize(), expected);
+    const WindowRect r = mainWindowRect(application().metrics(), q.cellSize(), expected);
     EXPECT_EQ(q.main().rect().width(), r.width);
     EXPECT_EQ(q.main().rect().height(), r.height);
     int ships = 0;
@@ -132,8 +131,8 @@ struct CellCount {
 CellCount countIn(ui::UiTestDriver& d, Player& p, BoardSide side, int col, int row, ui::Colour now,
                   ui::Colour before) {
     const BoardGeometry& g = p.game().geometry;
-    const PixelPos o = g.cellOrigin(side, col, row);
-    const ui::Rect cell = ui::Rect::xywh(o.x + 2, o.y + 2, g.cellSize - 4, g.cellSize - 4);
+    const Point o = g.cellOrigin(side, col, row);
+    const Rect cell = Rect::xywh(o.x + 2, o.y + 2, g.cellSize - 4, g.cellSize - 4);
     return {d.countPixels(p.main(), cell, now), d.countPixels(p.main(), cell, before)};
 }
 
@@ -180,7 +179,7 @@ TEST(ColourChange, MidMatchTheWholeWindowIsRedrawnInTheNewColours) {
     const ui::Colour board = colourRef(after.board);
     const ui::Colour oldBoard = colourRef(before.board);
     EXPECT_EQ(d.pixel(p.main(), 1, 1), colourRef(after.background));
-    const ui::Rect client = p.main().clientRect();
+    const Rect client = p.main().clientRect();
     EXPECT_EQ(d.countPixels(p.main(), client, colourRef(before.background)), 0);
     EXPECT_EQ(d.countPixels(p.main(), client, oldBoard), 0);
     // An empty radar cell, a marked one, an own ship's cell and a shot cell of the fleet

@@ -54,8 +54,8 @@ TEST(StartUp, TheWindowStandsWhereTheScreenAndTheRulesPutIt) {
     ui::UiTestDriver d(application(), ui::TestClock::Virtual);
     Player p(folder, "", "lock");
     ASSERT_TRUE(p.started());
-    const ui::Rect r = p.main().rect();
-    EXPECT_EQ(r, ui::Rect::xywh(65, 58, 894, 651));
+    const Rect r = p.main().rect();
+    EXPECT_EQ(r, Rect::xywh(65, 58, 894, 651));
     EXPECT_EQ(p.main().caption(), "Vomak");
     EXPECT_TRUE(p.main().hasTimer(MAIN_TIMER));
     EXPECT_FALSE(d.inputMethodEnabled(p.main()));
@@ -281,10 +281,10 @@ TEST(BadSettings, HostileValuesKeepEveryWindowOnTheScreenAndTheGamePlayable) {
     EXPECT_EQ(p.game().rules.shipCount, (std::array<int, 3>{3, 0, 0}));
     EXPECT_EQ(p.game().rules.attackPower, (std::array<int, 3>{99, 99, 2}));
     EXPECT_EQ(p.game().rules.roundLimit, 30);
-    const ui::ScreenMetrics& m = application().metrics();
+    const ScreenMetrics& m = application().metrics();
     for (const ui::Window* w : {static_cast<const ui::Window*>(&p.main()),
                                 static_cast<const ui::Window*>(&p.main().matchTable())}) {
-        const ui::Rect r = w->rect();
+        const Rect r = w->rect();
         EXPECT_GE(r.left, 0);
         EXPECT_GE(r.top, 0);
         EXPECT_LE(r.right, m.screenWidth);

@@ -37,7 +37,7 @@ void placeFixtureFleet(Game& g) {
         ShipRecord& rec = g.fleetRecords[static_cast<std::size_t>(k)];
         rec.type = type;
         rec.orientation = orientation;
-        const PixelPos o = geo.cellOrigin(BoardSide::Fleet, c, r);
+        const Point o = geo.cellOrigin(BoardSide::Fleet, c, r);
         rec.posX = o.x + dx;
         rec.posY = o.y + dy;
         for (int i = 0; i < shipLength[static_cast<std::size_t>(type)]; ++i) {

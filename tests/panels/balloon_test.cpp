@@ -22,10 +22,10 @@ struct BalloonScreen : Screen {
         EXPECT_TRUE(balloon.create(main));
     }
     // The balloon's outer rectangle in the main window's client pixels.
-    ui::Rect inMain() const {
-        const ui::Rect r = balloon.rect();
-        const ui::Point p = main.screenToClient({r.left, r.top});
-        return ui::Rect::xywh(p.x, p.y, r.width(), r.height());
+    Rect inMain() const {
+        const Rect r = balloon.rect();
+        const Point p = main.screenToClient({r.left, r.top});
+        return Rect::xywh(p.x, p.y, r.width(), r.height());
     }
     Balloon balloon;
 };
@@ -48,8 +48,8 @@ TEST(Balloon, ReceivedTextsOneToThreeLinesHigh) {
         s.balloon.showReceivedMessage();
         const BoardGeometry& g = s.game.geometry;
         EXPECT_TRUE(s.balloon.isVisible()) << c.bytes;
-        EXPECT_EQ(s.inMain(), ui::Rect::xywh(g.fleetLeft(), g.boardBottom() + 4, 14 * g.labelWidth,
-                                             (g.lineHeight + 2) * c.lines + 6))
+        EXPECT_EQ(s.inMain(), Rect::xywh(g.fleetLeft(), g.boardBottom() + 4, 14 * g.labelWidth,
+                                         (g.lineHeight + 2) * c.lines + 6))
             << c.bytes << " bytes";
     }
 }
@@ -60,8 +60,8 @@ TEST(Balloon, WaitingNoticeTwoLinesAsWideAsAsked) {
     EXPECT_EQ(s.game.balloon.mode, BALLOON_NOTICE);
     EXPECT_EQ(s.game.balloon.lines[1], pleaseWaitText());
     const BoardGeometry& g = s.game.geometry;
-    EXPECT_EQ(s.inMain(), ui::Rect::xywh(g.fleetLeft(), g.boardBottom() + 4, 14 * g.labelWidth,
-                                         (g.lineHeight + 2) * 2 + 6));
+    EXPECT_EQ(s.inMain(), Rect::xywh(g.fleetLeft(), g.boardBottom() + 4, 14 * g.labelWidth,
+                                     (g.lineHeight + 2) * 2 + 6));
     s.balloon.showBalloonNotice(fleetWaitNoticeText(), 13);
     EXPECT_EQ(s.inMain().width(), 13 * g.labelWidth);
 }
@@ -81,8 +81,8 @@ TEST(Balloon, HitReportShownAndKeptInsideTheMainWindow) {
         const int x = std::min(g.fleetLeft(),
                                mainWidth - 12 * g.labelWidth - application().metrics().cyFrame);
         EXPECT_TRUE(s.balloon.isVisible());
-        EXPECT_EQ(s.inMain(), ui::Rect::xywh(x, g.boardBottom() + 4, 12 * g.labelWidth,
-                                             (g.lineHeight + 2) * 2 + 6))
+        EXPECT_EQ(s.inMain(),
+                  Rect::xywh(x, g.boardBottom() + 4, 12 * g.labelWidth, (g.lineHeight + 2) * 2 + 6))
             << "board " << rules.boardSize;
     }
 }
@@ -103,9 +103,9 @@ TEST(Balloon, TextColourByMode) {
         s.game.balloon.mode = c.mode;
         s.game.balloon.lineCount = 2;
         s.balloon.showHitReport();
-        const ui::Rect client = s.balloon.clientRect();
+        const Rect client = s.balloon.clientRect();
         // Inside the frame lines.
-        const ui::Rect inside{3, 3, client.width() - 4, client.height() - 4};
+        const Rect inside{3, 3, client.width() - 4, client.height() - 4};
         int counts[3] = {};
         const ui::Colour colours[3] = {ui::BLACK, red, blue};
         for (int i = 0; i < 3; ++i) {
@@ -120,7 +120,7 @@ TEST(Balloon, TextColourByMode) {
         }
         // The notice and the hit report draw their second line, the texts wrap into theirs.
         const int lh = s.game.geometry.lineHeight;
-        const ui::Rect second{3, balloonLineY(1, lh), client.width() - 4, balloonLineY(1, lh) + lh};
+        const Rect second{3, balloonLineY(1, lh), client.width() - 4, balloonLineY(1, lh) + lh};
         const int inSecond = s.driver.countPixels(s.balloon, second, c.colour);
         if (c.mode == BALLOON_NOTICE || c.mode == BALLOON_HITS) {
             EXPECT_GT(inSecond, 0) << "mode " << c.mode;
@@ -134,16 +134,16 @@ TEST(Balloon, DraggedByItsLowerRightCornerKeepsItUnderThePointer) {
     s.game.balloon.lineCount = 1;
     s.game.balloon.lines[0] = "x";
     s.balloon.showHitReport();
-    const ui::Rect start = s.inMain();
-    const ui::Point corner{start.width() - 1, start.height() - 1};
+    const Rect start = s.inMain();
+    const Point corner{start.width() - 1, start.height() - 1};
 
     s.driver.press(s.balloon, ui::MouseButton::Left, corner);
     EXPECT_EQ(application().captureWindow(), &s.balloon);
-    const ui::Point path[] = {{start.right + 30, start.bottom + 5},
-                              {start.right - 200, start.bottom - 100},
-                              {start.right - 199, start.bottom - 100},
-                              {40, 50}};
-    for (const ui::Point& to : path) {
+    const Point path[] = {{start.right + 30, start.bottom + 5},
+                          {start.right - 200, start.bottom - 100},
+                          {start.right - 199, start.bottom - 100},
+                          {40, 50}};
+    for (const Point& to : path) {
         s.driver.moveMouse(s.main, to);
         EXPECT_EQ(s.toMain(s.balloon, corner), to);
         EXPECT_EQ(s.inMain().width(), start.width());
@@ -151,7 +151,7 @@ TEST(Balloon, DraggedByItsLowerRightCornerKeepsItUnderThePointer) {
     }
     s.driver.release(s.main, ui::MouseButton::Left, path[3]);
     EXPECT_EQ(application().captureWindow(), nullptr);
-    const ui::Rect dropped = s.inMain();
+    const Rect dropped = s.inMain();
     s.driver.moveMouse(s.main, {300, 300});
     EXPECT_EQ(s.inMain(), dropped);
 }
@@ -167,20 +167,20 @@ TEST(Balloon, PressedComesInFrontOfTheJudgementPanel) {
     s.game.balloon.lineCount = 2;
     s.game.balloon.lines = {"aaaa", "bbbb", ""};
     s.balloon.showHitReport();
-    const ui::Rect p = panel.rect();
-    const ui::Point panelAt = s.main.screenToClient({p.left, p.top});
-    const ui::Rect b = s.balloon.rect();
+    const Rect p = panel.rect();
+    const Point panelAt = s.main.screenToClient({p.left, p.top});
+    const Rect b = s.balloon.rect();
     s.balloon.move(panelAt.x + 20, panelAt.y + 10, b.width(), b.height());
     panel.raise();
     s.driver.runFor(20);
 
     // The overlap, in the main window's client pixels.
-    const ui::Rect overlap{panelAt.x + 20, panelAt.y + 10, panelAt.x + p.width(),
-                           panelAt.y + std::min(p.height(), 10 + b.height())};
+    const Rect overlap{panelAt.x + 20, panelAt.y + 10, panelAt.x + p.width(),
+                       panelAt.y + std::min(p.height(), 10 + b.height())};
     const auto shows = [&](const ui::Window& w) {
         const ui::Bitmap screen = s.driver.screenshot(s.main);
         const ui::Bitmap own = s.driver.snapshot(w);
-        const ui::Point o = s.main.screenToClient(w.clientToScreen({0, 0}));
+        const Point o = s.main.screenToClient(w.clientToScreen({0, 0}));
         for (int y = overlap.top; y < overlap.bottom; ++y) {
             for (int x = overlap.left; x < overlap.right; ++x) {
                 if (screen.pixel(x, y) != own.pixel(x - o.x, y - o.y)) {

@@ -41,9 +41,9 @@ struct Seen {
     std::string button10;
     bool button11Visible = false;
     std::string caption;
-    ui::Point pointer;
-    ui::Point button10Centre;
-    ui::Rect dialog;
+    Point pointer;
+    Point button10Centre;
+    Rect dialog;
     bool stillRunningAfterEscape = false;
     ui::Colour background = 0;
 };
@@ -64,7 +64,7 @@ Entry enter(Screen& s, Player& p, int hour, int button, std::string commandLineN
         e.seen.button11Visible = d.item(ENTRY_COMPUTER_BUTTON).isVisible();
         e.seen.caption = d.caption();
         e.seen.pointer = application().pointerPos();
-        const ui::Rect b = d.item(ENTRY_NETWORK_BUTTON).screenRect();
+        const Rect b = d.item(ENTRY_NETWORK_BUTTON).screenRect();
         e.seen.button10Centre = {(b.left + b.right) / 2, (b.top + b.bottom) / 2};
         e.seen.dialog = d.rect();
         s.driver.pressEscape(d);  // ignored: only the buttons end the dialog
@@ -146,7 +146,7 @@ TEST(MatchEntryDialog, OpensCentredWithThePointerOnItsButton) {
     EXPECT_EQ(text::toUtf8(e.seen.caption), "試合形式");
     EXPECT_TRUE(e.seen.stillRunningAfterEscape);
     EXPECT_EQ(e.seen.pointer, e.seen.button10Centre);
-    const ui::Rect m = s.main.rect();
+    const Rect m = s.main.rect();
     EXPECT_EQ(e.seen.dialog.left, (m.left + m.right - e.seen.dialog.width()) / 2);
     EXPECT_EQ(e.seen.dialog.top, (m.top + m.bottom - e.seen.dialog.height()) / 2);
     EXPECT_EQ(e.seen.background, ui::LIGHT_GREY);

@@ -13,7 +13,7 @@ using namespace vomakl::paneltest;
 
 namespace {
 
-bool sameIn(const ui::Bitmap& a, const ui::Bitmap& b, const ui::Rect& r) {
+bool sameIn(const ui::Bitmap& a, const ui::Bitmap& b, const Rect& r) {
     for (int y = r.top; y < r.bottom; ++y) {
         for (int x = r.left; x < r.right; ++x) {
             if (a.pixel(x, y) != b.pixel(x, y)) {
@@ -39,10 +39,9 @@ TEST(JudgementPanel, HiddenUntilShownAndPlacedUnderTheRadarBoard) {
     EXPECT_TRUE(s.panel.clientRect().isEmpty());
     s.panel.place();
     EXPECT_FALSE(s.panel.isVisible());
-    const WindowRect expected =
-        judgementPanelRect(s.game.geometry, systemMetrics(application().metrics()));
-    const ui::Rect outer = s.panel.rect();
-    EXPECT_EQ(s.main.screenToClient({outer.left, outer.top}), (ui::Point{expected.x, expected.y}));
+    const WindowRect expected = judgementPanelRect(s.game.geometry, application().metrics());
+    const Rect outer = s.panel.rect();
+    EXPECT_EQ(s.main.screenToClient({outer.left, outer.top}), (Point{expected.x, expected.y}));
     EXPECT_EQ(outer.width(), expected.width);
     EXPECT_EQ(outer.height(), expected.height);
 }
@@ -79,8 +78,8 @@ TEST(JudgementPanel, RepaintShowsTheMarksAtOnce) {
     const ui::Bitmap before = s.driver.snapshot(s.panel);
     const int w = s.panel.clientRect().width();
     const int lh = s.game.geometry.lineHeight;
-    const ui::Rect firstLine{3, 3, w - 4, judgementLineY(1, lh)};
-    const ui::Rect shipLines{3, judgementLineY(1, lh), w - 4, judgementLineY(3, lh) + lh};
+    const Rect firstLine{3, 3, w - 4, judgementLineY(1, lh)};
+    const Rect shipLines{3, judgementLineY(1, lh), w - 4, judgementLineY(3, lh) + lh};
     ASSERT_GT(s.driver.countPixels(s.panel, firstLine, ui::BLACK), 0);
 
     s.game.marksPlaced = 3;

@@ -113,7 +113,7 @@ TEST(JudgementPanelRect, UnderTheRadarBoard) {
         g.charWidth = c.labelWidth / 2;
         g.labelWidth = c.labelWidth;
         g.lineHeight = c.lineHeight;
-        SystemMetrics m;
+        ScreenMetrics m;
         m.cxDlgFrame = c.cxDlgFrame;
         m.cyDlgFrame = c.cyDlgFrame;
         EXPECT_EQ(judgementPanelRect(g, m), c.expected) << c.what;

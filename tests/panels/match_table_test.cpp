@@ -28,11 +28,11 @@ struct TableScreen : Screen {
         return r;
     }
     Size created() const {
-        return matchTableSize(game.rules.roundLimit, systemMetrics(application().metrics()),
+        return matchTableSize(game.rules.roundLimit, application().metrics(),
                               fontMetrics(game.geometry));
     }
     Size fitted() const {
-        return matchTableFittedSize(game.rules.roundLimit, systemMetrics(application().metrics()),
+        return matchTableFittedSize(game.rules.roundLimit, application().metrics(),
                                     fontMetrics(game.geometry));
     }
     MatchTable table;
@@ -42,7 +42,7 @@ TEST(MatchTable, CreatedHiddenWiderThanTheTable) {
     TableScreen s;
     EXPECT_FALSE(s.table.isVisible());
     EXPECT_EQ(s.table.caption(), "対戦結果"_sj);
-    const ui::Rect r = s.table.rect();
+    const Rect r = s.table.rect();
     EXPECT_EQ(r.width(), s.created().width);
     EXPECT_EQ(r.height(), s.created().height);
     // Client area: exactly twelve rows.
@@ -54,30 +54,30 @@ TEST(MatchTable, CreatedHiddenWiderThanTheTable) {
 TEST(MatchTable, RecordsItsRectangleOnEveryMoveWhileNotMinimised) {
     TableScreen s;
     s.table.placeForMatch("", s.main);  // no stored position: centred over the main window
-    const ui::Rect m = s.main.rect();
-    const ui::Rect centred = s.table.rect();
+    const Rect m = s.main.rect();
+    const Rect centred = s.table.rect();
     EXPECT_EQ(centred.left, (m.left + m.right - s.created().width) / 2);
     EXPECT_EQ(centred.top, (m.top + m.bottom - s.created().height) / 2);
     ASSERT_TRUE(s.table.recordedRect().has_value());
-    EXPECT_EQ(*s.table.recordedRect(), screenRect(centred));
+    EXPECT_EQ(*s.table.recordedRect(), centred);
 
     s.table.show();
     const int w = centred.width(), h = centred.height();
     s.table.move(100, 120, w, h);  // as when the player drags it by its caption
-    EXPECT_EQ(*s.table.recordedRect(), (ScreenRect{100, 120, 100 + w, 120 + h}));
+    EXPECT_EQ(*s.table.recordedRect(), (Rect{100, 120, 100 + w, 120 + h}));
     EXPECT_EQ(rwinValue(s.table.recordedRect()),
               std::to_string(100) + " 120 " + std::to_string(w) + " " + std::to_string(h));
 
     s.driver.minimise(s.table);
     ASSERT_TRUE(s.driver.runUntil([&] { return s.table.isMinimised(); }, 1000));
     s.table.move(300, 310, w, h);
-    EXPECT_EQ(*s.table.recordedRect(), (ScreenRect{100, 120, 100 + w, 120 + h}));
+    EXPECT_EQ(*s.table.recordedRect(), (Rect{100, 120, 100 + w, 120 + h}));
     s.driver.restore(s.table);
 }
 
 TEST(MatchTable, StoredPositionFitsTheTableAndStaysOnScreen) {
     TableScreen s;
-    const ui::ScreenMetrics& m = application().metrics();
+    const ScreenMetrics& m = application().metrics();
     const Size f = s.fitted();
     const struct {
         const char* rwin;
@@ -89,8 +89,8 @@ TEST(MatchTable, StoredPositionFitsTheTableAndStaysOnScreen) {
     };
     for (const auto& c : cases) {
         s.table.placeForMatch(c.rwin, s.main);
-        EXPECT_EQ(s.table.rect(), ui::Rect::xywh(c.x, c.y, f.width, f.height)) << c.rwin;
-        EXPECT_EQ(*s.table.recordedRect(), screenRect(s.table.rect())) << c.rwin;
+        EXPECT_EQ(s.table.rect(), Rect::xywh(c.x, c.y, f.width, f.height)) << c.rwin;
+        EXPECT_EQ(*s.table.recordedRect(), s.table.rect()) << c.rwin;
     }
 }
 
@@ -107,7 +107,7 @@ TEST(MatchTable, CountsUpToTheCurrentRound) {
     const auto cell = [&](int band, int column, int row) {
         const int x = l.labelColumn + column * l.roundColumn;
         const int y = (4 * band + row) * l.rowHeight;
-        return ui::Rect{x + 2, y + 2, x + l.roundColumn - 1, y + l.rowHeight - 1};
+        return Rect{x + 2, y + 2, x + l.roundColumn - 1, y + l.rowHeight - 1};
     };
     for (int row = 0; row < 4; ++row) {
         EXPECT_GT(s.driver.countPixels(s.table, cell(0, 0, row), ui::BLACK), 0) << row;
@@ -142,7 +142,7 @@ TEST(MatchTable, RowLabelsKeepClearOfTheColumnLines) {
         for (int row = 0; row < 4; ++row) {
             const int top = (4 * band + row) * l.rowHeight;
             // Inside the row's lines (the doubled band line included).
-            const ui::Rect label{0, top + 2, l.labelColumn, top + l.rowHeight};
+            const Rect label{0, top + 2, l.labelColumn, top + l.rowHeight};
             int right = -1;
             for (int y = label.top; y < label.bottom; ++y) {
                 for (int x = label.left; x < label.right; ++x) {

@@ -113,7 +113,7 @@ TEST(MatchTableLabels, FourRowsInEachBand) {
 }
 
 TEST(MatchTableSize, FittedIsNarrowerThanCreatedByHalfTheTable) {
-    SystemMetrics m;
+    ScreenMetrics m;
     m.cxDlgFrame = 3;
     m.cyDlgFrame = 3;
     m.cyCaption = 18;
@@ -129,14 +129,14 @@ TEST(MatchTableSize, FittedIsNarrowerThanCreatedByHalfTheTable) {
 
 // Stored positions never put the table off the screen, whatever the file says.
 TEST(MatchTablePlacement, StoredOrCentredAlwaysOnScreen) {
-    SystemMetrics m;
+    ScreenMetrics m;
     m.screenWidth = 1024;
     m.screenHeight = 768;
     m.cxDlgFrame = 3;
     m.cyDlgFrame = 3;
     m.cyCaption = 18;
     const int k = 21;
-    const ScreenRect main{65, 58, 65 + 894, 58 + 651};
+    const Rect main{65, 58, 65 + 894, 58 + 651};
     const Size created = matchTableSize(k, m, kFont);
     const Size fitted = matchTableFittedSize(k, m, kFont);
     const WindowRect centred{(65 + 959 - created.width) / 2, (58 + 709 - created.height) / 2,

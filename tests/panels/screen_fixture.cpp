@@ -32,12 +32,12 @@ bool MainStandIn::create(int x, int y, int w, int h) {
 Screen::Screen(const RuleSet& rules, int cellSize) : driver(application()) {
     game.setRules(rules);
     resetMatchState(game);
-    const ui::ScreenMetrics& m = application().metrics();
+    const ScreenMetrics& m = application().metrics();
     BoardGeometry& g = game.geometry;
     g.cellSize = cellSize;
     g.cyFrame = m.cyFrame;
     // The main window's rectangle comes from the start values of the font, as in the game.
-    const WindowRect r = mainWindowRect(systemMetrics(m), cellSize, rules);
+    const WindowRect r = mainWindowRect(m, cellSize, rules);
     {
         ui::Bitmap probe = ui::Bitmap::colour(1, 1);
         ui::Canvas c(probe);
@@ -50,7 +50,7 @@ Screen::Screen(const RuleSet& rules, int cellSize) : driver(application()) {
     main.show();
 }
 
-ui::Point Screen::toMain(const ui::Window& child, ui::Point client) const {
+Point Screen::toMain(const ui::Window& child, Point client) const {
     return main.screenToClient(child.clientToScreen(client));
 }
 

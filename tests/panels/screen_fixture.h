@@ -28,7 +28,7 @@ struct Screen {
     explicit Screen(const RuleSet& rules = {}, int cellSize = 40);
 
     // A point of the main window's client area as the screen sees it, and back.
-    ui::Point toMain(const ui::Window& child, ui::Point client) const;
+    Point toMain(const ui::Window& child, Point client) const;
 
     Game game;
     MainStandIn main;

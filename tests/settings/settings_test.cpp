@@ -103,12 +103,12 @@ TEST(SettingValues, ParseWindowRectOnA1024x768Screen) {
 }
 
 TEST(SettingValues, RwinIsWrittenOnlyForARecordedRectangleRightOfZero) {
-    const std::vector<std::pair<std::optional<ScreenRect>, std::optional<std::string>>> cases = {
+    const std::vector<std::pair<std::optional<Rect>, std::optional<std::string>>> cases = {
         {std::nullopt, std::nullopt},
-        {ScreenRect{312, 240, 498, 472}, "312 240 186 232"},
-        {ScreenRect{-50, -20, 136, 212}, "-50 -20 186 232"},
-        {ScreenRect{-186, 0, 0, 232}, std::nullopt},
-        {ScreenRect{-300, 0, -114, 232}, std::nullopt},
+        {Rect{312, 240, 498, 472}, "312 240 186 232"},
+        {Rect{-50, -20, 136, 212}, "-50 -20 186 232"},
+        {Rect{-186, 0, 0, 232}, std::nullopt},
+        {Rect{-300, 0, -114, 232}, std::nullopt},
     };
     for (const auto& [recorded, expected] : cases) {
         EXPECT_EQ(rwinValue(recorded), expected);

@@ -20,12 +20,12 @@ namespace {
 struct Seen {
     std::string caption;
     std::string text;  // static 299 or 99
-    ui::Rect dialog;   // outer, screen
-    ui::Rect client;
-    ui::Rect textRect;    // client pixels
-    ui::Rect buttonRect;  // client pixels
-    ui::Point pointer;
-    ui::Point buttonCentre;
+    Rect dialog;       // outer, screen
+    Rect client;
+    Rect textRect;    // client pixels
+    Rect buttonRect;  // client pixels
+    Point pointer;
+    Point buttonCentre;
     bool runningAfterKey = false;
     bool inputMethod = true;
     ui::Colour background = 0;
@@ -44,7 +44,7 @@ Seen openAndPress(Shell& s, int textId, Key first, const std::function<void()>& 
         seen.textRect = d.item(textId).rect();
         seen.buttonRect = d.item(10).rect();
         seen.pointer = application().pointerPos();
-        const ui::Rect b = d.item(10).screenRect();
+        const Rect b = d.item(10).screenRect();
         seen.buttonCentre = {(b.left + b.right) / 2, (b.top + b.bottom) / 2};
         seen.inputMethod = s.driver.inputMethodEnabled(d);
         s.driver.runFor(20);
@@ -90,7 +90,7 @@ TEST(NoticeDialog, SizesItselfToItsTextInBytesAndLines) {
         {"引き分け\n"_sj, 8, 2},
         {"a\n\nb", 1, 3},
     };
-    const ui::ScreenMetrics& m = application().metrics();
+    const ScreenMetrics& m = application().metrics();
     for (const Case& c : cases) {
         SCOPED_TRACE(text::toUtf8(c.text));
         Shell s;
@@ -103,7 +103,7 @@ TEST(NoticeDialog, SizesItselfToItsTextInBytesAndLines) {
         const int textWidth = c.longest * FONT.charWidth;
         const int textHeight = c.lines * FONT.lineHeight;
         EXPECT_EQ(seen.textRect,
-                  ui::Rect::xywh(FONT.charWidth, FONT.lineHeight, textWidth, textHeight));
+                  Rect::xywh(FONT.charWidth, FONT.lineHeight, textWidth, textHeight));
         const int bw = seen.buttonRect.width();
         const int bh = seen.buttonRect.height();
         EXPECT_EQ(seen.dialog.width(), textWidth + 2 * (m.cxDlgFrame + FONT.charWidth));
@@ -171,7 +171,7 @@ TEST(AboutBox, OpensCentredOnGreyWithThePointerOnItsButton) {
     EXPECT_FALSE(seen.inputMethod);
     EXPECT_EQ(seen.background, ui::LIGHT_GREY);
     EXPECT_EQ(seen.pointer, seen.buttonCentre);
-    const ui::Rect m = s.main.rect();
+    const Rect m = s.main.rect();
     EXPECT_EQ(seen.dialog.left, (m.left + m.right - seen.dialog.width()) / 2);
     EXPECT_EQ(seen.dialog.top, (m.top + m.bottom - seen.dialog.height()) / 2);
 }
@@ -179,15 +179,15 @@ TEST(AboutBox, OpensCentredOnGreyWithThePointerOnItsButton) {
 // Centred over the main window, then pulled back onto the screen: past the right edge its
 // right edge is the screen's; larger than the screen its corner is at (0, 0).
 TEST(NoticeDialog, StaysOnTheScreen) {
-    const ui::ScreenMetrics& m = application().metrics();
+    const ScreenMetrics& m = application().metrics();
     {
         Shell s;
-        const ui::Rect r = s.main.rect();
+        const Rect r = s.main.rect();
         s.main.move(m.screenWidth - r.width() / 4, r.top, r.width(), r.height());
         const Seen seen = openAndPress(s, NOTICE_TEXT, Key::Button, [&] {
             showNotice(application(), s.main, "VomakL：判定"_sj, NOTICE_JUDGEMENT, gameFont());
         });
-        const ui::Rect main = s.main.rect();
+        const Rect main = s.main.rect();
         EXPECT_EQ(seen.dialog.right, m.screenWidth);
         EXPECT_EQ(seen.dialog.top, (main.top + main.bottom - seen.dialog.height()) / 2);
         EXPECT_EQ(seen.pointer, seen.buttonCentre);

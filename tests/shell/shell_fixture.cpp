@@ -43,7 +43,7 @@ void MainStandIn::onCommand(int id, int) {
 }
 
 Shell::Shell() : driver(application()) {
-    const WindowRect r = mainWindowRect(systemMetrics(application().metrics()), 40, RuleSet{});
+    const WindowRect r = mainWindowRect(application().metrics(), 40, RuleSet{});
     main.create(r.x, r.y, r.width, r.height);
     main.show();
 }

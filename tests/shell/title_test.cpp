@@ -62,7 +62,7 @@ TEST(TitleScreen, TheBandOpensTwoRowsPerSideEachTick) {
         const int r = 2 * ticks;
         EXPECT_EQ(s.main.title.titleReveal(), r);
         EXPECT_FALSE(t.openingDone);
-        EXPECT_EQ(t.band, (ui::Rect{left, 76 - r, left + 264, 76 + r}));
+        EXPECT_EQ(t.band, (Rect{left, 76 - r, left + 264, 76 + r}));
         // Rows 0 to 139 hold the whole title screen; every pixel as the pictures say.
         int wrong = 0;
         int ink = 0;

@@ -13,8 +13,8 @@ namespace {
 
 using namespace vomakl::literals;
 
-SystemMetrics screen(int w, int h) {
-    SystemMetrics m;
+ScreenMetrics screen(int w, int h) {
+    ScreenMetrics m;
     m.screenWidth = w;
     m.screenHeight = h;
     m.cxFrame = 4;
@@ -36,7 +36,7 @@ RuleSet rules(int n, int b, int c, int d) {
 TEST(StartupLayout, MainWindowRectangle) {
     struct Case {
         const char* what;
-        SystemMetrics m;
+        ScreenMetrics m;
         RuleSet rules;
         WindowRect expected;
     };
@@ -59,7 +59,7 @@ TEST(StartupLayout, MainWindowRectangle) {
 
 TEST(StartupLayout, WindowsPlacedFromTheMainWindow) {
     const FontMetrics font{8, 18, 16};
-    const SystemMetrics m = screen(1024, 768);
+    const ScreenMetrics m = screen(1024, 768);
     const WindowRect main{65, 58, 894, 651};
     EXPECT_EQ(fireButtonRect(main, m, font), (WindowRect{806, 620, 80, 27}));
     EXPECT_EQ(fireButtonRect(main, m, FontMetrics{8, 17, 16}), (WindowRect{806, 622, 80, 25}));
@@ -81,9 +81,9 @@ TEST(StartupLayout, WindowsPlacedFromTheMainWindow) {
 TEST(StartupLayout, CentreOverMain) {
     struct Case {
         const char* what;
-        ScreenRect main;
+        Rect main;
         Size window;
-        PixelPos expected;
+        Point expected;
     };
     const std::vector<Case> cases = {
         {"centred", {65, 58, 959, 709}, {300, 200}, {362, 283}},
@@ -99,7 +99,7 @@ TEST(StartupLayout, CentreOverMain) {
 }
 
 TEST(StartupLayout, NoticeDialogSizedToItsText) {
-    const SystemMetrics m = screen(1024, 768);
+    const ScreenMetrics m = screen(1024, 768);
     const FontMetrics font{8, 16, 16};
     const Size button{56, 23};
     struct Case {
@@ -121,12 +121,12 @@ TEST(StartupLayout, NoticeDialogSizedToItsText) {
         const int textHeight = 16 * c.lines;
         EXPECT_EQ(l.text, (WindowRect{8, 16, textWidth, textHeight})) << c.what;
         EXPECT_EQ(l.dialog, (Size{textWidth + 22, 18 + 9 + 32 + 23 + textHeight + 4})) << c.what;
-        EXPECT_EQ(l.button, (PixelPos{textWidth + 22 - 3 - 8 - 56, textHeight + 32})) << c.what;
+        EXPECT_EQ(l.button, (Point{textWidth + 22 - 3 - 8 - 56, textHeight + 32})) << c.what;
     }
     // The worked sizes of the empty notice, as numbers.
     const NoticeLayout empty = noticeLayout("", button, m, font);
     EXPECT_EQ(empty.dialog, (Size{30, 102}));
-    EXPECT_EQ(empty.button, (PixelPos{-37, 48}));
+    EXPECT_EQ(empty.button, (Point{-37, 48}));
 }
 
 }  // namespace
