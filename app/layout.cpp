@@ -38,14 +38,6 @@ WindowRect fireButtonRoundRect(const WindowRect& main, const ScreenMetrics& m,
             main.height - 3 * m.cyDlgFrame - 2 * m.cyCaption - height, width, height};
 }
 
-WindowRect messageWindowRect(const WindowRect& main, const ScreenMetrics& m,
-                             const FontMetrics& font) {
-    const int width = 33 * font.charWidth;
-    const int height = m.cyCaption + 2 * font.lineHeight + 10 * m.cyDlgFrame;
-    return {pullOnScreen(main.x + main.width - width, width, m.screenWidth),
-            pullOnScreen(main.y + main.height - height, height, m.screenHeight), width, height};
-}
-
 NoticeLayout noticeLayout(std::string_view text, Size button, const ScreenMetrics& m,
                           const FontMetrics& font) {
     int lines = 1;

@@ -25,10 +25,6 @@ WindowRect fireButtonSetUpRect(const WindowRect& main, const ScreenMetrics& m,
                                const FontMetrics& font);
 WindowRect fireButtonRoundRect(const WindowRect& main, const ScreenMetrics& m,
                                const FontMetrics& font, int fleetLeft);
-// The message window: its bottom right corner on the main window's, pulled onto the screen.
-WindowRect messageWindowRect(const WindowRect& main, const ScreenMetrics& m,
-                             const FontMetrics& font);
-
 // The notice dialog laid out around its text (CP932, lines separated by "\n"; bytes are
 // counted, at least one line and one byte wide), for a button of the given size.
 struct NoticeLayout {

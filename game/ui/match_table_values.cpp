@@ -5,17 +5,13 @@
 
 #include "game/ui/number_text.h"
 #include "platform/text.h"
+#include "screen/rect.h"
 #include "screen/stored_rect.h"
 
 namespace vomakl {
 namespace {
 
 using namespace vomakl::literals;
-
-// The far edge first, then 0, so that the top left corner wins on a small screen.
-int keepOnScreen(int pos, int size, int screen) {
-    return std::max(std::min(pos, screen - size), 0);
-}
 
 }  // namespace
 
@@ -77,8 +73,8 @@ WindowRect matchTablePlacement(std::string_view rwin, const Rect& main, Size cur
         return {p.x, p.y, current.width, current.height};
     }
     const Size fitted = matchTableFittedSize(roundLimit, m, font);
-    return {keepOnScreen(stored.x, fitted.width, m.screenWidth),
-            keepOnScreen(stored.y, fitted.height, m.screenHeight), fitted.width, fitted.height};
+    return {pullOnScreen(stored.x, fitted.width, m.screenWidth),
+            pullOnScreen(stored.y, fitted.height, m.screenHeight), fitted.width, fitted.height};
 }
 
 }  // namespace vomakl

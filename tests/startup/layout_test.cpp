@@ -69,9 +69,6 @@ TEST(StartupLayout, WindowsPlacedFromTheMainWindow) {
     EXPECT_EQ(fireButtonRoundRect(main, m, font, 482), (WindowRect{482, 579, 144, 27}));
     EXPECT_EQ(fireButtonRoundRect(main, m, font, 800).x, 744);
 
-    EXPECT_EQ(messageWindowRect(main, m, font), (WindowRect{695, 625, 264, 84}));
-    EXPECT_EQ(messageWindowRect({500, 400, 894, 651}, m, font), (WindowRect{760, 684, 264, 84}));
-    EXPECT_EQ(messageWindowRect(main, m, FontMetrics{40, 18, 80}).x, 0);  // wider than the screen
 
     EXPECT_EQ(matchTableSize(21, m, font), (Size{312, 264}));
     EXPECT_EQ(matchTableSize(21, m, FontMetrics{7, 18, 14}), (Size{274, 264}));
