@@ -128,7 +128,6 @@ void BM_ResolveVolley(benchmark::State& state) {
         g.myVolleyHit = start.myVolleyHit;
         g.foeVolleyHit = start.foeVolleyHit;
         g.currentRound = start.currentRound;
-        enterPhase(g, PHASE_WAIT_VOLLEY);  // from the round's aiming, as the last one left it
         resolveVolley(g, quiet);
         benchmark::DoNotOptimize(g.balloon);
     }
