@@ -8,24 +8,24 @@ namespace vomakl {
 BoardView::BoardView(ui::Window& window, Game& game, const ui::Bitmap& sheet)
     : window_(window), game_(game), sheet_(sheet) {}
 
-void BoardView::paint(ui::Canvas& canvas, int phase) {
-    if (phase == PHASE_OPENING || phase == PHASE_TITLE) {
+void BoardView::paint(ui::Canvas& canvas, GamePhase phase) {
+    if (titleShown(phase)) {
         return;
     }
     const int c = game_.geometry.cellSize;
     drawBoards(canvas, game_.geometry, colours.board);
-    if (shading != nullptr && phase > PHASE_PLACEMENT) {
+    if (shading != nullptr && pastPlacement(phase)) {
         drawRadarOverlay(canvas, game_.geometry, colours.board, game_.myShots, *shading);
     }
-    if (phase >= PHASE_PLACEMENT) {
+    if (shipsShown(phase)) {
         for (int i = 0; i < MAX_SHIPS; ++i) {
             drawShip(canvas, sheet_, record(i), c);
         }
     }
-    if (phase > PHASE_PLACEMENT) {
+    if (pastPlacement(phase)) {
         drawAllShotMarks(canvas, sheet_, game_);
     }
-    if (phase > PHASE_AIMING) {
+    if (foeFleetRevealed(phase)) {
         vomakl::revealFoeFleet(canvas, sheet_, game_);
     }
 }

@@ -37,7 +37,7 @@ class BoardView final : public SpriteScreen {
     // Paint handler, after the erase to colours.background, in every phase from
     // PHASE_SETUP on: the boards; from PHASE_PLACEMENT the own ships; above it the shot
     // marks; above PHASE_AIMING the opponent's fleet.
-    void paint(ui::Canvas& canvas, int phase);
+    void paint(ui::Canvas& canvas, GamePhase phase);
 
     // Game set-up, after the empty boards have been painted: the dock and the grids.
     void layoutDock();

@@ -3,6 +3,8 @@
 // ships wait, which ship a press grabs, when a dragged ship turns, where a dropped ship
 // lands and whether it fits. Plain logic; the screen side is in drag.h and sprites.h.
 
+#include <limits>
+
 #include "board/geometry.h"
 #include "board/sheet.h"
 #include "game/state.h"
@@ -14,6 +16,10 @@ struct DockInputs {
     int cxDlgFrame = 3;  // the dialog frame width of the system metrics
     int mainWidth = 0;   // the main window's outer width
 };
+
+// A player without a window lays its dock out as if its window were wide enough for the
+// dock to stand under the fleet board.
+inline constexpr DockInputs HEADLESS_DOCK{3, std::numeric_limits<int>::max() / 2};
 
 struct DockLayout {
     int width = 0;  // W

@@ -3,6 +3,7 @@
 // sprite. Both sheets share one layout in cells of C x C pixels.
 
 #include "board/geometry.h"
+#include "game/ships.h"
 #include "game/state.h"
 
 namespace vomakl {
@@ -16,11 +17,8 @@ inline constexpr int MARKER_FOE_MISS = 1;
 inline constexpr int MARKER_OWN_HIT = 2;
 inline constexpr int MARKER_FOE_HIT = 3;
 
-// Only the three ship types have pictures; anything else in a record (a peer's bad fleet
-// file, an empty entry) is never drawn.
-constexpr bool isShipType(int type) {
-    return type >= Battleship && type <= Destroyer;
-}
+// Only the three ship types (isShipType) have pictures; anything else in a record (a peer's
+// bad fleet file, an empty entry) is never drawn.
 constexpr bool isVertical(const ShipRecord& r) {
     return r.orientation != HORIZONTAL;
 }

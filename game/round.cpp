@@ -142,7 +142,6 @@ void resolveVolley(Game& game, RoundScreen& screen) {
     }
 
     startRound(game, screen);
-    game.phase = PHASE_AIMING;
 
     int result = -1;
     if (mine == 0 && foe == 0) {
@@ -154,11 +153,20 @@ void resolveVolley(Game& game, RoundScreen& screen) {
     } else if (game.currentRound > game.rules.roundLimit) {
         result = RESULT_DRAW;
     }
-    if (result >= 0) {
-        game.phase = PHASE_GAME_OVER;
-        game.matchResult = result;
-        screen.postMatchDecided();
+    // Only the wait for the volleys moves on; volleys resolved in any other phase (a history
+    // replayed by hand) leave the phase alone.
+    const bool waited = game.phase == PHASE_WAIT_VOLLEY;
+    if (result < 0) {
+        if (waited) {
+            enterPhase(game, PHASE_AIMING);
+        }
+        return;
     }
+    if (waited) {
+        enterPhase(game, PHASE_GAME_OVER);
+    }
+    game.matchResult = result;
+    screen.postMatchDecided();
 }
 
 }  // namespace vomakl

@@ -49,8 +49,9 @@ void startRound(Game& game, RoundScreen& screen);
 
 // Settles round R = currentRound once both volleys are in myShots and foeShots (cells
 // holding R): applies both, writes the hit report into game.balloon and the round's table
-// entries, starts the next round, then sets game.phase to PHASE_AIMING, or to
-// PHASE_GAME_OVER with matchResult when the match is decided.
+// entries, starts the next round, then sets matchResult when the match is decided. From
+// PHASE_WAIT_VOLLEY, where the game always resolves, it enters PHASE_AIMING or
+// PHASE_GAME_OVER; any other phase stays as it is.
 //
 // Does nothing when R is not a round of the match (below 1, beyond roundLimit or beyond
 // 30): after the last round currentRound is K + 1, and no table is indexed with it.

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "board/geometry.h"
+#include "game/phase.h"
 
 namespace vomakl {
 
@@ -82,18 +83,6 @@ struct ShipPlacement {
 
 enum MatchResult : int { RESULT_LOST = 0, RESULT_WON = 1, RESULT_DRAW = 2 };
 
-enum GamePhase : int {
-    PHASE_OPENING = 10,
-    PHASE_TITLE = 20,
-    PHASE_SETUP = 40,
-    PHASE_PLACEMENT = 50,
-    PHASE_WAIT_FLEET = 55,
-    PHASE_WAIT_VOLLEY = 60,
-    PHASE_AIMING = 70,
-    PHASE_GAME_OVER = 80,
-    PHASE_CLOSING = 90,
-};
-
 // The game's one pseudo-random generator: state x 214013 + 2531011 modulo 2^32, value
 // (state >> 16) & 32767, initial state 1.
 class Rand15 {
@@ -154,7 +143,7 @@ struct Game {
     bool testMode = false;
     int targetingStyle = 0;
     int placementStyle = 0;
-    int phase = PHASE_OPENING;
+    CurrentPhase phase;  // changed by enterPhase only
 
     BalloonState balloon;
     std::string messageText;  // CP932, at most MESSAGE_TEXT_MAX bytes

@@ -55,10 +55,13 @@ void chooseComputerMatch(NetSession& s) {
     s.peerRole = GOTE;
 }
 
-void sendFleet(Game& game, NetSession& s) {
+bool sendFleet(Game& game, NetSession& s) {
+    if (!phaseTransitionAllowed(game.phase, PHASE_WAIT_FLEET)) {
+        return false;  // not placing, or sent already
+    }
     writeFleetFile(game, s, s.ownRole);  // a failure is reported; the flag is set all the same
     s.slots.writeSlot(fleetSlot(s.ownRole), FLAG_READY);
-    game.phase = PHASE_WAIT_FLEET;
+    return enterPhase(game, PHASE_WAIT_FLEET);
 }
 
 void sendMessage(const Game& game, NetSession& s) {

@@ -35,13 +35,15 @@ void chooseComputerMatch(NetSession& session);
 
 // Placement confirmed in a network match (the caller has started the 500 ms timer): the own
 // fleet file, then the own fleet flag, then PHASE_WAIT_FLEET. The caller goes on with the
-// menu, the balloon, the panel and startRound.
-void sendFleet(Game& game, NetSession& session);
+// menu, the balloon, the panel and startRound. Outside PHASE_PLACEMENT nothing is sent and
+// the result is false.
+bool sendFleet(Game& game, NetSession& session);
 
 // Volley confirmed in a network match: PHASE_WAIT_VOLLEY (the caller hides the fire
 // button), then the own volley file and the own volley flag — at once when the peer has
-// taken the previous volley and has had time to read it, else on a later poll.
-void sendVolley(Game& game, NetSession& session);
+// taken the previous volley and has had time to read it, else on a later poll. Outside
+// PHASE_AIMING nothing is sent and the result is false.
+bool sendVolley(Game& game, NetSession& session);
 // Writes a held volley's file and flag once the peer has taken the previous one, the
 // settling time since it was first found taken has passed and the peer no longer has the
 // file open; true when it did. networkPoll calls it on every tick.

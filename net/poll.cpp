@@ -12,7 +12,7 @@ void networkPoll(Game& game, NetSession& s, NetScreen& screen) {
         if (s.slots.readSlot(fleetSlot(s.peerRole)) == FLAG_READY) {
             s.slots.writeSlot(fleetSlot(s.peerRole), FLAG_TAKEN);
             readFleetFile(game, s, s.peerRole);
-            game.phase = PHASE_AIMING;
+            enterPhase(game, PHASE_AIMING);
             screen.hideBalloon();
         } else if (s.fleetWaitNoticeArmed) {
             s.fleetWaitNoticeArmed = false;
@@ -37,7 +37,7 @@ void networkPoll(Game& game, NetSession& s, NetScreen& screen) {
     }
 
     // The phase as the fleet step may just have set it.
-    if (game.phase < PHASE_SETUP) {
+    if (!matchEntered(game.phase)) {
         return;
     }
     if (s.slots.readSlot(messageSlot(s.peerRole)) != SLOT_EMPTY) {

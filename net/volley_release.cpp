@@ -32,10 +32,13 @@ bool ownVolleyUntaken(NetSession& s) {
     return false;
 }
 
-void sendVolley(Game& game, NetSession& s) {
-    game.phase = PHASE_WAIT_VOLLEY;
+bool sendVolley(Game& game, NetSession& s) {
+    if (!enterPhase(game, PHASE_WAIT_VOLLEY)) {
+        return false;
+    }
     s.volleyHeld = true;
     releaseHeldVolley(game, s);
+    return true;
 }
 
 bool releaseHeldVolley(const Game& game, NetSession& s) {

@@ -1,8 +1,13 @@
 #pragma once
 // The main window (VomakWClass), the conductor of a run: it owns the game phase, the timer
 // and the numbered messages that move a match on, routes the mouse to the placement and the
-// aiming, and carries out the end of the match and the closing steps. One object holds one
-// player's whole run, so two players can share one test process.
+// aiming, and carries out the end of the match and the closing steps. The steps of the match
+// themselves are the MatchFlow's, which the robot runs too; the window is its host. One
+// object holds one player's whole run, so two players can share one test process.
+//
+// main_window.cpp: creation, the timer and the dispatch of messages, commands and the menu;
+// main_window_turns.cpp: the match entry, the set-up, the turns and the mouse;
+// main_window_paint.cpp: painting; main_window_close.cpp: the end of the match and closing.
 
 #include <cstdint>
 #include <functional>
@@ -22,6 +27,7 @@
 #include "game/state.h"
 #include "game/ui/judgement_panel.h"
 #include "game/ui/match_table.h"
+#include "net/match_flow.h"
 #include "net/poll.h"
 #include "net/session.h"
 #include "net/ui/balloon.h"
@@ -60,7 +66,7 @@ struct RunInputs {
     std::function<void()> destroyed;
 };
 
-class MainWindow final : public ui::Window, private RoundScreen, private NetScreen {
+class MainWindow final : public ui::Window, private MatchHost {
   public:
     MainWindow(ui::Application& app, RunInputs inputs, Notices& notices);
     ~MainWindow() override;
@@ -111,17 +117,14 @@ class MainWindow final : public ui::Window, private RoundScreen, private NetScre
     void onMessage(int message, std::intptr_t w, std::intptr_t l) override;
 
   private:
+    static constexpr int SOUND_ON_ITEM = 149;
+    static constexpr int SOUND_OFF_ITEM = 150;
+
     // The messages and commands.
     void enterMatch();
-    void setUpGame();
-    void fire();
-    void confirmPlacement();
-    void confirmVolley();
     void announceResult();
     void menuCommand(int id, int code);
     void toggleSound();
-    // A round has begun: the deduction items note it, and the overlay is drawn anew.
-    void roundStarted();
     // Timer 1 at the period; while it is refused, the warning box offers Retry and Cancel.
     // False after Cancel.
     bool startTimer(int periodMs);
@@ -129,6 +132,19 @@ class MainWindow final : public ui::Window, private RoundScreen, private NetScre
     // it during a held button, the game never saw it. Releases are the exception: one ends
     // a drag wherever it happens.
     bool outsideWithoutCapture(Point p) const;
+
+    // MatchHost
+    void loadPlayerSettings() override;
+    void showEmptyBoards() override;
+    void placeOpponentFleet() override;
+    void showDock() override;
+    bool askPlacementDone() override;
+    bool startPollTimer() override;
+    void showMatchPanels() override;
+    void postComputerVolley() override;
+    void hideFireButton() override;
+    // A round has begun: the deduction items note it, and the overlay is drawn anew.
+    void roundStarted() override;
 
     // RoundScreen
     void setTitle(const std::string& caption) override;
@@ -167,6 +183,7 @@ class MainWindow final : public ui::Window, private RoundScreen, private NetScre
     DiagnosticsWindow diagnostics_;
     ui::Control fireButton_;
     DeductionItems deduction_;
+    MatchFlow flow_;
 
     ScreenMetrics metrics_;
     WindowRect mainRect_;

@@ -64,10 +64,10 @@ std::string messageWindowItemText(bool shown) {
 bool menuItemEnabled(int id, const MenuState& state) {
     switch (id) {
         case MENU_RULES:
-            return state.phase <= PHASE_PLACEMENT;
+            return !pastPlacement(state.phase);
         case MENU_SHOW_MESSAGE_WINDOW:
             // Greyed once the player has chosen the computer.
-            return state.phase < PHASE_SETUP || state.networkMode;
+            return !matchEntered(state.phase) || state.networkMode;
         default:
             return true;
     }

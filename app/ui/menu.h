@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 
+#include "game/phase.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/window.h"
 #include "screen/menu_ids.h"
@@ -21,7 +22,7 @@ std::string messageWindowItemText(bool shown);
 
 // Where the run stands, as far as the menu cares.
 struct MenuState {
-    int phase = 0;             // GamePhase
+    GamePhase phase = PHASE_OPENING;
     bool networkMode = false;  // a network match was chosen
 };
 

@@ -2,28 +2,11 @@
 
 #include "game/computer/placement.h"
 #include "game/computer/targeting.h"
-#include "game/ships.h"
-#include "game/volley.h"
 
 namespace vomakl {
 
 void placeOwnFleetAsComputer(Game& game, Notices& notices) {
     const BoardGeometry& geo = game.geometry;
-    std::size_t k = 0;
-    for (int t = 0; t < SHIP_TYPES; ++t) {
-        for (int i = 0; i < shipsOfType(game.rules, t) && k < MAX_SHIPS; ++i, ++k) {
-            ShipRecord& rec = game.fleetRecords[k];
-            rec.type = t;
-            rec.attackPower = game.rules.attackPower[static_cast<std::size_t>(t)];
-            rec.orientation = HORIZONTAL;
-            rec.homeX = geo.radarLeft() + static_cast<int>(k) * geo.cellSize;
-            rec.homeY = geo.boardBottom() + 2 * geo.cyFrame;
-            rec.posX = rec.homeX;
-            rec.posY = rec.homeY;
-        }
-    }
-    initialVolleySizes(game);
-
     // The computer places into the hidden grid; move its ships onto the own board.
     drawComputerStyles(game);
     placeComputerFleet(game, notices);

@@ -54,7 +54,7 @@ void MessageWindow::refillMessageList() {
 void MessageWindow::sendSelected() {
     // Before the match entry the role is not yet decided: the message file written then
     // could be the other player's own.
-    if (!session_.networkMode || game_.phase < PHASE_SETUP || game_.phase >= PHASE_CLOSING) {
+    if (!session_.networkMode || !matchRunning(game_.phase)) {
         return;
     }
     const int entry = list().selection();

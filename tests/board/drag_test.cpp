@@ -5,11 +5,13 @@
 
 #include "board/drag.h"
 #include "fixture.h"
+#include "tests/support/phase_walk.h"
 
 using namespace vomakl;
 using vomakl::testing::kDock;
 using vomakl::testing::makeGame;
 using vomakl::testing::RecordingScreen;
+using vomakl::testing::walkToPhase;
 
 namespace {
 
@@ -173,7 +175,7 @@ TEST(HeldInput, PressesDuringTheDropCountOnceItIsDone) {
     };
     for (const auto& c : cases) {
         Game game = makeGame(26);
-        game.phase = PHASE_PLACEMENT;
+        ASSERT_TRUE(walkToPhase(game, PHASE_PLACEMENT));
         RecordingScreen screen(game);
         layoutDock(game, screen, kDock);
         DragState drag;
@@ -220,14 +222,14 @@ TEST(HeldInput, PressesDuringTheDropCountOnceItIsDone) {
 
 TEST(HeldInput, APressKeptWhenThePlacementEndsMeanwhileIsDropped) {
     Game game = makeGame(26);
-    game.phase = PHASE_PLACEMENT;
+    ASSERT_TRUE(walkToPhase(game, PHASE_PLACEMENT));
     RecordingScreen screen(game);
     layoutDock(game, screen, kDock);
     DragState drag;
     grabShip(game, drag, 338, 362);
     releaseShip(game, drag, screen, 10, [&](int) {
         grabShip(game, drag, 340, 310);
-        game.phase = PHASE_CLOSING;  // the wait ran the window's closing
+        enterPhase(game, PHASE_CLOSING);  // the wait ran the window's closing
     });
     EXPECT_FALSE(drag.dragActive);
     EXPECT_FALSE(drag.held.press);

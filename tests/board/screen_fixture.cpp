@@ -83,7 +83,7 @@ Screen::Screen(int cellSize, int boardSize, Sheet kind)
     repaint(PHASE_SETUP);
 }
 
-void Screen::repaint(int newPhase) {
+void Screen::repaint(GamePhase newPhase) {
     window.phase = newPhase;
     window.invalidate(true);
     window.updateNow();

@@ -34,7 +34,7 @@ class BoardWindow : public ui::Window {
     BoardWindow(Game& game, const ui::Bitmap& sheet)
         : ui::Window(application()), view(*this, game, sheet) {}
     BoardView view;
-    int phase = PHASE_SETUP;
+    GamePhase phase = PHASE_SETUP;
 
   protected:
     void onEraseBackground(ui::Canvas& canvas) override;
@@ -46,7 +46,7 @@ class BoardWindow : public ui::Window {
 struct Screen {
     enum class Sheet { Synthetic, Real };
     Screen(int cellSize, int boardSize, Sheet kind = Sheet::Synthetic);
-    void repaint(int newPhase);  // the phase, then invalidate with erasing and update
+    void repaint(GamePhase newPhase);  // the phase, then invalidate with erasing and update
     // The window's picture as a full repaint in the current phase would draw it.
     ui::Bitmap repainted();
     // Where the window's framebuffer first differs from repainted(); empty when equal.

@@ -5,6 +5,7 @@
 #include "app/layout.h"
 #include "net/match.h"
 #include "screen/ui/placement.h"
+#include "tests/support/phase_walk.h"
 #include "tests/support/test_application.h"
 
 namespace vomakl::chattest {
@@ -55,7 +56,7 @@ void ChatScreen::join() {
     ASSERT_TRUE(openSlotFile(player.session));
     ASSERT_EQ(enterMatch(player.session).result, 1);
     chooseNetworkMatch(player.session);
-    game.phase = PHASE_SETUP;
+    ASSERT_TRUE(vomakl::testing::walkToPhase(game, PHASE_SETUP));
 }
 
 void withMessageSetDialog(ChatScreen& s, const std::function<void(ui::Dialog&)>& act) {

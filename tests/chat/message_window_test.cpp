@@ -10,6 +10,7 @@
 #include "net/exchange_format.h"
 #include "net/slots.h"
 #include "platform/text.h"
+#include "tests/support/phase_walk.h"
 
 namespace vomakl::chattest {
 namespace {
@@ -100,7 +101,7 @@ TEST(MessageWindow, NothingIsSentBeforeTheEntryHasDecidedTheRole) {
     s.store.values[0] = "hello";
     s.window.refillMessageList();
     s.window.list().select(0);
-    s.game.phase = PHASE_TITLE;
+    ASSERT_TRUE(vomakl::testing::walkToPhase(s.game, PHASE_TITLE));
     s.window.sendSelected();
     // The role is still GOTE by default: its file could be the other player's own.
     EXPECT_TRUE(s.folder.names().empty());

@@ -6,6 +6,7 @@
 #include "game/computer/strong_targeting.h"
 #include "game/ships.h"
 #include "history_fixture.h"
+#include "tests/support/phase_walk.h"
 
 using namespace vomakl;
 using namespace vomakl::testing;
@@ -19,7 +20,7 @@ Played withVolley(const RuleSet& rules, const std::vector<ShipPlacement>& hidden
     Played p = playAgainst(rules, hidden, volleys);
     p.game.volleySize = volley;
     p.game.marksPlaced = 0;
-    p.game.phase = PHASE_AIMING;
+    EXPECT_TRUE(walkToPhase(p.game, PHASE_AIMING));
     return p;
 }
 
@@ -167,7 +168,7 @@ Game computerMatch(const std::vector<ShipPlacement>& own, std::uint32_t seed) {
         forEachShipCell(foe[i].type, foe[i].orientation, foe[i].column, foe[i].row,
                         [&](int c, int r) { g.foeFleet.at(c, r) = foe[i].type; });
     }
-    g.phase = PHASE_AIMING;
+    EXPECT_TRUE(walkToPhase(g, PHASE_AIMING));
     RoundScreen quiet;
     startRound(g, quiet);
     return g;

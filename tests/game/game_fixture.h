@@ -7,6 +7,7 @@
 
 #include "game/round.h"
 #include "game/state.h"
+#include "tests/support/phase_walk.h"
 
 namespace vomakl::testing {
 
@@ -94,7 +95,8 @@ class RecordingScreen : public RoundScreen {
         std::string text;
         int c = 0, r = 0, round = 0;
         // The state when the call came.
-        int currentRound = 0, volleySize = 0, foeVolleySize = 0, marksPlaced = 0, phase = 0;
+        int currentRound = 0, volleySize = 0, foeVolleySize = 0, marksPlaced = 0;
+        GamePhase phase = PHASE_OPENING;
         int myFleetCell = 0;  // myFleet at (c, r) for fleet marks
         BalloonState balloon;
     };

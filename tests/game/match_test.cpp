@@ -35,7 +35,7 @@ Game startMatch(const RuleSet& rules, bool testMode, std::uint32_t seed,
     initialVolleySizes(g);
     drawComputerStyles(g);
     placeComputerFleet(g, notices);
-    g.phase = PHASE_AIMING;
+    EXPECT_TRUE(walkToPhase(g, PHASE_AIMING));
     RoundScreen quiet;
     startRound(g, quiet);
     return g;
@@ -46,7 +46,7 @@ void playRound(Game& g, const std::vector<Cell>& shots) {
     markShots(g, shots);
     chooseComputerVolley(g);
     RoundScreen quiet;
-    resolveVolley(g, quiet);
+    confirmAndResolve(g, quiet);
 }
 
 int scriptedRound(int c, int r) {
@@ -327,7 +327,7 @@ TEST_P(ComputerInvariants, NeverFiresTwiceOrOffTheBoardAndNeverOverlaps) {
                 ASSERT_EQ(beyond, static_cast<int>(notices.cautions.size()))
                     << n << " " << counts << " " << seed;
                 RoundScreen quiet;
-                g.phase = PHASE_AIMING;
+                ASSERT_TRUE(walkToPhase(g, PHASE_AIMING));
                 startRound(g, quiet);
                 std::minstd_rand player(seed);
                 while (g.phase == PHASE_AIMING) {
@@ -355,7 +355,7 @@ TEST_P(ComputerInvariants, NeverFiresTwiceOrOffTheBoardAndNeverOverlaps) {
                     }
                     ASSERT_EQ(fired, std::min(g.foeVolleySize, free))
                         << n << " " << counts << " " << powers << " " << seed;
-                    resolveVolley(g, quiet);
+                    confirmAndResolve(g, quiet);
                 }
                 ASSERT_EQ(g.phase, PHASE_GAME_OVER);
             }

@@ -59,7 +59,7 @@ class Round : public ::testing::Test {
                           {Destroyer, HORIZONTAL, 0, 9},
                           {Destroyer, VERTICAL, 8, 6}});
         initialVolleySizes(g);
-        g.phase = PHASE_PLACEMENT;
+        ASSERT_TRUE(walkToPhase(g, PHASE_PLACEMENT));
     }
 
     void opponentShots(const std::vector<Cell>& cells) {
@@ -94,7 +94,7 @@ TEST_F(Round, NoHitGivesOneLineAndLeavesTheTablesAndRadarMarksAlone) {
     g.myShots.at(2, 2) = 5;  // a mark of another round is not this volley
     opponentShots({{5, 5}});
     screen.events.clear();
-    resolveVolley(g, screen);
+    confirmAndResolve(g, screen);
     EXPECT_EQ(g.balloon.mode, BALLOON_HITS);
     EXPECT_EQ(g.balloon.lineCount, 1);
     EXPECT_EQ(g.balloon.lines[0], kNoHit);
@@ -116,7 +116,7 @@ TEST_F(Round, HitsAreReportedPerTypeInTypeOrder) {
     markShots(g, {{0, 9}, {2, 3}, {2, 4}, {6, 6}});
     opponentShots({{0, 0}, {6, 6}});
     screen.events.clear();
-    resolveVolley(g, screen);
+    confirmAndResolve(g, screen);
     ASSERT_EQ(g.balloon.lineCount, 2);
     EXPECT_EQ(g.balloon.lines[0], battleshipLine(" 2"));
     EXPECT_EQ(g.balloon.lines[1], destroyerLine(" 1"));
@@ -136,7 +136,7 @@ TEST_F(Round, ResolutionTalksToTheScreenInTheGamesOrder) {
     markShots(g, {{2, 2}, {7, 7}});
     opponentShots({{0, 0}, {4, 4}});
     screen.events.clear();
-    resolveVolley(g, screen);
+    confirmAndResolve(g, screen);
     const std::vector<std::string> expected = {"radar", "radar", "fleet",    "fleet", "balloon",
                                                "table", "title", "fireText", "panel", "fireShow"};
     ASSERT_EQ(screen.names(), expected);
@@ -156,7 +156,7 @@ TEST_F(Round, OnlyAShotOnAnIntactShipCellCountsAsTheOpponentsHit) {
     startRound(g, screen);
     g.myFleet.at(0, 0) = -2;  // fired at in an earlier round
     opponentShots({{0, 0}, {5, 5}});
-    resolveVolley(g, screen);
+    confirmAndResolve(g, screen);
     EXPECT_EQ(g.foeVolleyHit[1], 0);
     EXPECT_EQ(g.myFleet.at(5, 5), -2);
 }
@@ -168,7 +168,7 @@ struct DecisionCase {
     std::vector<Cell> theirs;  // opponent cells left intact
     int roundLimit;
     int round;
-    int phase;
+    GamePhase phase;
     int result;
 };
 
@@ -227,7 +227,7 @@ TEST_F(Round, DecisionTableInItsOrder) {
         leaveOnly(g.myFleet, -2, c.mine);
         leaveOnly(g.foeFleet, -1, c.theirs);
         screen.events.clear();
-        resolveVolley(g, screen);
+        confirmAndResolve(g, screen);
         EXPECT_EQ(g.currentRound, c.round + 1) << c.name;
         EXPECT_EQ(g.phase, c.phase) << c.name;
         EXPECT_EQ(g.matchResult, c.result) << c.name;
@@ -246,21 +246,30 @@ TEST_F(Round, NoTableIsTouchedOnceTheLastRoundIsOver) {
     g.currentRound = 29;
     startRound(g, screen);
     markShots(g, {{2, 2}});
-    resolveVolley(g, screen);
+    confirmAndResolve(g, screen);
     EXPECT_EQ(g.currentRound, 31);
     EXPECT_EQ(g.matchResult, RESULT_DRAW);
     EXPECT_EQ(g.roundHits[0][30], 1);
-    // A stray call afterwards (round 31, past every table) changes nothing.
-    const Game before = g;
-    markShots(g, {{2, 3}});
-    g.foeShots.at(9, 0) = 31;
-    screen.events.clear();
-    resolveVolley(g, screen);
-    EXPECT_TRUE(screen.events.empty());
-    EXPECT_EQ(g.currentRound, 31);
-    EXPECT_EQ(g.foeFleet.cells, before.foeFleet.cells);
-    EXPECT_EQ(g.myFleet.cells, before.myFleet.cells);
-    EXPECT_EQ(g.roundHits, before.roundHits);
+    // A stray call afterwards (round 31, past every table) changes nothing: neither in the
+    // decided match nor with a volley of round 31 confirmed.
+    for (bool confirmed : {false, true}) {
+        if (confirmed) {
+            setUpFleets(rules);
+            g.currentRound = 31;
+            ASSERT_TRUE(walkToPhase(g, PHASE_WAIT_VOLLEY));
+        }
+        const Game before = g;
+        markShots(g, {{2, 3}});
+        g.foeShots.at(9, 0) = 31;
+        screen.events.clear();
+        resolveVolley(g, screen);
+        EXPECT_TRUE(screen.events.empty());
+        EXPECT_EQ(g.currentRound, 31);
+        EXPECT_EQ(g.foeFleet.cells, before.foeFleet.cells);
+        EXPECT_EQ(g.myFleet.cells, before.myFleet.cells);
+        EXPECT_EQ(g.roundHits, before.roundHits);
+        EXPECT_EQ(g.phase, before.phase);
+    }
 }
 
 }  // namespace

@@ -255,7 +255,7 @@ TEST(SettingsDuringTheOpening, TheDialogsWorkAndStoreUnderTheEmptyName) {
     ASSERT_TRUE(d.chooseMenuItem(p.main(), MENU_SPEED));
     ASSERT_TRUE(d.chooseMenuItem(p.main(), MENU_COLOURS));
     answers.atOtherDialog = {};
-    EXPECT_LE(p.game().phase, PHASE_TITLE);
+    EXPECT_TRUE(titleShown(p.game().phase));
     EXPECT_EQ(folder.read("S_USER.INF"), "[]\r\nSPEED=3\r\nBANIRO=0,128,255,128,255,128\r\n");
     answers.entryButton(p.main(), ENTRY_COMPUTER_BUTTON);
     ASSERT_TRUE(d.runUntil([&] { return p.game().phase == PHASE_PLACEMENT; }, 15000));

@@ -5,11 +5,13 @@
 #include "net/poll.h"
 #include "platform/text.h"
 #include "support.h"
+#include "tests/support/phase_walk.h"
 
 using namespace vomakl;
 using namespace vomakl::literals;
 using vomakl::nettest::Player;
 using vomakl::nettest::TempFolder;
+using vomakl::testing::walkToPhase;
 
 namespace {
 
@@ -51,7 +53,7 @@ struct Match : ::testing::Test {
         ASSERT_EQ(gote.session.ownRole, GOTE);
         for (Game* g : {&senteGame, &goteGame}) {
             resetMatchState(*g);
-            g->phase = PHASE_PLACEMENT;
+            ASSERT_TRUE(walkToPhase(*g, PHASE_PLACEMENT));
         }
     }
     // One tick of SENTE's timer; returns what happened in it.
@@ -104,12 +106,13 @@ TEST_F(Match, FleetAlreadyWaitingIsTakenWithoutANotice) {
 }
 
 TEST_F(Match, EachRoundShowsTheVolleyNoticeAtMostOnce) {
-    senteGame.phase = PHASE_AIMING;
+    ASSERT_TRUE(walkToPhase(senteGame, PHASE_AIMING));
     sendVolley(senteGame, sente.session);
     EXPECT_EQ(senteGame.phase, PHASE_WAIT_VOLLEY);
     EXPECT_EQ(tick(), Events{"1031"});
     EXPECT_EQ(senteGame.balloon.lines[0], "相手が弾をセットしています。"_sj);
     EXPECT_EQ(tick(), Events{});
+    ASSERT_TRUE(walkToPhase(goteGame, PHASE_AIMING));
     goteGame.myShots.at(0, 0) = 1;
     sendVolley(goteGame, gote.session);
     EXPECT_EQ(tick(), Events{"1029"});
@@ -123,14 +126,14 @@ TEST_F(Match, EachRoundShowsTheVolleyNoticeAtMostOnce) {
 // A player who fires again before the peer has taken the previous volley must not lose the
 // new flag in the old one: the volley waits, file and flag, until the peer has taken it.
 TEST_F(Match, VolleyFiredBeforeThePeerTookThePreviousOneWaitsForIt) {
-    goteGame.phase = PHASE_AIMING;
+    ASSERT_TRUE(walkToPhase(goteGame, PHASE_AIMING));
     goteGame.myShots.at(0, 0) = 1;
     sendVolley(goteGame, gote.session);
     EXPECT_EQ(sente.session.slots.readSlot(volleySlot(GOTE)), FLAG_READY);
     const std::string firstFile = nettest::readBytes(dir.file("GOTE.BMB"));
 
     // GOTE is quick: round 2 is fired while SENTE has not polled yet.
-    goteGame.phase = PHASE_AIMING;
+    ASSERT_TRUE(walkToPhase(goteGame, PHASE_AIMING));
     goteGame.myShots.at(1, 0) = 2;
     sendVolley(goteGame, gote.session);
     EXPECT_EQ(goteGame.phase, PHASE_WAIT_VOLLEY);
@@ -139,7 +142,7 @@ TEST_F(Match, VolleyFiredBeforeThePeerTookThePreviousOneWaitsForIt) {
 
     // SENTE takes round 1; GOTE's first tick after SENTE's settling time then announces
     // round 2.
-    senteGame.phase = PHASE_WAIT_VOLLEY;
+    ASSERT_TRUE(walkToPhase(senteGame, PHASE_WAIT_VOLLEY));
     EXPECT_EQ(tick(), Events{"1029"});
     EXPECT_EQ(sente.session.slots.readSlot(volleySlot(GOTE)), FLAG_TAKEN);
     QueueScreen goteScreen{goteGame};
@@ -177,11 +180,13 @@ TEST_F(Match, ReceivedMessageGivesWayToTheNoticeAfterSevenQuietTicks) {
 
 TEST_F(Match, MessagesWaitForSetUpAndAreTakenFromThenOn) {
     peerSends("early");
-    senteGame.phase = PHASE_TITLE;
+    senteGame = Game();  // a run still at its title
+    resetMatchState(senteGame);
+    ASSERT_TRUE(walkToPhase(senteGame, PHASE_TITLE));
     const auto before = sente.session.ops.total();
     EXPECT_EQ(tick(), Events{});
     EXPECT_EQ(sente.session.ops.total(), before);  // nothing is even read
-    senteGame.phase = PHASE_SETUP;
+    ASSERT_TRUE(walkToPhase(senteGame, PHASE_SETUP));
     EXPECT_EQ(tick(), Events{"text:early"});
     // A second message sent before the first was taken replaces it.
     peerSends("one");
@@ -191,7 +196,7 @@ TEST_F(Match, MessagesWaitForSetUpAndAreTakenFromThenOn) {
 }
 
 TEST_F(Match, WavMessageIsShownAsWavePlaying) {
-    senteGame.phase = PHASE_PLACEMENT;
+    ASSERT_TRUE(walkToPhase(senteGame, PHASE_PLACEMENT));
     peerSends("fanfare.WaV");
     EXPECT_EQ(tick(), Events{"wav:fanfare.WaV"});
     EXPECT_EQ(senteGame.balloon.mode, BALLOON_WAV);
@@ -199,7 +204,7 @@ TEST_F(Match, WavMessageIsShownAsWavePlaying) {
 }
 
 TEST_F(Match, FlaggedMessageWhoseFileIsGoneShowsTheOldText) {
-    senteGame.phase = PHASE_PLACEMENT;
+    ASSERT_TRUE(walkToPhase(senteGame, PHASE_PLACEMENT));
     senteGame.messageText = "before";
     gote.session.slots.writeSlot(messageSlot(GOTE), GOTE);
     EXPECT_EQ(tick(), Events{"text:before"});

@@ -8,10 +8,12 @@
 #include "net/match.h"
 #include "net/poll.h"
 #include "support.h"
+#include "tests/support/phase_walk.h"
 
 using namespace vomakl;
 using vomakl::nettest::Player;
 using vomakl::nettest::TempFolder;
+using vomakl::testing::walkToPhase;
 
 namespace {
 
@@ -32,7 +34,7 @@ struct SlowReader : ::testing::Test {
         }
         for (Game* g : {&senteGame, &goteGame}) {
             resetMatchState(*g);
-            g->phase = PHASE_AIMING;
+            ASSERT_TRUE(walkToPhase(*g, PHASE_AIMING));
             g->currentRound = 1;
         }
         // Round 1 from both; GOTE takes SENTE's and reads it at once, SENTE marks GOTE's
@@ -47,7 +49,7 @@ struct SlowReader : ::testing::Test {
         ASSERT_EQ(goteScreen.peerVolleys, 1);
         ASSERT_TRUE(readVolleyFile(goteGame, gote.session, SENTE));
         // GOTE's round is resolved: round 2.
-        goteGame.phase = PHASE_AIMING;
+        ASSERT_TRUE(walkToPhase(goteGame, PHASE_AIMING));
         goteGame.currentRound = 2;
         goteGame.myShots.at(1, 0) = 2;
     }
@@ -117,7 +119,7 @@ TEST_F(SlowReader, AVolleyWaitsWhileThePeerHasTheFileOpen) {
 // round, or the match, with GOTE's volley never sent.
 TEST_F(SlowReader, ThePeersVolleyWaitsUntilOursIsOut) {
     ASSERT_TRUE(readVolleyFile(senteGame, sente.session, GOTE));
-    senteGame.phase = PHASE_AIMING;
+    ASSERT_TRUE(walkToPhase(senteGame, PHASE_AIMING));
     senteGame.currentRound = 2;
     senteGame.myShots.at(6, 6) = 2;
     networkPoll(senteGame, sente.session, senteScreen);  // finds round 1 taken by GOTE

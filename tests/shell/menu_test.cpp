@@ -164,7 +164,7 @@ TEST(MenuBar, ShowHideTextsAppearOnTheBar) {
 
 TEST(MenuItemStates, TheRulesChangeOnlyUntilThePlacementIsConfirmed) {
     // Phases in their numeric order: 145 is there up to the placement, never after it.
-    const std::pair<int, bool> rulesByPhase[] = {
+    const std::pair<GamePhase, bool> rulesByPhase[] = {
         {PHASE_OPENING, true},     {PHASE_TITLE, true},       {PHASE_SETUP, true},
         {PHASE_PLACEMENT, true},   {PHASE_WAIT_FLEET, false}, {PHASE_WAIT_VOLLEY, false},
         {PHASE_AIMING, false},     {PHASE_GAME_OVER, false},  {PHASE_CLOSING, false},
@@ -172,11 +172,11 @@ TEST(MenuItemStates, TheRulesChangeOnlyUntilThePlacementIsConfirmed) {
     for (const auto& [phase, enabled] : rulesByPhase) {
         for (const bool network : {false, true}) {
             const MenuState state{phase, network};
-            EXPECT_EQ(menuItemEnabled(MENU_RULES, state), enabled) << phase;
+            EXPECT_EQ(menuItemEnabled(MENU_RULES, state), enabled) << phaseName(phase);
             // The colours, the speed and the rest of the bar stay usable in every phase.
             for (const int id : {MENU_COLOURS, MENU_SPEED, MENU_ABOUT, MENU_MATCH_TABLE, MENU_EXIT,
                                  MENU_SOUND_ON, MENU_SOUND_OFF, MENU_HELP}) {
-                EXPECT_TRUE(menuItemEnabled(id, state)) << id << " in " << phase;
+                EXPECT_TRUE(menuItemEnabled(id, state)) << id << " in " << phaseName(phase);
             }
         }
     }
@@ -199,7 +199,7 @@ TEST(MenuItemStates, AppliedToTheBarItemByItem) {
 TEST(MenuItemStates, TheMessageWindowIsGreyedOnceTheComputerIsChosen) {
     // Before the entry nothing is chosen yet; from the set-up on only a network match has it.
     const struct {
-        int phase;
+        GamePhase phase;
         bool network;
         bool enabled;
     } cases[] = {
@@ -210,7 +210,7 @@ TEST(MenuItemStates, TheMessageWindowIsGreyedOnceTheComputerIsChosen) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(menuItemEnabled(MENU_SHOW_MESSAGE_WINDOW, {c.phase, c.network}), c.enabled)
-            << c.phase << (c.network ? " network" : " computer");
+            << phaseName(c.phase) << (c.network ? " network" : " computer");
     }
 }
 

@@ -4,10 +4,12 @@
 #include <cstdio>
 #include <memory>
 
+#include "board/dock.h"
 #include "game/computer/player_side.h"
 #include "game/computer/strong_targeting.h"
 #include "game/round.h"
 #include "game/ships.h"
+#include "game/volley.h"
 
 namespace vomakl {
 namespace {
@@ -75,7 +77,11 @@ MatchOutcome playMatch(const RuleSet& rules, Computer a, Computer b, bool aFirst
         g.setRules(rules);
         resetMatchState(g);
         g.rand.seed(mix((static_cast<std::uint64_t>(seed) << 1) | static_cast<unsigned>(s)));
-        g.phase = PHASE_SETUP;
+        enterPhase(g, PHASE_TITLE);
+        enterPhase(g, PHASE_SETUP);
+        layoutDockRecords(g, HEADLESS_DOCK);
+        initialVolleySizes(g);
+        enterPhase(g, PHASE_PLACEMENT);
         placeOwnFleetAsComputer(g, notices);
         const bool isA = (s == 0) == aFirst;
         shooters[s] = shooterFor(isA ? a : b, g);
@@ -83,7 +89,7 @@ MatchOutcome playMatch(const RuleSet& rules, Computer a, Computer b, bool aFirst
     RoundScreen quiet;
     for (int s = 0; s < 2; ++s) {
         takeFleet(seats[s], seats[1 - s]);
-        seats[s].phase = PHASE_AIMING;
+        enterPhase(seats[s], PHASE_AIMING);
         startRound(seats[s], quiet);
     }
     while (seats[0].phase == PHASE_AIMING && seats[1].phase == PHASE_AIMING) {
@@ -100,6 +106,9 @@ MatchOutcome playMatch(const RuleSet& rules, Computer a, Computer b, bool aFirst
                     }
                 }
             }
+        }
+        for (Game& g : seats) {
+            enterPhase(g, PHASE_WAIT_VOLLEY);
         }
         resolveVolley(seats[0], quiet);
         resolveVolley(seats[1], quiet);

@@ -1,5 +1,6 @@
 #include "tools/robot/robot_player.h"
 
+#include <memory>
 #include <vector>
 
 #include "game/computer/placement.h"
@@ -10,6 +11,7 @@
 #include "game/volley.h"
 #include "net/lock_warning.h"
 #include "net/match.h"
+#include "net/match_flow.h"
 #include "platform/clock.h"
 
 namespace vomakl {
@@ -21,8 +23,8 @@ enum Posted { PEER_VOLLEY, FLEET_NOTICE, VOLLEY_NOTICE };
 }  // namespace
 
 // The main window's part: posted messages wait until the poll has returned, as on an event
-// loop; a received message only counts as progress.
-class RobotPlayer::Screen : public NetScreen {
+// loop; a received message only counts as progress. Nothing is shown or asked.
+class RobotPlayer::Screen : public MatchHost {
   public:
     void postPeerVolley() override { posted.push_back(PEER_VOLLEY); }
     void postFleetWaitNotice() override { posted.push_back(FLEET_NOTICE); }
@@ -31,6 +33,12 @@ class RobotPlayer::Screen : public NetScreen {
     void showReceivedMessage(const ReceivedMessage& m) override {
         ++received;
         texts.push_back(m.wav ? m.wavName : *messageText);
+    }
+    // A new tick's poll.
+    void clear() {
+        posted.clear();
+        texts.clear();
+        received = 0;
     }
 
     explicit Screen(const std::string& text) : messageText(&text) {}
@@ -52,7 +60,9 @@ RobotPlayer::RobotPlayer(RobotSettings settings, Notices& notices, SleepFn sleep
     : settings_(std::move(settings)),
       notices_(notices),
       session_(settings_.folder, notices, std::move(sleep),
-               settings_.seed.value_or(clock::tickCount()) ^ 0x9e3779b9u) {
+               settings_.seed.value_or(clock::tickCount()) ^ 0x9e3779b9u),
+      screen_(std::make_unique<Screen>(game_.messageText)),
+      flow_(game_, session_, *screen_) {
     session_.tickCount = [this] { return static_cast<std::uint32_t>(nowMs_); };
     session_.volleySettleMs = settings_.settleMs;
 }
@@ -85,14 +95,12 @@ void RobotPlayer::placeFleet(std::uint64_t nowMs) {
     lastProgressMs_ = nowMs;
     game_.setRules(rules_);
     game_.testMode = settings_.testMode;
-    if (!game_.testMode) {
-        game_.rand.seed(settings_.seed.value_or(clock::tickCount()));
-    }
-    resetMatchState(game_);
-    game_.phase = PHASE_SETUP;
+    flow_.openingDone();  // there is no opening to watch
+    flow_.setUp({[this] { return settings_.seed.value_or(clock::tickCount()); }, HEADLESS_DOCK,
+                 nullptr});
 
-    // The dock's records, then the computer's placement laid out on the robot's own fleet
-    // board instead of the hidden one.
+    // Where a player drags the ships: the computer's placement laid out on the robot's own
+    // fleet board instead of the hidden one.
     placeOwnFleetAsComputer(game_, notices_);
 
     resetMatchState(aim_);
@@ -100,9 +108,7 @@ void RobotPlayer::placeFleet(std::uint64_t nowMs) {
     aim_.testMode = game_.testMode;
     aim_.targetingStyle = game_.targetingStyle;
 
-    game_.phase = PHASE_PLACEMENT;
-    sendFleet(game_, session_);
-    startRound(game_, roundScreen_);
+    flow_.confirmPlacement();
 }
 
 void RobotPlayer::chooseVolley() {
@@ -147,14 +153,14 @@ bool RobotPlayer::fireWhenDue() {
         return false;
     }
     chooseVolley();
-    sendVolley(game_, session_);
-    return true;
+    return flow_.confirmVolley();
 }
 
 bool RobotPlayer::step(bool& fired) {
-    Screen screen(game_.messageText);
-    const int phaseBefore = game_.phase;
-    networkPoll(game_, session_, screen);
+    Screen& screen = *screen_;
+    screen.clear();
+    const GamePhase phaseBefore = game_.phase;
+    flow_.tick();
     bool progress =
         screen.received > 0 || (phaseBefore == PHASE_WAIT_FLEET && game_.phase == PHASE_AIMING);
     messagesReceived_ += screen.received;
@@ -162,7 +168,7 @@ bool RobotPlayer::step(bool& fired) {
     for (int m : screen.posted) {
         switch (m) {
             case PEER_VOLLEY:
-                takePeerVolley(game_, session_, roundScreen_);
+                flow_.takePeerVolley();
                 progress = true;
                 break;
             case FLEET_NOTICE:
@@ -201,8 +207,7 @@ bool RobotPlayer::tick(std::uint64_t nowMs) {
 
 void RobotPlayer::sayWhenDue() {
     // Once the peer's fleet is here the peer is past its set-up and polls for messages.
-    if (said_ || say_.empty() || game_.phase < PHASE_WAIT_VOLLEY ||
-        game_.phase == PHASE_GAME_OVER) {
+    if (said_ || say_.empty() || !roundsUnderWay(game_.phase)) {
         return;
     }
     said_ = true;
@@ -215,7 +220,7 @@ bool RobotPlayer::leave() {
         return false;
     }
     joined_ = false;
-    return closeSlotFile(session_);
+    return flow_.leave();
 }
 
 std::string RobotPlayer::resultLine() const {

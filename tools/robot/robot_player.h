@@ -6,6 +6,7 @@
 // caller, so tests can drive two of them in one process.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "game/notices.h"
 #include "game/round.h"
 #include "game/state.h"
+#include "net/match_flow.h"
 #include "net/poll.h"
 #include "net/session.h"
 
@@ -58,7 +60,7 @@ class RobotPlayer {
     // peer made progress (its fleet, a volley or a message arrived, or it took our volley).
     bool tick(std::uint64_t nowMs);
 
-    bool decided() const { return game_.phase == PHASE_GAME_OVER; }
+    bool decided() const { return flow_.decided(); }
     int result() const { return game_.matchResult; }
     int roundsPlayed() const { return game_.currentRound - 1; }
     std::uint64_t lastProgressMs() const { return lastProgressMs_; }
@@ -93,7 +95,8 @@ class RobotPlayer {
     Game game_;
     Game aim_;  // the computer's view of the robot's own shots, kept between rounds
     StrongTargeting strong_;
-    RoundScreen roundScreen_;
+    std::unique_ptr<Screen> screen_;
+    MatchFlow flow_;
     RuleSet rules_;
     std::uint64_t nowMs_ = 0;  // the caller's clock, which the settling time runs on
     std::uint64_t lastProgressMs_ = 0;

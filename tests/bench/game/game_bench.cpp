@@ -26,7 +26,7 @@ Game matchAtRound(int round, std::uint32_t seed) {
     drawComputerStyles(g);
     RecordingNotices notices;
     placeComputerFleet(g, notices);
-    g.phase = PHASE_AIMING;
+    vomakl::testing::walkToPhase(g, PHASE_AIMING);
     RoundScreen quiet;
     startRound(g, quiet);
     int next = 0;
@@ -35,7 +35,7 @@ Game matchAtRound(int round, std::uint32_t seed) {
             g.myShots.at(next % 10, next / 10) = g.currentRound;
         }
         chooseComputerVolley(g);
-        resolveVolley(g, quiet);
+        vomakl::testing::confirmAndResolve(g, quiet);
     }
     g.targetingStyle = 0;
     return g;

@@ -13,6 +13,7 @@
 #include "net/poll.h"
 #include "platform/files/shared_file.h"
 #include "tests/net/support.h"
+#include "tests/support/phase_walk.h"
 
 using namespace vomakl;
 using vomakl::nettest::Player;
@@ -40,7 +41,7 @@ void BM_IdlePollTick(benchmark::State& state) {
     enterMatch(gote.session);
     Game g;
     resetMatchState(g);
-    g.phase = PHASE_WAIT_VOLLEY;
+    vomakl::testing::walkToPhase(g, PHASE_WAIT_VOLLEY);
     g.balloon.mode = BALLOON_NOTICE;
     sente.session.volleyWaitNoticeArmed = false;
     QuietScreen screen;

@@ -1,0 +1,61 @@
+// The end of a match and the closing steps, which every way of ending the run goes through.
+
+#include "app/settings.h"
+#include "app/ui/main_window.h"
+#include "app/ui/notice_dialog.h"
+#include "platform/text.h"
+
+namespace vomakl {
+
+using namespace vomakl::literals;
+
+void MainWindow::announceResult() {
+    if (game_.phase != PHASE_GAME_OVER) {
+        return;
+    }
+    noticeCaption_ = 2;
+    view_.revealFoeFleet();
+    switch (game_.matchResult) {
+        case RESULT_LOST:
+            sound_->playMusic(0);
+            game_.messageText = "貴方の負けです"_sj;
+            break;
+        case RESULT_WON:
+            sound_->playMusic(1);
+            game_.messageText = "貴方の勝ちです"_sj;
+            break;
+        default:
+            game_.messageText = "両軍引き分けです"_sj;
+            break;
+    }
+    showNotice(app(), *this, game_.messageText, noticeCaption_, font_);
+    postClose();
+}
+
+void MainWindow::onClose() {
+    if (closing_) {
+        return;
+    }
+    closing_ = true;
+    killTimer(MAIN_TIMER);
+    flow_.close();
+    if (const auto rwin = rwinValue(matchTable_.recordedRect())) {
+        settings_.writeSetting(KEY_RWIN, *rwin);
+    }
+    sound_->closeEffects();
+    if (sound_->musicOpen()) {
+        sound_->playMusic(-1);
+    }
+    flow_.leave();
+    destroy();
+}
+
+void MainWindow::onDestroy() {
+    if (inputs_.destroyed) {
+        inputs_.destroyed();
+    } else {
+        app().postQuit(0);
+    }
+}
+
+}  // namespace vomakl
