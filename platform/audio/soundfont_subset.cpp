@@ -501,8 +501,11 @@ std::optional<std::vector<ViewPiece>> soundfontView(const std::filesystem::path&
             return std::nullopt;
         }
         if (h.compare(0, 4, "LIST") == 0 && h.compare(8, 4, "pdta") == 0) {
+            if (size < 4) {
+                return std::nullopt;
+            }
             std::string pdta(size - 4, '\0');
-            if (size < 4 || !in.read(pdta.data(), static_cast<std::streamsize>(pdta.size()))) {
+            if (!in.read(pdta.data(), static_cast<std::streamsize>(pdta.size()))) {
                 return std::nullopt;
             }
             auto cutData = cutPresetData(pdta, keep);
