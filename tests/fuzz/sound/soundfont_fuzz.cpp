@@ -3,12 +3,12 @@
 // bytes would rarely reach. A view it gives must take only ranges inside the file, add up to
 // the size its header states, and read again as a soundfont.
 
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "platform/audio/soundfont_subset.h"
@@ -17,11 +17,17 @@ namespace {
 
 using namespace vomakl::audio;
 
+// The file lives in memory: tens of thousands of inputs are written in a run.
+int fontFile() {
+    static const int fd = memfd_create("soundfont", MFD_CLOEXEC);
+    if (fd < 0) {
+        std::abort();
+    }
+    return fd;
+}
+
 std::filesystem::path fontPath() {
-    static const std::filesystem::path path =
-        std::filesystem::temp_directory_path() /
-        ("vomakl-soundfont-fuzz." + std::to_string(getpid()) + ".sf2");
-    return path;
+    return "/proc/self/fd/" + std::to_string(fontFile());
 }
 
 std::string chunk(const std::string& id, const std::string& data) {
@@ -33,7 +39,10 @@ std::string chunk(const std::string& id, const std::string& data) {
 }
 
 void write(const std::string& bytes) {
-    std::ofstream(fontPath(), std::ios::binary | std::ios::trunc) << bytes;
+    if (ftruncate(fontFile(), 0) != 0 ||
+        pwrite(fontFile(), bytes.data(), bytes.size(), 0) != static_cast<ssize_t>(bytes.size())) {
+        std::abort();
+    }
 }
 
 }  // namespace
