@@ -14,10 +14,7 @@
 // synthesizer: linked into the program it would slow every start for music that plays at
 // most once, at the end of a match.
 
-#include <dlfcn.h>
-#include <fcntl.h>
 #include <malloc.h>
-#include <unistd.h>
 #include <fluidsynth.h>
 
 #include <algorithm>
@@ -29,7 +26,7 @@
 #include <thread>
 
 #include "platform/audio/devices.h"
-#include "platform/audio/dynamic_library.h"
+#include "platform/audio/fluid_library.h"
 #include "platform/audio/soundfont_subset.h"
 #include "platform/files/safe_open.h"
 
@@ -43,165 +40,19 @@ constexpr std::size_t MAX_TUNE_BYTES = 8u << 20;
 // The drivers tried, in order. JACK is left out on purpose: its client may start a server.
 constexpr std::array<const char*, 2> DRIVERS{"pulseaudio", "alsa"};
 
-// The library's names, newest interface first.
-constexpr std::array<const char*, 3> LIBRARY_NAMES{"libfluidsynth.so.3", "libfluidsynth.so.2",
-                                                   "libfluidsynth.so"};
-
-// The library's functions the sequencer uses, looked up once it is loaded.
-struct Fluid {
-#define VOMAKL_FLUID_FUNCTIONS(X)                                                          \
-    X(new_fluid_settings) X(delete_fluid_settings) X(fluid_settings_setstr)                 \
-    X(fluid_settings_setnum) X(fluid_settings_setint) X(new_fluid_synth) X(delete_fluid_synth) \
-    X(fluid_synth_sfload) X(fluid_synth_system_reset) X(new_fluid_player)                   \
-    X(delete_fluid_player) X(fluid_player_add_mem) X(fluid_player_play) X(fluid_player_stop) \
-    X(fluid_player_seek) X(new_fluid_audio_driver) X(delete_fluid_audio_driver)             \
-    X(fluid_set_log_function) X(new_fluid_defsfloader) X(fluid_sfloader_set_callbacks)     \
-    X(fluid_synth_add_sfloader) X(fluid_synth_sfunload)
-#define VOMAKL_FLUID_POINTER(name) decltype(&::name) name = nullptr;
-    VOMAKL_FLUID_FUNCTIONS(VOMAKL_FLUID_POINTER)
-#undef VOMAKL_FLUID_POINTER
-};
-
-// The library, loaded at the first call and kept for the run; null when it cannot be had.
-const Fluid* fluidLibrary() {
-    static const Fluid* const loaded = []() -> const Fluid* {
-        void* handle = openFirstLibrary(LIBRARY_NAMES);
-        if (handle == nullptr) {
-            return nullptr;
-        }
-        static Fluid f;
-        bool complete = true;
-#define VOMAKL_FLUID_LOOKUP(name)                                                 \
-    f.name = reinterpret_cast<decltype(f.name)>(dlsym(handle, #name));           \
-    complete = complete && f.name != nullptr;
-        VOMAKL_FLUID_FUNCTIONS(VOMAKL_FLUID_LOOKUP)
-#undef VOMAKL_FLUID_LOOKUP
-        if (!complete) {
-            return nullptr;
-        }
-        // The library reports to the terminal by default; the game's music fails silently.
-        for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG}) {
-            f.fluid_set_log_function(level, nullptr, nullptr);
-        }
-        return &f;
-    }();
-    return loaded;
-}
-
-// A soundfont view open for the synthesizer (its file callbacks below).
-struct ViewFile {
-    int fd = -1;
-    std::vector<ViewPiece> pieces;
-    std::uint64_t size = 0;
-    std::uint64_t pos = 0;
-};
-
-void* viewOpen(const char* name) {
-    try {
-        std::filesystem::path path;
-        std::set<PresetId> keep;
-        if (!parseViewName(name, path, keep)) {
-            return nullptr;
-        }
-        auto pieces = soundfontView(path, keep);
-        if (!pieces && !keep.empty()) {
-            // A font this code cannot cut is still given whole.
-            pieces = soundfontView(path, {});
-        }
-        if (!pieces) {
-            return nullptr;
-        }
-        auto view = std::make_unique<ViewFile>();
-        view->fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-        if (view->fd < 0) {
-            return nullptr;
-        }
-        view->pieces = std::move(*pieces);
-        for (const ViewPiece& p : view->pieces) {
-            view->size += p.size();
-        }
-        return view.release();
-    } catch (const std::exception&) {
-        return nullptr;
-    }
-}
-
-int viewRead(void* buffer, fluid_long_long_t count, void* handle) {
-    auto* view = static_cast<ViewFile*>(handle);
-    if (count < 0 || static_cast<std::uint64_t>(count) > view->size - view->pos) {
-        return FLUID_FAILED;
-    }
-    auto* out = static_cast<char*>(buffer);
-    std::uint64_t left = static_cast<std::uint64_t>(count);
-    std::uint64_t start = 0;
-    for (const ViewPiece& p : view->pieces) {
-        const std::uint64_t size = p.size();
-        if (left > 0 && view->pos < start + size) {
-            const std::uint64_t within = view->pos - start;
-            const std::uint64_t n = std::min(left, size - within);
-            if (p.length == 0) {
-                std::memcpy(out, p.bytes.data() + within, n);
-            } else {
-                for (std::uint64_t done = 0; done < n;) {
-                    const ssize_t r = ::pread(view->fd, out + done, n - done,
-                                              static_cast<off_t>(p.fileOffset + within + done));
-                    if (r <= 0) {
-                        return FLUID_FAILED;
-                    }
-                    done += static_cast<std::uint64_t>(r);
-                }
-            }
-            out += n;
-            left -= n;
-            view->pos += n;
-        }
-        start += size;
-    }
-    return left == 0 ? FLUID_OK : FLUID_FAILED;
-}
-
-int viewSeek(void* handle, fluid_long_long_t offset, int origin) {
-    auto* view = static_cast<ViewFile*>(handle);
-    fluid_long_long_t base = 0;
-    if (origin == SEEK_CUR) {
-        base = static_cast<fluid_long_long_t>(view->pos);
-    } else if (origin == SEEK_END) {
-        base = static_cast<fluid_long_long_t>(view->size);
-    } else if (origin != SEEK_SET) {
-        return FLUID_FAILED;
-    }
-    const fluid_long_long_t to = base + offset;
-    if (to < 0 || static_cast<std::uint64_t>(to) > view->size) {
-        return FLUID_FAILED;
-    }
-    view->pos = static_cast<std::uint64_t>(to);
-    return FLUID_OK;
-}
-
-fluid_long_long_t viewTell(void* handle) {
-    return static_cast<fluid_long_long_t>(static_cast<ViewFile*>(handle)->pos);
-}
-
-int viewClose(void* handle) {
-    auto* view = static_cast<ViewFile*>(handle);
-    ::close(view->fd);
-    delete view;
-    return FLUID_OK;
-}
-
-// The presets the tunes select; empty (the whole font) when one of them cannot be read.
-std::set<PresetId> presetsOfTunes(const std::vector<std::filesystem::path>& tunes) {
-    std::set<PresetId> all;
+// What the tunes play; empty (the whole font) when one of them cannot be read.
+Selection selectionOfTunes(const std::vector<std::filesystem::path>& tunes) {
+    Selection all;
     for (const auto& file : tunes) {
         std::string tune;
         if (!files::readWholeFile(file.string(), MAX_TUNE_BYTES, tune, nullptr)) {
             return {};
         }
-        const std::set<PresetId> some = presetsOfTune(tune);
+        const Selection some = selectionOfTune(tune);
         if (some.empty()) {
             return {};
         }
-        all.insert(some.begin(), some.end());
+        join(all, some);
     }
     return all;
 }
@@ -228,7 +79,7 @@ class FluidSequencer final : public MidiSequencer {
         }
         shareArenas();
         preparing_ = std::thread([this, tunes] {
-            ensureSynth(presetsOfTunes(tunes));
+            ensureSynth(selectionOfTunes(tunes));
             // Reading the soundfont leaves megabytes of freed parse records in this thread's
             // heap; give them back rather than carry them through the match.
             malloc_trim(0);
@@ -250,7 +101,7 @@ class FluidSequencer final : public MidiSequencer {
         if (tune.size() < 14 || std::string_view(tune.data(), 4) != "MThd") {
             return MIDI_INVALID_FILE;
         }
-        if (const int r = ensureSynth(presetsOfTune(tune)); r != MIDI_OK) {
+        if (const int r = ensureSynth(selectionOfTune(tune)); r != MIDI_OK) {
             return r;
         }
         player_ = fl_->new_fluid_player(synth_);
@@ -309,18 +160,16 @@ class FluidSequencer final : public MidiSequencer {
         }
     }
 
-    // A synthesizer whose font holds at least the presets in wanted (all when it is empty).
-    int ensureSynth(const std::set<PresetId>& wanted) {
+    // A synthesizer whose font holds at least what wanted plays (all when it is empty).
+    int ensureSynth(const Selection& wanted) {
         if (synth_ != nullptr) {
-            if (presets_.empty() ||
-                (!wanted.empty() && std::includes(presets_.begin(), presets_.end(),
-                                                  wanted.begin(), wanted.end()))) {
+            if (presets_.empty() || (!wanted.empty() && covers(presets_, wanted))) {
                 return MIDI_OK;
             }
-            std::set<PresetId> more;
+            Selection more;
             if (!wanted.empty()) {
                 more = presets_;
-                more.insert(wanted.begin(), wanted.end());
+                join(more, wanted);
             }
             fl_->fluid_synth_sfunload(synth_, fontId_, 1);
             if (loadFont(fontPath_, more)) {
@@ -333,32 +182,15 @@ class FluidSequencer final : public MidiSequencer {
         if (fl_ == nullptr) {
             return MIDI_NO_OUTPUT;
         }
-        settings_ = fl_->new_fluid_settings();
+        settings_ = newMusicSettings(*fl_);
         if (settings_ == nullptr) {
             return MIDI_ERROR;
         }
-        fl_->fluid_settings_setstr(settings_, "audio.pulseaudio.media-role", "game");
-        // The library's default gain leaves a General MIDI tune far below an effect's level.
-        fl_->fluid_settings_setnum(settings_, "synth.gain", 0.5);
-        // A tune needs no low latency; long periods cut the synthesizer's wake-ups, and with
-        // them most of the processor time it takes.
-        fl_->fluid_settings_setint(settings_, "audio.period-size", 1024);
-        fl_->fluid_settings_setint(settings_, "audio.periods", 4);
-        // A tune uses a handful of instruments: their samples are read when it selects them,
-        // not the whole soundfont.
-        fl_->fluid_settings_setint(settings_, "synth.dynamic-sample-loading", 1);
-        // Our tunes sound a few notes at once; every voice the synthesizer keeps costs memory.
-        fl_->fluid_settings_setint(settings_, "synth.polyphony", 64);
         synth_ = fl_->new_fluid_synth(settings_);
         if (synth_ == nullptr) {
             return MIDI_ERROR;
         }
-        if (fluid_sfloader_t* loader = fl_->new_fluid_defsfloader(settings_); loader != nullptr) {
-            fl_->fluid_sfloader_set_callbacks(loader, viewOpen, viewRead, viewSeek, viewTell,
-                                              viewClose);
-            fl_->fluid_synth_add_sfloader(synth_, loader);
-            viewLoader_ = true;
-        }
+        viewLoader_ = addViewLoader(*fl_, settings_, synth_);
         for (const auto& font : soundfonts_) {
             std::error_code ec;
             if (std::filesystem::is_regular_file(font, ec) && loadFont(font, wanted)) {
@@ -370,7 +202,7 @@ class FluidSequencer final : public MidiSequencer {
     }
 
     // Loads the font cut down to keep (whole when it is empty), else whole.
-    bool loadFont(const std::filesystem::path& font, const std::set<PresetId>& keep) {
+    bool loadFont(const std::filesystem::path& font, const Selection& keep) {
         if (viewLoader_ && !keep.empty()) {
             fontId_ = fl_->fluid_synth_sfload(synth_, viewName(font, keep).c_str(), 1);
             if (fontId_ != FLUID_FAILED) {
@@ -424,7 +256,7 @@ class FluidSequencer final : public MidiSequencer {
     bool viewLoader_ = false;
     int fontId_ = FLUID_FAILED;
     std::filesystem::path fontPath_;
-    std::set<PresetId> presets_;  // those of the loaded font; empty when it is whole
+    Selection presets_;  // what the loaded font holds; empty when it is whole
     std::uint32_t device_ = 0;
     std::uint32_t nextId_ = 1;
     std::thread preparing_;

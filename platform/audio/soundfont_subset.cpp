@@ -1,5 +1,6 @@
 #include "platform/audio/soundfont_subset.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstring>
@@ -64,9 +65,11 @@ constexpr int DRUM_BANK = 128;
 struct Channels {
     std::array<int, 16> bank{};
     std::array<bool, 16> programmed{};
+    std::array<std::set<PresetId>, 16> presets;
+    std::array<std::set<Note>, 16> notes;
 };
 
-bool scanTrack(std::string_view track, Channels& ch, std::set<PresetId>& out) {
+bool scanTrack(std::string_view track, Channels& ch) {
     Reader r(track);
     std::uint8_t status = 0;
     while (!r.done()) {
@@ -112,18 +115,24 @@ bool scanTrack(std::string_view track, Channels& ch, std::set<PresetId>& out) {
             return false;
         } else if (const std::uint8_t data1 = r.byte(); kind == 0xB && data0 == 0) {
             ch.bank[channel] = data1 & 0x7F;
-        } else if (kind == 0x9 && data1 != 0 && !ch.programmed[channel]) {
-            // A note before any program change sounds the preset a reset selects.
-            out.insert({channel == DRUM_CHANNEL ? DRUM_BANK : 0, 0});
+        } else if (kind == 0x9 && data1 != 0) {
+            ch.notes[channel].insert({data0 & 0x7F, data1 & 0x7F});
+            if (!ch.programmed[channel]) {
+                // A note before any program change sounds the preset a reset selects.
+                ch.presets[channel].insert({channel == DRUM_CHANNEL ? DRUM_BANK : 0, 0});
+            }
         }
         if (kind == 0xC) {
             ch.programmed[channel] = true;
+            const int program = data0 & 0x7F;
             if (channel == DRUM_CHANNEL) {
-                out.insert({DRUM_BANK, data0});
+                ch.presets[channel].insert({DRUM_BANK, program});
+                // The synthesizer falls back to the first kit when the font lacks one.
+                ch.presets[channel].insert({DRUM_BANK, 0});
             } else {
-                out.insert({ch.bank[channel], data0});
+                ch.presets[channel].insert({ch.bank[channel], program});
                 // The synthesizer falls back to the first bank when a bank lacks a program.
-                out.insert({0, data0});
+                ch.presets[channel].insert({0, program});
             }
         }
     }
@@ -166,11 +175,15 @@ std::size_t count(const std::string& s, std::size_t size) {
     return s.size() / size;
 }
 
-// Copies the records numbered in keep (in their order), renumbering bags, generators and
-// modulators; a generator of operator remapOp has its amount mapped through remap. False
-// when an index points outside its list.
-bool cut(const Level& in, const std::vector<std::size_t>& keep, std::uint16_t remapOp,
-         const std::map<std::uint32_t, std::uint32_t>& remap, Level& out) {
+std::uint32_t bagOf(const Level& l, std::size_t header) {
+    return le(l.headers, header * l.headerSize + l.bagField, 2);
+}
+
+// Copies the records numbered in keep (in their order) with their bags marked in keptBags,
+// renumbering bags, generators and modulators; a generator of operator remapOp has its
+// amount mapped through remap. False when an index points outside its list.
+bool cut(const Level& in, const std::vector<std::size_t>& keep, const std::vector<bool>& keptBags,
+         std::uint16_t remapOp, const std::map<std::uint32_t, std::uint32_t>& remap, Level& out) {
     const std::size_t nHeaders = count(in.headers, in.headerSize);
     const std::size_t nBags = count(in.bags, BAG);
     const std::size_t nMods = count(in.mods, MOD);
@@ -179,10 +192,9 @@ bool cut(const Level& in, const std::vector<std::size_t>& keep, std::uint16_t re
         return false;
     }
     out = Level{{}, {}, {}, {}, in.headerSize, in.bagField};
-    auto bagOf = [&](std::size_t h) { return le(in.headers, h * in.headerSize + in.bagField, 2); };
     for (std::size_t h : keep) {
-        const std::uint32_t b0 = bagOf(h), b1 = bagOf(h + 1);
-        if (b0 > b1 || b1 >= nBags) {
+        const std::uint32_t b0 = bagOf(in, h), b1 = bagOf(in, h + 1);
+        if (b0 > b1 || b1 >= nBags || keptBags.size() != nBags) {
             return false;
         }
         std::string header = in.headers.substr(h * in.headerSize, in.headerSize);
@@ -194,6 +206,9 @@ bool cut(const Level& in, const std::vector<std::size_t>& keep, std::uint16_t re
                                 m1 = le(in.bags, (b + 1) * BAG + 2, 2);
             if (g0 > g1 || g1 >= nGens || m0 > m1 || m1 >= nMods) {
                 return false;
+            }
+            if (!keptBags[b]) {
+                continue;
             }
             std::string bag(BAG, '\0');
             putLe(bag, 0, static_cast<std::uint32_t>(count(out.gens, GEN)), 2);
@@ -231,10 +246,86 @@ std::string chunk(const char* id, const std::string& data) {
 }
 
 constexpr std::uint16_t GEN_INSTRUMENT = 41;
+constexpr std::uint16_t GEN_KEY_RANGE = 43;
+constexpr std::uint16_t GEN_VELOCITY_RANGE = 44;
 constexpr std::uint16_t GEN_SAMPLE = 53;  // left as it is: every sample header is kept
 constexpr std::uint16_t NO_OPERATOR = 0xFFFF;
 
-std::optional<std::string> cutPresetData(const std::string& pdta, const std::set<PresetId>& keep) {
+// A zone as the synthesizer reads it: a key range counts only as its first generator, a
+// velocity range only as its first or right after the key range (elsewhere both are
+// skipped, so the zone spans all keys or velocities); a zone naming no instrument (or
+// sample) is a global zone, kept whatever the notes.
+struct Zone {
+    int keyLo = 0, keyHi = 127, velLo = 0, velHi = 127;
+    std::vector<std::uint32_t> targets;  // the instruments (or samples) it names
+    bool sounds(const Note& n) const {
+        return keyLo <= n.first && n.first <= keyHi && velLo <= n.second && n.second <= velHi;
+    }
+};
+
+std::optional<Zone> zoneAt(const Level& l, std::size_t bag, std::uint16_t targetOp) {
+    if (bag + 1 >= count(l.bags, BAG)) {
+        return std::nullopt;
+    }
+    const std::uint32_t g0 = le(l.bags, bag * BAG, 2), g1 = le(l.bags, (bag + 1) * BAG, 2);
+    if (g0 > g1 || g1 >= count(l.gens, GEN)) {
+        return std::nullopt;
+    }
+    Zone z;
+    bool keyFirst = false;
+    for (std::uint32_t g = g0; g < g1; ++g) {
+        const std::uint32_t op = le(l.gens, g * GEN, 2);
+        const int lo = static_cast<std::uint8_t>(l.gens[g * GEN + 2]);
+        const int hi = static_cast<std::uint8_t>(l.gens[g * GEN + 3]);
+        if (op == GEN_KEY_RANGE && g == g0) {
+            z.keyLo = lo;
+            z.keyHi = hi;
+            keyFirst = true;
+        } else if (op == GEN_VELOCITY_RANGE && (g == g0 || (g == g0 + 1 && keyFirst))) {
+            z.velLo = lo;
+            z.velHi = hi;
+        } else if (op == targetOp) {
+            z.targets.push_back(le(l.gens, g * GEN + 2, 2));
+        }
+    }
+    return z;
+}
+
+// Marks the zones of header h that sound one of notes (and its global zones) in keptBags,
+// adding to heard, for each instrument or sample a kept zone names, the notes it sounds.
+bool markZones(const Level& l, std::size_t h, std::uint16_t targetOp, const std::set<Note>& notes,
+               std::vector<bool>& keptBags, std::map<std::uint32_t, std::set<Note>>& heard) {
+    if (h + 1 >= count(l.headers, l.headerSize)) {
+        return false;
+    }
+    const std::uint32_t b0 = bagOf(l, h), b1 = bagOf(l, h + 1);
+    if (b0 > b1 || b1 >= keptBags.size()) {
+        return false;
+    }
+    for (std::uint32_t b = b0; b < b1; ++b) {
+        const std::optional<Zone> zone = zoneAt(l, b, targetOp);
+        if (!zone) {
+            return false;
+        }
+        std::set<Note> sounded;
+        for (const Note& n : notes) {
+            if (zone->sounds(n)) {
+                sounded.insert(n);
+            }
+        }
+        if (zone->targets.empty() || !sounded.empty()) {
+            keptBags[b] = true;
+        }
+        if (!sounded.empty()) {
+            for (std::uint32_t t : zone->targets) {
+                heard[t].insert(sounded.begin(), sounded.end());
+            }
+        }
+    }
+    return true;
+}
+
+std::optional<std::string> cutPresetData(const std::string& pdta, const Selection& keep) {
     std::map<std::string, std::string> sub;
     for (std::size_t at = 0; at + 8 <= pdta.size();) {
         const std::string id = pdta.substr(at, 4);
@@ -257,37 +348,38 @@ std::optional<std::string> cutPresetData(const std::string& pdta, const std::set
             return std::nullopt;
         }
     }
+    // The kept presets' zones that sound their notes, and the notes each instrument is then
+    // asked for.
     std::vector<std::size_t> keptPresets;
+    std::vector<bool> presetBags(count(presets.bags, BAG));
+    std::map<std::uint32_t, std::set<Note>> instrumentNotes;
     const std::size_t nPresets = count(presets.headers, 38);
     for (std::size_t h = 0; h + 1 < nPresets; ++h) {
         const int program = static_cast<int>(le(presets.headers, h * 38 + 20, 2));
         const int bank = static_cast<int>(le(presets.headers, h * 38 + 22, 2));
-        if (keep.count({bank, program}) != 0) {
-            keptPresets.push_back(h);
+        const auto wanted = keep.find({bank, program});
+        if (wanted == keep.end()) {
+            continue;
         }
-    }
-    // The presets' generators first as they are, to learn which instruments they use.
-    Level firstCut;
-    if (!cut(presets, keptPresets, NO_OPERATOR, {}, firstCut)) {
-        return std::nullopt;
-    }
-    std::map<std::uint32_t, std::uint32_t> instrumentNumber;
-    for (std::size_t g = 0; g < count(firstCut.gens, GEN); ++g) {
-        if (le(firstCut.gens, g * GEN, 2) == GEN_INSTRUMENT) {
-            instrumentNumber[le(firstCut.gens, g * GEN + 2, 2)] = 0;
-        }
-    }
-    std::vector<std::size_t> keptInstruments;
-    for (auto& [old, renumbered] : instrumentNumber) {
-        if (old + 1 >= count(instruments.headers, 22)) {
+        keptPresets.push_back(h);
+        if (!markZones(presets, h, GEN_INSTRUMENT, wanted->second, presetBags, instrumentNotes)) {
             return std::nullopt;
         }
-        renumbered = static_cast<std::uint32_t>(keptInstruments.size());
+    }
+    std::map<std::uint32_t, std::uint32_t> instrumentNumber;
+    std::vector<std::size_t> keptInstruments;
+    std::vector<bool> instrumentBags(count(instruments.bags, BAG));
+    std::map<std::uint32_t, std::set<Note>> sampleNotes;
+    for (const auto& [old, notes] : instrumentNotes) {
+        if (!markZones(instruments, old, GEN_SAMPLE, notes, instrumentBags, sampleNotes)) {
+            return std::nullopt;
+        }
+        instrumentNumber[old] = static_cast<std::uint32_t>(keptInstruments.size());
         keptInstruments.push_back(old);
     }
     Level newPresets, newInstruments;
-    if (!cut(presets, keptPresets, GEN_INSTRUMENT, instrumentNumber, newPresets) ||
-        !cut(instruments, keptInstruments, NO_OPERATOR, {}, newInstruments)) {
+    if (!cut(presets, keptPresets, presetBags, GEN_INSTRUMENT, instrumentNumber, newPresets) ||
+        !cut(instruments, keptInstruments, instrumentBags, NO_OPERATOR, {}, newInstruments)) {
         return std::nullopt;
     }
     for (std::size_t g = 0; g < count(newInstruments.gens, GEN); ++g) {
@@ -308,7 +400,7 @@ std::optional<std::string> cutPresetData(const std::string& pdta, const std::set
 
 }  // namespace
 
-std::set<PresetId> presetsOfTune(std::string_view smf) {
+Selection selectionOfTune(std::string_view smf) {
     Reader r(smf);
     if (!r.has(14) || r.take(4) != "MThd") {
         return {};
@@ -317,7 +409,6 @@ std::set<PresetId> presetsOfTune(std::string_view smf) {
     if (headerSize < 6 || !r.skip(headerSize)) {
         return {};
     }
-    std::set<PresetId> out;
     Channels channels;
     std::vector<std::string_view> tracks;
     while (!r.done()) {
@@ -335,19 +426,51 @@ std::set<PresetId> presetsOfTune(std::string_view smf) {
         }
     }
     for (std::string_view t : tracks) {
-        if (!scanTrack(t, channels, out)) {
+        if (!scanTrack(t, channels)) {
             return {};
+        }
+    }
+    // The tracks play side by side, so a channel's note may sound on any of its presets.
+    Selection out;
+    for (std::size_t c = 0; c < channels.presets.size(); ++c) {
+        for (const PresetId& p : channels.presets[c]) {
+            out[p].insert(channels.notes[c].begin(), channels.notes[c].end());
         }
     }
     // A tune of no notes selects nothing, yet must not be taken for one that cannot be read.
     if (out.empty()) {
-        out.insert({0, 0});
+        out[{0, 0}];
     }
     return out;
 }
 
+std::set<PresetId> presetsOfTune(std::string_view smf) {
+    std::set<PresetId> out;
+    for (const auto& entry : selectionOfTune(smf)) {
+        out.insert(entry.first);
+    }
+    return out;
+}
+
+bool covers(const Selection& whole, const Selection& part) {
+    for (const auto& [preset, notes] : part) {
+        const auto it = whole.find(preset);
+        if (it == whole.end() ||
+            !std::includes(it->second.begin(), it->second.end(), notes.begin(), notes.end())) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void join(Selection& into, const Selection& more) {
+    for (const auto& [preset, notes] : more) {
+        into[preset].insert(notes.begin(), notes.end());
+    }
+}
+
 std::optional<std::vector<ViewPiece>> soundfontView(const std::filesystem::path& path,
-                                                    const std::set<PresetId>& keep) {
+                                                    const Selection& keep) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         return std::nullopt;
@@ -378,8 +501,11 @@ std::optional<std::vector<ViewPiece>> soundfontView(const std::filesystem::path&
             return std::nullopt;
         }
         if (h.compare(0, 4, "LIST") == 0 && h.compare(8, 4, "pdta") == 0) {
+            if (size < 4) {
+                return std::nullopt;
+            }
             std::string pdta(size - 4, '\0');
-            if (size < 4 || !in.read(pdta.data(), static_cast<std::streamsize>(pdta.size()))) {
+            if (!in.read(pdta.data(), static_cast<std::streamsize>(pdta.size()))) {
                 return std::nullopt;
             }
             auto cutData = cutPresetData(pdta, keep);
@@ -404,16 +530,53 @@ std::optional<std::vector<ViewPiece>> soundfontView(const std::filesystem::path&
     return pieces;
 }
 
-std::string viewName(const std::filesystem::path& path, const std::set<PresetId>& keep) {
+// The name is the path, a line break, then each preset as "bank:program:" followed by its
+// notes, four hexadecimal digits each (key, velocity), and a comma.
+std::string viewName(const std::filesystem::path& path, const Selection& keep) {
+    static constexpr char HEX[] = "0123456789abcdef";
     std::string name = path.string();
     name += '\n';
-    for (const auto& [bank, program] : keep) {
-        name += std::to_string(bank) + ':' + std::to_string(program) + ',';
+    for (const auto& [preset, notes] : keep) {
+        name += std::to_string(preset.first) + ':' + std::to_string(preset.second) + ':';
+        for (const auto& [key, velocity] : notes) {
+            for (int v : {key, velocity}) {
+                name += HEX[(v >> 4) & 0xF];
+                name += HEX[v & 0xF];
+            }
+        }
+        name += ',';
     }
     return name;
 }
 
-bool parseViewName(std::string_view name, std::filesystem::path& path, std::set<PresetId>& keep) {
+namespace {
+
+bool parseNumber(std::string_view text, int& v) {
+    const auto r = std::from_chars(text.data(), text.data() + text.size(), v);
+    return r.ec == std::errc{} && r.ptr == text.data() + text.size();
+}
+
+bool parseNotes(std::string_view text, std::set<Note>& notes) {
+    if (text.size() % 4 != 0) {
+        return false;
+    }
+    for (std::size_t at = 0; at < text.size(); at += 4) {
+        int key = 0, velocity = 0;
+        const auto k = std::from_chars(text.data() + at, text.data() + at + 2, key, 16);
+        const auto v = std::from_chars(text.data() + at + 2, text.data() + at + 4, velocity, 16);
+        if (k.ec != std::errc{} || v.ec != std::errc{} || k.ptr != text.data() + at + 2 ||
+            v.ptr != text.data() + at + 4 || key < 0 || key > 127 || velocity < 0 ||
+            velocity > 127) {
+            return false;
+        }
+        notes.insert({key, velocity});
+    }
+    return true;
+}
+
+}  // namespace
+
+bool parseViewName(std::string_view name, std::filesystem::path& path, Selection& keep) {
     keep.clear();
     const std::size_t cutAt = name.rfind('\n');
     if (cutAt == std::string_view::npos) {
@@ -423,19 +586,20 @@ bool parseViewName(std::string_view name, std::filesystem::path& path, std::set<
     path = std::string(name.substr(0, cutAt));
     std::string_view list = name.substr(cutAt + 1);
     while (!list.empty()) {
-        const std::size_t colon = list.find(':');
         const std::size_t comma = list.find(',');
-        if (colon == std::string_view::npos || comma == std::string_view::npos || comma < colon) {
-            return false;
-        }
+        const std::string_view entry = list.substr(0, comma);
+        const std::size_t colon = entry.find(':');
+        const std::size_t second = colon == std::string_view::npos
+                                       ? std::string_view::npos
+                                       : entry.find(':', colon + 1);
         int bank = 0, program = 0;
-        const auto b = std::from_chars(list.data(), list.data() + colon, bank);
-        const auto p = std::from_chars(list.data() + colon + 1, list.data() + comma, program);
-        if (b.ec != std::errc{} || p.ec != std::errc{} || b.ptr != list.data() + colon ||
-            p.ptr != list.data() + comma) {
+        if (comma == std::string_view::npos || second == std::string_view::npos ||
+            !parseNumber(entry.substr(0, colon), bank) ||
+            !parseNumber(entry.substr(colon + 1, second - colon - 1), program) ||
+            !parseNotes(entry.substr(second + 1), keep[{bank, program}])) {
+            keep.clear();
             return false;
         }
-        keep.insert({bank, program});
         list.remove_prefix(comma + 1);
     }
     return true;

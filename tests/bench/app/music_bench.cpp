@@ -1,8 +1,10 @@
 // The end of a match on the real sound devices: how long the deciding round takes from the
 // click on the fire button to the radar showing the opponent's fleet, next to an ordinary
 // round of the same match, and the peak memory of the whole match with its music playing.
-// Each run is a process of its own (the helper app_winning_match); they need a sound
-// server, as the tests on the real sound path do, and are skipped without one.
+// One set of matches gives all three figures, each the median of the runs. Each run is a
+// process of its own (the helper app_winning_match) and takes about half a minute, most of
+// it waiting for the click sounds to end; the runs need a sound server, as the tests on the
+// real sound path do, and are skipped without one.
 
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
@@ -47,12 +49,12 @@ double median(std::vector<double> v) {
     return v.empty() ? 0 : v[v.size() / 2];
 }
 
-void BM_FireToRadarDecidingAndOrdinaryRound(benchmark::State& state) {
+void BM_WinningMatchWithMusicRoundsAndPeakMemory(benchmark::State& state) {
     if (!serverRunning()) {
         state.SkipWithError("no sound server");
         return;
     }
-    std::vector<double> ordinary, deciding;
+    std::vector<double> ordinary, deciding, peaks;
     for (auto _ : state) {
         MatchFigures f;
         if (!playOnce(f)) {
@@ -61,32 +63,14 @@ void BM_FireToRadarDecidingAndOrdinaryRound(benchmark::State& state) {
         }
         ordinary.push_back(f.ordinaryMs);
         deciding.push_back(f.decidingMs);
+        peaks.push_back(f.peakKb / 1024.0);
     }
     state.counters["ordinary_ms"] = median(ordinary);
     state.counters["deciding_ms"] = median(deciding);  // target at most 10
+    state.counters["peak_MB"] = median(peaks);          // target at most 45
 }
-BENCHMARK(BM_FireToRadarDecidingAndOrdinaryRound)
-    ->Unit(benchmark::kSecond)
-    ->UseRealTime()
-    ->Iterations(5);
-
-void BM_WholeComputerMatchWithMusicPeakMemory(benchmark::State& state) {
-    if (!serverRunning()) {
-        state.SkipWithError("no sound server");
-        return;
-    }
-    std::vector<double> peaks;
-    for (auto _ : state) {
-        MatchFigures f;
-        if (!playOnce(f)) {
-            state.SkipWithError("the match did not play through");
-            return;
-        }
-        peaks.push_back(f.peakKb / 1024.0);
-    }
-    state.counters["peak_MB"] = median(peaks);  // target at most 45
-}
-BENCHMARK(BM_WholeComputerMatchWithMusicPeakMemory)
+// Three runs, the fewest that give a median.
+BENCHMARK(BM_WinningMatchWithMusicRoundsAndPeakMemory)
     ->Unit(benchmark::kSecond)
     ->UseRealTime()
     ->Iterations(3);

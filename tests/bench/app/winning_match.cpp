@@ -1,8 +1,8 @@
-// Started by the deciding-round and music-memory benchmarks: one whole match against the
-// computer in test mode, headless, on the desktop's real sound devices (a sound server must
-// run), won in two rounds by firing at the computer's ships. Round 1 sinks its Battleship
-// and Cruiser, round 2 its Destroyer and decides the match; the won-match tune then plays
-// while the result notice stays open for a few seconds.
+// Started by the music benchmark: one whole match against the computer in test mode,
+// headless, on the desktop's real sound devices (a sound server must run), won in two
+// rounds by firing at the computer's ships. Round 1 sinks its Battleship and Cruiser, round 2
+// its Destroyer and decides the match; the won-match tune then plays while the result notice
+// stays open for a few seconds.
 // Exits with 0 only when the match ran that way, after writing to the file named by its
 // argument: the milliseconds from the click on the fire button to the resolved round 1
 // (the button back), the same for round 2 (the radar showing the opponent's fleet, with the
