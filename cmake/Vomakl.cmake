@@ -29,7 +29,11 @@ set(VOMAKL_FORBID_SYSTEM
     "#[ \t]*include[ \t]*[<\"](Q[A-Za-z]|qt|fluidsynth|X11/|gtk|windows\\.h|sys/|unistd\\.h|fcntl\\.h|pthread\\.h|dlfcn\\.h|iconv\\.h|poll\\.h|signal\\.h)")
 
 # The dependency table: for each library, the folders its files may include.
-set(VOMAKL_LAYER_TABLE ${PROJECT_SOURCE_DIR}/cmake/layers.txt)
+set(VOMAKL_CMAKE_DIR ${CMAKE_CURRENT_LIST_DIR})
+if(NOT VOMAKL_LAYER_TABLE)
+    set(VOMAKL_LAYER_TABLE ${PROJECT_SOURCE_DIR}/cmake/layers.txt)
+endif()
+set(VOMAKL_LAYER_OWNERS ${CMAKE_BINARY_DIR}/layer_owners.cmake)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${VOMAKL_LAYER_TABLE})
 file(STRINGS ${VOMAKL_LAYER_TABLE} layer_rows REGEX "^[A-Za-z0-9_]+:")
 foreach(row IN LISTS layer_rows)
@@ -41,9 +45,13 @@ foreach(row IN LISTS layer_rows)
     set(VOMAKL_LAYER_HAS_${layer_lib} ON)
 endforeach()
 
-# Runs the include checks on a library's sources and the headers beside them before it
-# compiles: no header matched by forbid (when given), and no folder its row of the
-# dependency table leaves out.
+# Runs the include checks on a library's files before it compiles: no header matched by
+# forbid (when given), and no folder its row of the dependency table leaves out. The files
+# checked are the library's sources, the header beside each source, and every header of the
+# project they include, followed from file to file. A header belongs to the library that
+# lists it (or the source beside it), else to the library whose folder holds it, the
+# nearest folder upward that holds a library; where several libraries share that folder,
+# to the one whose files include it. A header that no library owns fails the build.
 function(vomakl_check_includes name forbid)
     if(NOT VOMAKL_LAYER_HAS_${name})
         message(FATAL_ERROR "Library ${name} has no row in ${VOMAKL_LAYER_TABLE}")
@@ -52,7 +60,6 @@ function(vomakl_check_includes name forbid)
     foreach(src IN LISTS ARGN)
         get_filename_component(abs ${src} ABSOLUTE)
         list(APPEND files ${abs})
-        # The header of a source file is checked with it, also when only the source is listed.
         get_filename_component(ext ${abs} LAST_EXT)
         if(ext STREQUAL ".cpp")
             string(REGEX REPLACE "\\.cpp$" ".h" header ${abs})
@@ -63,16 +70,43 @@ function(vomakl_check_includes name forbid)
     endforeach()
     list(REMOVE_DUPLICATES files)
     file(RELATIVE_PATH own ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+    set_property(GLOBAL APPEND PROPERTY VOMAKL_LAYER_LIBRARIES ${name})
+    set_property(GLOBAL PROPERTY VOMAKL_LAYER_OWN_${name} "${own}")
+    set_property(GLOBAL PROPERTY VOMAKL_LAYER_FORBID_${name} "${forbid}")
+    set_property(GLOBAL PROPERTY VOMAKL_LAYER_FILES_${name} "${files}")
+    # Who owns an unlisted header is only known once every library is declared.
+    get_property(deferred GLOBAL PROPERTY VOMAKL_LAYER_DEFERRED)
+    if(NOT deferred)
+        set_property(GLOBAL PROPERTY VOMAKL_LAYER_DEFERRED ON)
+        cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL vomakl_write_layer_owners)
+    endif()
     set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${name}.layering)
-    string(REPLACE ";" "|" files_arg "${files}")
     add_custom_command(OUTPUT ${stamp}
-        COMMAND ${CMAKE_COMMAND} "-DFILES=${files_arg}" "-DFORBID=${forbid}"
-                "-DLIBRARY=${name}" "-DOWN=${own}" "-DALLOWED=${VOMAKL_LAYER_ROW_${name}}"
-                "-DTABLE=${VOMAKL_LAYER_TABLE}"
-                "-DSTAMP=${stamp}" -P ${PROJECT_SOURCE_DIR}/cmake/CheckIncludes.cmake
-        DEPENDS ${files} ${PROJECT_SOURCE_DIR}/cmake/CheckIncludes.cmake ${VOMAKL_LAYER_TABLE}
+        COMMAND ${CMAKE_COMMAND} "-DOWNERS=${VOMAKL_LAYER_OWNERS}" "-DLIBRARY=${name}"
+                "-DSTAMP=${stamp}" "-DDEPFILE=${stamp}.d" -P ${VOMAKL_CMAKE_DIR}/CheckIncludes.cmake
+        DEPENDS ${files} ${VOMAKL_CMAKE_DIR}/CheckIncludes.cmake ${VOMAKL_LAYER_TABLE}
+                ${VOMAKL_LAYER_OWNERS}
+        DEPFILE ${stamp}.d
         COMMENT "Checking the includes of ${name}" VERBATIM)
     add_custom_target(${name}_layering DEPENDS ${stamp})
+endfunction()
+
+# Writes every checked library's folder, row, forbidden pattern and files for the checks
+# to read at build time; rewritten only when it changes.
+function(vomakl_write_layer_owners)
+    get_property(libraries GLOBAL PROPERTY VOMAKL_LAYER_LIBRARIES)
+    set(text "set(ROOT [==[${PROJECT_SOURCE_DIR}]==])\nset(TABLE [==[${VOMAKL_LAYER_TABLE}]==])\n")
+    string(APPEND text "set(LIBRARIES [==[${libraries}]==])\n")
+    foreach(lib IN LISTS libraries)
+        foreach(key OWN FORBID FILES)
+            get_property(value GLOBAL PROPERTY VOMAKL_LAYER_${key}_${lib})
+            string(APPEND text "set(${key}_${lib} [==[${value}]==])\n")
+        endforeach()
+        string(REPLACE "|" ";" row "${VOMAKL_LAYER_ROW_${lib}}")
+        string(APPEND text "set(ALLOWED_${lib} [==[${row}]==])\n")
+    endforeach()
+    file(WRITE ${VOMAKL_LAYER_OWNERS}.new "${text}")
+    configure_file(${VOMAKL_LAYER_OWNERS}.new ${VOMAKL_LAYER_OWNERS} COPYONLY)
 endfunction()
 
 # vomakl_plain_library(NAME <target> [PLATFORM] SOURCES ... [LINK ...])
