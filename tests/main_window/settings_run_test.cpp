@@ -27,7 +27,7 @@ using namespace vomakl::literals;
 
 TEST(RuleChange, EndsTheRunAndTheNextStartPlaysTheNewRules) {
     Folder folder;
-    ui::UiTestDriver d(application());
+    ui::UiTestDriver d(application(), ui::TestClock::Virtual);
     Answers answers(d);
     std::vector<ui::MessageBoxInfo> boxes;
     answerBoxes(d, boxes);
@@ -102,7 +102,7 @@ TEST(RuleChange, EndsTheRunAndTheNextStartPlaysTheNewRules) {
 TEST(RuleChange, CancelKeepsTheRunAndTheFile) {
     Folder folder;
     folder.write("S_USER.INF", "[COMMON]\r\nKAISEN=20\r\n");
-    ui::UiTestDriver d(application());
+    ui::UiTestDriver d(application(), ui::TestClock::Virtual);
     Answers answers(d);
     std::vector<ui::MessageBoxInfo> boxes;
     answerBoxes(d, boxes);
@@ -140,7 +140,7 @@ CellCount countIn(ui::UiTestDriver& d, Player& p, BoardSide side, int col, int r
 TEST(ColourChange, MidMatchTheWholeWindowIsRedrawnInTheNewColours) {
     Folder folder;
     folder.write("S_USER.INF", "[COMMON]\r\nNKAN=1,1,1\r\nKAISEN=6\r\n[Taro]\r\nSPEED=10\r\n");
-    ui::UiTestDriver d(application());
+    ui::UiTestDriver d(application(), ui::TestClock::Virtual);
     Answers answers(d);
     std::vector<ui::MessageBoxInfo> boxes;
     answerBoxes(d, boxes);
@@ -210,7 +210,7 @@ TEST(ColourChange, MidMatchTheWholeWindowIsRedrawnInTheNewColours) {
 
 TEST(SpeedChange, TheNewSpeedActsOnTheNextGlideAtOnce) {
     Folder folder;
-    ui::UiTestDriver d(application());
+    ui::UiTestDriver d(application(), ui::TestClock::Virtual);
     Answers answers(d);
     Player p(folder, "/EJ /N:Taro", "lock");
     ASSERT_TRUE(p.started());
@@ -242,7 +242,7 @@ namespace {
 // empty name, as the sound switch does; the game set-up then reads the player's own section.
 TEST(SettingsDuringTheOpening, TheDialogsWorkAndStoreUnderTheEmptyName) {
     Folder folder;
-    ui::UiTestDriver d(application());
+    ui::UiTestDriver d(application(), ui::TestClock::Virtual);
     Answers answers(d);
     Player p(folder, "/EJ /N:Taro", "lock");
     ASSERT_TRUE(p.started());
@@ -274,7 +274,7 @@ namespace {
 TEST(ColourChange, TheMatchMayEndUnderTheOpenDialog) {
     Folder folder;
     folder.write("S_USER.INF", "[COMMON]\r\nNKAN=1,0,0\r\nAKAN=1,0,0\r\nKAISEN=1\r\n");
-    ui::UiTestDriver d(application());
+    ui::UiTestDriver d(application(), ui::TestClock::Virtual);
     Answers answers(d);
     const auto join = [&](Player& p) {
         ASSERT_TRUE(p.started());
