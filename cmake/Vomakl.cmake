@@ -151,6 +151,13 @@ function(vomakl_links_screen out)
     set(${out} ${result} PARENT_SCOPE)
 endfunction()
 
+# A test or benchmark program's own files, compiled as the VOMAKL_TEST_LINE_TABLES option says.
+function(vomakl_test_debug_info target)
+    if(VOMAKL_TEST_LINE_TABLES)
+        target_compile_options(${target} PRIVATE $<$<CONFIG:Debug,RelWithDebInfo>:-g1>)
+    endif()
+endfunction()
+
 # The headless driver for a test or benchmark program that links a screen library.
 function(vomakl_link_test_support target)
     vomakl_links_screen(screen ${ARGN})
@@ -169,6 +176,7 @@ function(vomakl_test)
     target_link_libraries(${ARG_NAME} PRIVATE vomakl_options ${ARG_LINK} GTest::gtest
                           GTest::gtest_main)
     vomakl_link_test_support(${ARG_NAME} ${ARG_LINK})
+    vomakl_test_debug_info(${ARG_NAME})
     if(NOT ARG_TIMEOUT)
         set(ARG_TIMEOUT 300)
     endif()
@@ -203,6 +211,7 @@ function(vomakl_bench)
     target_link_libraries(${ARG_NAME} PRIVATE vomakl_options ${ARG_LINK} benchmark::benchmark
                           benchmark::benchmark_main)
     vomakl_link_test_support(${ARG_NAME} ${ARG_LINK})
+    vomakl_test_debug_info(${ARG_NAME})
     # Run briefly with the suite so that every figure is reported; nothing is asserted.
     add_test(NAME bench.${ARG_NAME} COMMAND ${ARG_NAME} --benchmark_min_time=0.05)
     set_tests_properties(bench.${ARG_NAME} PROPERTIES LABELS bench TIMEOUT 600 RUN_SERIAL TRUE)
