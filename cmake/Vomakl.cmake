@@ -166,12 +166,15 @@ function(vomakl_link_test_support target)
     endif()
 endfunction()
 
-# vomakl_test(NAME <target> SOURCES ... LINK ... [LABELS ...] [ENV VAR=value ...] [TIMEOUT s])
+# vomakl_test(NAME <target> SOURCES ... LINK ... [LABELS ...] [ENV VAR=value ...] [TIMEOUT s]
+#             [COST c])
 # Labels say what a test needs: unit (nothing), screen (the toolkit, headless), process (starts
 # programs), audio (a sound server), desktop (an X server), bench, fuzz. Without LABELS a test
-# that links a screen library or asks for a platform is "screen", any other "unit".
+# that links a screen library or asks for a platform is "screen", any other "unit". CTest
+# starts the tests of a higher COST first: give it to programs of long tests, so that they do
+# not end up last, alone on an otherwise idle machine.
 function(vomakl_test)
-    cmake_parse_arguments(ARG "" "NAME;TIMEOUT" "SOURCES;LINK;LABELS;ENV" ${ARGN})
+    cmake_parse_arguments(ARG "" "NAME;TIMEOUT;COST" "SOURCES;LINK;LABELS;ENV" ${ARGN})
     add_executable(${ARG_NAME} ${ARG_SOURCES})
     target_link_libraries(${ARG_NAME} PRIVATE vomakl_options ${ARG_LINK} GTest::gtest
                           GTest::gtest_main)
@@ -188,7 +191,11 @@ function(vomakl_test)
             set(ARG_LABELS unit)
         endif()
     endif()
-    gtest_discover_tests(${ARG_NAME} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT ${ARG_TIMEOUT})
+    if(NOT ARG_COST)
+        set(ARG_COST 0)
+    endif()
+    gtest_discover_tests(${ARG_NAME} DISCOVERY_TIMEOUT 60
+                         PROPERTIES TIMEOUT ${ARG_TIMEOUT} COST ${ARG_COST})
     # The labels and the environment are lists: the discovery's PROPERTIES would split them
     # and keep only their first entry. A script read by CTest after the discovered tests sets
     # them whole.
@@ -239,5 +246,6 @@ function(vomakl_fuzz)
         endif()
     endif()
     add_test(NAME fuzz.${ARG_NAME} COMMAND ${ARG_NAME} ${run_args})
-    set_tests_properties(fuzz.${ARG_NAME} PROPERTIES LABELS fuzz TIMEOUT 240)
+    # Started first, as each keeps a core busy for a while.
+    set_tests_properties(fuzz.${ARG_NAME} PROPERTIES LABELS fuzz TIMEOUT 240 COST 20)
 endfunction()
