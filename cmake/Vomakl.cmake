@@ -30,6 +30,7 @@ set(VOMAKL_FORBID_SYSTEM
 
 # The dependency table: for each library, the folders its files may include.
 set(VOMAKL_CMAKE_DIR ${CMAKE_CURRENT_LIST_DIR})
+include(${VOMAKL_CMAKE_DIR}/LayerFolders.cmake)
 if(NOT VOMAKL_LAYER_TABLE)
     set(VOMAKL_LAYER_TABLE ${PROJECT_SOURCE_DIR}/cmake/layers.txt)
 endif()
@@ -84,7 +85,8 @@ function(vomakl_check_includes name forbid)
     add_custom_command(OUTPUT ${stamp}
         COMMAND ${CMAKE_COMMAND} "-DOWNERS=${VOMAKL_LAYER_OWNERS}" "-DLIBRARY=${name}"
                 "-DSTAMP=${stamp}" "-DDEPFILE=${stamp}.d" -P ${VOMAKL_CMAKE_DIR}/CheckIncludes.cmake
-        DEPENDS ${files} ${VOMAKL_CMAKE_DIR}/CheckIncludes.cmake ${VOMAKL_LAYER_TABLE}
+        DEPENDS ${files} ${VOMAKL_CMAKE_DIR}/CheckIncludes.cmake
+                ${VOMAKL_CMAKE_DIR}/LayerFolders.cmake ${VOMAKL_LAYER_TABLE}
                 ${VOMAKL_LAYER_OWNERS}
         DEPFILE ${stamp}.d
         COMMENT "Checking the includes of ${name}" VERBATIM)
@@ -97,9 +99,12 @@ endfunction()
 function(vomakl_claim_other_sources)
     get_property(libraries GLOBAL PROPERTY VOMAKL_LAYER_LIBRARIES)
     set(listed "")
+    set(owns "")
     foreach(lib IN LISTS libraries)
         get_property(files GLOBAL PROPERTY VOMAKL_LAYER_FILES_${lib})
         list(APPEND listed ${files})
+        get_property(own GLOBAL PROPERTY VOMAKL_LAYER_OWN_${lib})
+        list(APPEND owns "${lib}:${own}")
     endforeach()
     set(unowned "")
     set(dirs ${PROJECT_SOURCE_DIR})
@@ -122,20 +127,7 @@ function(vomakl_claim_other_sources)
                     continue()
                 endif()
                 file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${abs})
-                get_filename_component(folder "${rel}" DIRECTORY)
-                set(here "")
-                while(NOT rel MATCHES "^\\.\\./")
-                    foreach(lib IN LISTS libraries)
-                        get_property(own GLOBAL PROPERTY VOMAKL_LAYER_OWN_${lib})
-                        if(own STREQUAL folder)
-                            list(APPEND here ${lib})
-                        endif()
-                    endforeach()
-                    if(here OR folder STREQUAL "")
-                        break()
-                    endif()
-                    get_filename_component(folder "${folder}" DIRECTORY)
-                endwhile()
+                vomakl_libraries_near("${rel}" "${owns}" here)
                 list(LENGTH here count)
                 set(owner "")
                 if(count EQUAL 1)
