@@ -29,17 +29,18 @@ if command -v pulseaudio >/dev/null; then
 fi
 
 echo "== build (warnings as errors)"
-cmake -S . -B build/ci -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVOMAKL_WERROR=ON
+cmake -S . -B build/ci -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVOMAKL_WERROR=ON \
+    -DVOMAKL_TEST_LINE_TABLES=ON
 cmake --build build/ci -j"$jobs"
 ctest --test-dir build/ci --output-on-failure -j"$jobs" -LE bench
-ctest --test-dir build/ci --output-on-failure -L bench
 
-# The sanitizer and the fuzz trees build side by side: each build's slow tail (the links)
-# leaves cores idle that the other one fills. Their tests run one stage after the other, as
-# the timed sound tests want the machine to themselves.
-echo "== build (sanitizers) and build (libFuzzer), side by side"
+# The benchmarks only have to run and report here (figures for notes are taken on a quiet
+# machine), so the sanitizer and the fuzz trees build beside them instead of after them. The
+# two builds also fill each other's slow tail (the links). The tests of each tree run one
+# stage after the other, as the timed sound tests want the machine to themselves.
+echo "== benchmarks, beside build (sanitizers) and build (libFuzzer)"
 cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVOMAKL_SANITIZE=ON \
-    -DVOMAKL_BENCH=OFF
+    -DVOMAKL_BENCH=OFF -DVOMAKL_TEST_LINE_TABLES=ON
 CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DVOMAKL_SANITIZE=ON -DVOMAKL_FUZZ=ON -DVOMAKL_GUI=OFF -DVOMAKL_TESTS=OFF -DVOMAKL_BENCH=OFF
 cmake --build build/asan -j"$jobs" > build/asan-build.log 2>&1 &
@@ -47,9 +48,11 @@ asan_build=$!
 cmake --build build/fuzz -j"$jobs" > build/fuzz-build.log 2>&1 &
 fuzz_build=$!
 status=0
+ctest --test-dir build/ci --output-on-failure -L bench || status=1
 wait "$asan_build" || { cat build/asan-build.log; status=1; }
 wait "$fuzz_build" || { cat build/fuzz-build.log; status=1; }
 [ "$status" -eq 0 ] || exit 1
+echo "== builds (sanitizers) and (libFuzzer) done"
 
 echo "== tests (sanitizers)"
 ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \

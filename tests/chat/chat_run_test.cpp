@@ -60,7 +60,7 @@ TEST(Chat, TwoInstancesChatThroughTheirMessageWindows) {
     folder.write("S_USER.INF", kRules + "[Aoi]\r\nSOUND=1\r\nMES00=" + "よろしく"_sj +
                                    "\r\nMES02=ring.wav\r\n[Ben]\r\nSOUND=1\r\nMES05=" + thirty +
                                    "\r\n");
-    ui::UiTestDriver d(application());
+    ui::UiTestDriver d(application(), ui::TestClock::Virtual);
     Answers answers(d);
     // The second player starts once the first has joined, so that the two entry dialogs
     // never stand one inside the other's loop.
@@ -119,7 +119,7 @@ TEST(Chat, TwoInstancesChatThroughTheirMessageWindows) {
 
 TEST(Chat, AgainstTheComputerTheMessageWindowStaysGreyed) {
     Folder folder;
-    ui::UiTestDriver d(application());
+    ui::UiTestDriver d(application(), ui::TestClock::Virtual);
     Answers answers(d);
     Player p(folder, "/N:Taro", "lock");
     ASSERT_TRUE(p.started());

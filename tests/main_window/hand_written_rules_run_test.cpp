@@ -39,7 +39,7 @@ void joinWithOneShip(Player& p, ui::UiTestDriver& d, Answers& answers) {
 TEST(TwentyRounds, TwoWindowsPlayAllTwentyAndAgree) {
     Folder folder;
     folder.write("S_USER.INF", kTwentyRounds);
-    ui::UiTestDriver d(application());
+    ui::UiTestDriver d(application(), ui::TestClock::Virtual);
     Answers answers(d);
     Player a(folder, "/N:Aoi", "lock-a");
     ASSERT_TRUE(a.started());
@@ -121,7 +121,7 @@ TEST(BadInput, HandWrittenValuesGiveAPlayableGameAndDialogsThatHoldThem) {
     folder.write("S_USER.INF",
                  "[COMMON]\r\nNKAN=,,\r\nMASUME=-5\r\nKAISEN=abc\r\n"
                  "[Taro]\r\nBANIRO=300,-5,abc,x,,999\r\nSPEED=999999999999\r\n");
-    ui::UiTestDriver d(application());
+    ui::UiTestDriver d(application(), ui::TestClock::Virtual);
     Answers answers(d);
     std::vector<ui::MessageBoxInfo> boxes;
     answerBoxes(d, boxes);

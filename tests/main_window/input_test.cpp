@@ -48,7 +48,7 @@ const Folder& withSettings(const Folder& folder) {
 
 struct Placing {
     Folder folder;
-    ui::UiTestDriver d{application()};
+    ui::UiTestDriver d{application(), ui::TestClock::Virtual};
     Answers answers{d};
     Player p{withSettings(folder), "/EJ /N:Taro", "lock"};
     WaitingSound sound;
@@ -174,7 +174,7 @@ TEST(DoubleClickOnTheFireButton, FiresOneRoundAgainstTheComputer) {
 TEST(DoubleClickOnTheFireButton, FiresOneRoundOverASharedFolder) {
     Folder folder;
     folder.write("S_USER.INF", kRules);
-    ui::UiTestDriver d(application());
+    ui::UiTestDriver d(application(), ui::TestClock::Virtual);
     Answers answers(d);
     // The second player starts once the first has joined, so that the two entry dialogs
     // never stand one inside the other's loop.

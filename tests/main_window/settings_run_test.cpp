@@ -27,7 +27,7 @@ using namespace vomakl::literals;
 
 TEST(RuleChange, EndsTheRunAndTheNextStartPlaysTheNewRules) {
     Folder folder;
-    ui::UiTestDriver d(application());
+    ui::UiTestDriver d(application(), ui::TestClock::Virtual);
     Answers answers(d);
     std::vector<ui::MessageBoxInfo> boxes;
     answerBoxes(d, boxes);
@@ -101,7 +101,7 @@ TEST(RuleChange, EndsTheRunAndTheNextStartPlaysTheNewRules) {
 TEST(RuleChange, CancelKeepsTheRunAndTheFile) {
     Folder folder;
     folder.write("S_USER.INF", "[COMMON]\r\nKAISEN=20\r\n");
-    ui::UiTestDriver d(application());
+    ui::UiTestDriver d(application(), ui::TestClock::Virtual);
     Answers answers(d);
     std::vector<ui::MessageBoxInfo> boxes;
     answerBoxes(d, boxes);
@@ -139,7 +139,7 @@ CellCount countIn(ui::UiTestDriver& d, Player& p, BoardSide side, int col, int r
 TEST(ColourChange, MidMatchTheWholeWindowIsRedrawnInTheNewColours) {
     Folder folder;
     folder.write("S_USER.INF", "[COMMON]\r\nNKAN=1,1,1\r\nKAISEN=6\r\n[Taro]\r\nSPEED=10\r\n");
-    ui::UiTestDriver d(application());
+    ui::UiTestDriver d(application(), ui::TestClock::Virtual);
     Answers answers(d);
     std::vector<ui::MessageBoxInfo> boxes;
     answerBoxes(d, boxes);
@@ -209,7 +209,7 @@ TEST(ColourChange, MidMatchTheWholeWindowIsRedrawnInTheNewColours) {
 
 TEST(SpeedChange, TheNewSpeedActsOnTheNextGlideAtOnce) {
     Folder folder;
-    ui::UiTestDriver d(application());
+    ui::UiTestDriver d(application(), ui::TestClock::Virtual);
     Answers answers(d);
     Player p(folder, "/EJ /N:Taro", "lock");
     ASSERT_TRUE(p.started());
@@ -241,7 +241,7 @@ namespace {
 // empty name, as the sound switch does; the game set-up then reads the player's own section.
 TEST(SettingsDuringTheOpening, TheDialogsWorkAndStoreUnderTheEmptyName) {
     Folder folder;
-    ui::UiTestDriver d(application());
+    ui::UiTestDriver d(application(), ui::TestClock::Virtual);
     Answers answers(d);
     Player p(folder, "/EJ /N:Taro", "lock");
     ASSERT_TRUE(p.started());
@@ -273,7 +273,7 @@ namespace {
 TEST(ColourChange, TheMatchMayEndUnderTheOpenDialog) {
     Folder folder;
     folder.write("S_USER.INF", "[COMMON]\r\nNKAN=1,0,0\r\nAKAN=1,0,0\r\nKAISEN=1\r\n");
-    ui::UiTestDriver d(application());
+    ui::UiTestDriver d(application(), ui::TestClock::Virtual);
     Answers answers(d);
     const auto join = [&](Player& p) {
         ASSERT_TRUE(p.started());

@@ -1,0 +1,23 @@
+# Sets <out> to the libraries of the nearest folder on the way up from <file> (a path from
+# the project's root) that holds any; empty when none does. <owns> holds one
+# "library:folder" entry for each library.
+function(vomakl_libraries_near file owns out)
+    get_filename_component(dir "${file}" DIRECTORY)
+    while(TRUE)
+        set(here "")
+        foreach(entry IN LISTS owns)
+            string(FIND "${entry}" ":" colon)
+            string(SUBSTRING "${entry}" 0 ${colon} lib)
+            math(EXPR start "${colon} + 1")
+            string(SUBSTRING "${entry}" ${start} -1 folder)
+            if(folder STREQUAL dir)
+                list(APPEND here ${lib})
+            endif()
+        endforeach()
+        if(here OR dir STREQUAL "")
+            break()
+        endif()
+        get_filename_component(dir "${dir}" DIRECTORY)
+    endwhile()
+    set(${out} "${here}" PARENT_SCOPE)
+endfunction()

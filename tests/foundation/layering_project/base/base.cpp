@@ -1,0 +1,2 @@
+#include "base/base.h"
+int base() { return 1; }

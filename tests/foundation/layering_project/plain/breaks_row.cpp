@@ -1,0 +1,2 @@
+#include "plain/reaches_up.h"
+int breaksRow() { return reachesUp(); }

@@ -1,0 +1,2 @@
+#include "plain/helper.h"
+int keepsRow() { return helper(); }

@@ -1,0 +1,2 @@
+#include "loose/orphan.h"
+int namesOrphan() { return orphan(); }

@@ -1,0 +1,2 @@
+#include "plain/system_helper.h"
+int reachesSystem() { return 0; }

@@ -1,0 +1,3 @@
+#pragma once
+// Not listed in the library's sources, and including the operating system.
+#include <unistd.h>
