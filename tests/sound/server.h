@@ -70,10 +70,10 @@ inline std::string readAll(const std::filesystem::path& p) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// The number of streams the server plays right now.
-inline int serverStreams(const std::filesystem::path& scratch) {
-    const auto list = scratch / "sink-inputs.txt";
-    const std::string cmd = "pactl list short sink-inputs > '" + list.string() + "' 2>/dev/null";
+// The number of lines `pactl list short KIND` prints (-1 when it fails).
+inline int serverListLines(const std::filesystem::path& scratch, const std::string& kind) {
+    const auto list = scratch / (kind + ".txt");
+    const std::string cmd = "pactl list short " + kind + " > '" + list.string() + "' 2>/dev/null";
     if (std::system(cmd.c_str()) != 0) {
         return -1;
     }
@@ -83,6 +83,16 @@ inline int serverStreams(const std::filesystem::path& scratch) {
         lines += c == '\n';
     }
     return lines;
+}
+
+// The number of streams the server plays right now.
+inline int serverStreams(const std::filesystem::path& scratch) {
+    return serverListLines(scratch, "sink-inputs");
+}
+
+// The number of recording streams connected to the server.
+inline int recorders(const std::filesystem::path& scratch) {
+    return serverListLines(scratch, "source-outputs");
 }
 
 // Records the default sink's monitor for a fixed time with parec, in the background; the
@@ -96,8 +106,14 @@ class MonitorRecording {
                                 "--rate=44100 --channels=2 > '" +
                                 raw_.string() + "' 2>/dev/null; touch '" + done_.string() + "') &";
         started_ = std::system(cmd.c_str()) == 0;
-        // Give the recorder time to connect before anything plays.
-        std::this_thread::sleep_for(std::chrono::milliseconds(700));
+        // Nothing may play before the recorder listens: on a busy machine it can take
+        // seconds to connect, so wait for its stream to show on the server.
+        const auto start = std::chrono::steady_clock::now();
+        while (started_ && recorders(folder) < 1 &&
+               std::chrono::steady_clock::now() - start < std::chrono::seconds(seconds)) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
 
     // Waits for the recorder to end; then the peak and RMS of what it heard.

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 
 namespace vomakl::testing_fakes {
@@ -19,9 +20,11 @@ class TempFolder {
                 c = '_';
             }
         }
-        path_ = std::filesystem::temp_directory_path() / name;
-        std::filesystem::remove_all(path_);
-        std::filesystem::create_directories(path_);
+        // A suffix of its own, so that two runs of the suite on one machine never share it.
+        std::random_device rd;
+        do {
+            path_ = std::filesystem::temp_directory_path() / (name + "-" + std::to_string(rd()));
+        } while (!std::filesystem::create_directory(path_));
     }
     ~TempFolder() {
         std::error_code ec;
