@@ -7,7 +7,6 @@
 #include <QPalette>
 #include <QScreen>
 #include <QStyle>
-#include <QStyleFactory>
 #include <QTextBrowser>
 #include <QUrl>
 
@@ -16,6 +15,7 @@
 #include "platform/files/safe_open.h"
 #include "platform/ui/impl/app_state.h"
 #include "platform/ui/impl/fonts.h"
+#include "platform/ui/impl/game_style.h"
 #include "platform/ui/impl/window_host.h"
 
 namespace vomakl::ui {
@@ -36,7 +36,7 @@ bool Quitter::event(QEvent* e) {
 AppState::AppState(int& argc, char** argv) : qt(std::make_unique<QApplication>(argc, argv)) {
     QApplication::setQuitOnLastWindowClosed(false);
     // One look on every desktop: Fusion in the grey of the game's dialogs.
-    if (QStyle* s = QStyleFactory::create(QStringLiteral("Fusion"))) {
+    if (QStyle* s = makeGameStyle()) {
         QApplication::setStyle(s);
     }
     QPalette p = QApplication::style()->standardPalette();

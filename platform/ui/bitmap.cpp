@@ -1,6 +1,10 @@
+#include <QBuffer>
 #include <QDir>
 #include <QImage>
+#include <QImageReader>
+#include <QResource>
 
+#include "platform/ui/bmp.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/impl/fonts.h"
 #include "platform/ui/impl/pictures.h"
@@ -10,23 +14,118 @@ namespace vomakl::ui {
 
 namespace detail {
 
-QImage loadPicture(std::string_view name) {
+namespace {
+
+std::span<const std::uint8_t> bytesOf(const QByteArray& data) {
+    return {reinterpret_cast<const std::uint8_t*>(data.constData()),
+            static_cast<std::size_t>(data.size())};
+}
+
+QImage toImage(const IndexedPicture& p) {
+    // The formats the toolkit's own reader gives these pictures.
+    const bool mono = p.bitsPerPixel == 1;
+    QImage image(p.width, p.height, mono ? QImage::Format_Mono : QImage::Format_Indexed8);
+    QList<QRgb> table;
+    for (const std::uint32_t c : p.palette) {
+        table.push_back(0xFF000000u | c);
+    }
+    image.setColorTable(table);
+    for (int y = 0; y < p.height; ++y) {
+        const std::uint8_t* in = p.indices.data() + static_cast<std::size_t>(y) * p.width;
+        uchar* out = image.scanLine(y);
+        if (mono) {
+            std::fill(out, out + image.bytesPerLine(), uchar{0});
+            for (int x = 0; x < p.width; ++x) {
+                out[x / 8] = static_cast<uchar>(out[x / 8] | in[x] << (7 - x % 8));
+            }
+        } else {
+            std::copy(in, in + p.width, out);
+        }
+    }
+    return image;
+}
+
+Bitmap bitmapOf(const IndexedPicture& p) {
+    const bool mono = p.bitsPerPixel == 1;
+    Bitmap b = mono ? Bitmap::monochrome(p.width, p.height) : Bitmap::colour(p.width, p.height);
+    // Each palette entry turned into the surface's pixel once.
+    std::vector<std::uint32_t> pixels;
+    for (const std::uint32_t c : p.palette) {
+        const std::uint32_t opaque = 0xFF000000u | c;
+        pixels.push_back(mono ? nearestMono(toColour(opaque)) : opaque);
+    }
+    for (int y = 0; y < p.height; ++y) {
+        const std::uint8_t* in = p.indices.data() + static_cast<std::size_t>(y) * p.width;
+        std::uint32_t* out = b.surface()->row(y);
+        for (int x = 0; x < p.width; ++x) {
+            out[x] = pixels[in[x]];
+        }
+    }
+    return b;
+}
+
+QImage readOtherPicture(const QByteArray& data) {
+    // Naming the format keeps the toolkit from asking every image plugin about the data.
+    if (data.startsWith("\x89PNG\r\n\x1a\n")) {
+        QBuffer buffer;
+        buffer.setData(data);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer, "png");
+        reader.setAutoDetectImageFormat(false);
+        return reader.read();
+    }
+    return QImage::fromData(data);
+}
+
+}  // namespace
+
+QByteArray pictureData(std::string_view name) {
     const QString wanted = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
     if (wanted.isEmpty()) {
         return {};
     }
     const QString folder = QStringLiteral(":/vomakl/pictures");
-    QImage image(folder + QLatin1Char('/') + wanted);
-    if (image.isNull()) {
+    QResource resource(folder + QLatin1Char('/') + wanted);
+    if (!resource.isValid()) {
         // Resource names of the game never cared about case.
         for (const QString& entry : QDir(folder).entryList(QDir::Files)) {
             if (entry.compare(wanted, Qt::CaseInsensitive) == 0) {
-                image = QImage(folder + QLatin1Char('/') + entry);
+                resource.setFileName(folder + QLatin1Char('/') + entry);
                 break;
             }
         }
     }
-    return image;
+    return resource.isValid() ? resource.uncompressedData() : QByteArray();
+}
+
+QImage readPicture(const QByteArray& data) {
+    if (const auto bmp = decodeBmp(bytesOf(data))) {
+        return toImage(*bmp);
+    }
+    return readOtherPicture(data);
+}
+
+QImage loadPicture(std::string_view name) {
+    return readPicture(pictureData(name));
+}
+
+Bitmap toBitmap(const QImage& image) {
+    if (image.isNull()) {
+        return {};
+    }
+    const bool mono = image.depth() == 1;
+    Bitmap b = mono ? Bitmap::monochrome(image.width(), image.height())
+                    : Bitmap::colour(image.width(), image.height());
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    const int width = image.width();
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* in = reinterpret_cast<const std::uint32_t*>(rgb.constScanLine(y));
+        std::uint32_t* out = b.surface()->row(y);
+        for (int x = 0; x < width; ++x) {
+            out[x] = mono ? nearestMono(toColour(in[x])) : (in[x] | 0xFF000000u);
+        }
+    }
+    return b;
 }
 
 }  // namespace detail
@@ -46,22 +145,11 @@ Bitmap Bitmap::monochrome(int width, int height) {
 }
 
 Bitmap Bitmap::load(std::string_view name) {
-    const QImage image = detail::loadPicture(name);
-    if (image.isNull()) {
-        return {};
+    const QByteArray data = detail::pictureData(name);
+    if (const auto bmp = decodeBmp(detail::bytesOf(data))) {
+        return detail::bitmapOf(*bmp);
     }
-    const bool mono = image.depth() == 1;
-    Bitmap b =
-        mono ? monochrome(image.width(), image.height()) : colour(image.width(), image.height());
-    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
-    for (int y = 0; y < image.height(); ++y) {
-        const auto* in = reinterpret_cast<const std::uint32_t*>(rgb.constScanLine(y));
-        std::uint32_t* out = b.surface_->row(y);
-        for (int x = 0; x < image.width(); ++x) {
-            out[x] = mono ? detail::nearestMono(detail::toColour(in[x])) : (in[x] | 0xFF000000u);
-        }
-    }
-    return b;
+    return detail::toBitmap(detail::readOtherPicture(data));
 }
 
 bool Bitmap::isNull() const {

@@ -15,10 +15,17 @@ QFont styled(QFont f) {
     return f;
 }
 
+QFont faceAt(const QString& face, int pixelSize) {
+    QFont f(face);
+    f.setPixelSize(pixelSize);
+    return styled(f);
+}
+
 // Asks for the face itself rather than for the list of all faces, which takes long to build
-// and would slow the start of the program.
-bool installed(const QString& face) {
-    return QFontInfo(QFont(face)).family().compare(face, Qt::CaseInsensitive) == 0;
+// and would slow the start of the program. Asked at the size and style it is then used in,
+// so that the toolkit loads the face once for both.
+bool installed(const QString& face, int pixelSize) {
+    return QFontInfo(faceAt(face, pixelSize)).family().compare(face, Qt::CaseInsensitive) == 0;
 }
 
 }  // namespace
@@ -28,7 +35,7 @@ const QString& gameFace() {
     static const QString face = [] {
         for (const char* candidate : {"IPAGothic", "Noto Sans CJK JP", "VL Gothic"}) {
             const QString name = QString::fromLatin1(candidate);
-            if (installed(name)) {
+            if (installed(name, 16)) {
                 return name;
             }
         }
@@ -39,9 +46,12 @@ const QString& gameFace() {
 
 QFont gameFont(int pixelSize) {
     auto make = [](int size) {
-        QFont f = gameFace().isEmpty() ? QGuiApplication::font() : QFont(gameFace());
-        f.setPixelSize(size);
-        return styled(f);
+        if (gameFace().isEmpty()) {
+            QFont f = QGuiApplication::font();
+            f.setPixelSize(size);
+            return styled(f);
+        }
+        return faceAt(gameFace(), size);
     };
     // Every bitmap and window takes the 16 pixel font: build it once.
     static const QFont standard = make(16);
@@ -54,12 +64,10 @@ QFont dialogFont(std::string_view face, int pointSize) {
         return gameFont(16);
     }
     const int pixels = std::max(1, (pointSize * 96 + 36) / 72);
-    if (!installed(name)) {
+    if (!installed(name, pixels)) {
         return gameFont(pixels);
     }
-    QFont f(name);
-    f.setPixelSize(pixels);
-    return styled(f);
+    return faceAt(name, pixels);
 }
 
 }  // namespace vomakl::ui::detail

@@ -148,4 +148,15 @@ GoldenCheck checkGolden(const UiTestDriver& driver, const Window& w, const std::
 // Empty when the face the golden images were drawn in is the one in use, else why not.
 std::string goldenFontProblem();
 
+// For checking the layer's own picture reader against the toolkit's: the names of the
+// embedded pictures, and one of them as the toolkit's image readers decode it (read) and as
+// the layer hands it to the toolkit for icons, pointers and static pictures (handedOver),
+// each made into a bitmap the way Bitmap::load makes one (null when nothing was read).
+std::vector<std::string> embeddedPictureNames();
+struct ToolkitPicture {
+    Bitmap read;
+    Bitmap handedOver;
+};
+ToolkitPicture toolkitPicture(std::string_view name);
+
 }  // namespace vomakl::ui

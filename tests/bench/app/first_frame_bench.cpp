@@ -62,8 +62,7 @@ void BM_StartToFirstFrameGame(benchmark::State& state) {
     std::vector<double> runs;
     const std::string libraries = folder.path + "/libraries.txt";
     for (auto _ : state) {
-        const double ms =
-            vomakl::bench::runMillis({VOMAKL_GAME_FIRST_FRAME, folder.path, libraries});
+        const double ms = vomakl::bench::runMillis({VOMAKL_GAME_FIRST_FRAME, folder.path});
         if (ms < 0) {
             state.SkipWithError("the game did not start");
             return;
@@ -71,6 +70,9 @@ void BM_StartToFirstFrameGame(benchmark::State& state) {
         runs.push_back(ms);
     }
     state.counters["median_ms"] = median(runs);
+    // Counted in a run of its own: reading the process's maps takes milliseconds, which the
+    // bare window does not spend.
+    vomakl::bench::runMillis({VOMAKL_GAME_FIRST_FRAME, folder.path, libraries});
     double mapped = 0;
     std::ifstream(libraries) >> mapped;
     state.counters["libraries_mapped"] = mapped;  // at the first frame

@@ -1,0 +1,100 @@
+#include "platform/ui/bmp.h"
+
+#include <algorithm>
+#include <cstddef>
+
+namespace vomakl::ui {
+
+namespace {
+
+constexpr std::size_t FILE_HEADER = 14;
+constexpr std::size_t INFO_HEADER = 40;  // BITMAPINFOHEADER; the later versions only add to it
+constexpr std::int64_t MAX_SIDE = 32767;
+
+std::uint32_t u32(std::span<const std::uint8_t> f, std::size_t at) {
+    return static_cast<std::uint32_t>(f[at]) | static_cast<std::uint32_t>(f[at + 1]) << 8 |
+           static_cast<std::uint32_t>(f[at + 2]) << 16 |
+           static_cast<std::uint32_t>(f[at + 3]) << 24;
+}
+
+std::uint16_t u16(std::span<const std::uint8_t> f, std::size_t at) {
+    return static_cast<std::uint16_t>(f[at] | f[at + 1] << 8);
+}
+
+std::int32_t s32(std::span<const std::uint8_t> f, std::size_t at) {
+    return static_cast<std::int32_t>(u32(f, at));
+}
+
+}  // namespace
+
+std::optional<IndexedPicture> decodeBmp(std::span<const std::uint8_t> file) {
+    if (file.size() < FILE_HEADER + INFO_HEADER || file[0] != 'B' || file[1] != 'M') {
+        return std::nullopt;
+    }
+    const std::uint64_t pixelsAt = u32(file, 10);
+    const std::uint64_t infoSize = u32(file, 14);
+    const std::int64_t width = s32(file, 18);
+    const std::int64_t signedHeight = s32(file, 22);
+    const int bits = u16(file, 28);
+    const std::uint32_t coloursUsed = u32(file, 46);
+    // Compression 0: plain rows, no run lengths and no bit fields.
+    if (infoSize < INFO_HEADER || u16(file, 26) != 1 || u32(file, 30) != 0 ||
+        (bits != 1 && bits != 4 && bits != 8)) {
+        return std::nullopt;
+    }
+    // A negative height stores the rows top-down.
+    const bool topDown = signedHeight < 0;
+    const std::int64_t height = topDown ? -signedHeight : signedHeight;
+    if (width < 1 || width > MAX_SIDE || height < 1 || height > MAX_SIDE) {
+        return std::nullopt;
+    }
+    const std::uint32_t maxColours = 1u << bits;
+    const std::uint32_t colours = coloursUsed == 0 ? maxColours : coloursUsed;
+    if (colours > maxColours) {
+        return std::nullopt;
+    }
+    const std::uint64_t paletteAt = FILE_HEADER + infoSize;
+    const std::uint64_t paletteEnd = paletteAt + std::uint64_t{colours} * 4;
+    const std::uint64_t stride = ((static_cast<std::uint64_t>(width) * bits + 31) / 32) * 4;
+    const std::uint64_t pixelsEnd = pixelsAt + stride * static_cast<std::uint64_t>(height);
+    if (paletteEnd > file.size() || pixelsAt < paletteEnd || pixelsEnd > file.size()) {
+        return std::nullopt;
+    }
+
+    IndexedPicture p;
+    p.width = static_cast<int>(width);
+    p.height = static_cast<int>(height);
+    p.bitsPerPixel = bits;
+    p.palette.reserve(colours);
+    for (std::uint32_t i = 0; i < colours; ++i) {
+        // Stored blue, green, red, unused.
+        const std::size_t at = static_cast<std::size_t>(paletteAt) + i * 4;
+        p.palette.push_back(std::uint32_t{file[at + 2]} << 16 | std::uint32_t{file[at + 1]} << 8 |
+                            file[at]);
+    }
+    p.indices.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    const unsigned mask = maxColours - 1;
+    for (std::int64_t y = 0; y < height; ++y) {
+        const std::int64_t stored = topDown ? y : height - 1 - y;
+        const std::uint8_t* in = file.data() + pixelsAt + stride * static_cast<std::uint64_t>(stored);
+        std::uint8_t* out = p.indices.data() + y * width;
+        // The leftmost pixel sits in the highest bits of its byte.
+        int shift = 8 - bits;
+        for (std::int64_t x = 0; x < width; ++x) {
+            out[x] = static_cast<std::uint8_t>((*in >> shift) & mask);
+            if (shift == 0) {
+                shift = 8 - bits;
+                ++in;
+            } else {
+                shift -= bits;
+            }
+        }
+    }
+    if (colours < maxColours &&
+        std::any_of(p.indices.begin(), p.indices.end(), [&](std::uint8_t i) { return i >= colours; })) {
+        return std::nullopt;
+    }
+    return p;
+}
+
+}  // namespace vomakl::ui
