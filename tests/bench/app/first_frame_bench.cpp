@@ -35,51 +35,48 @@ struct ProgramCopy {
     std::string path;
 };
 
-double bareMillis = 0;  // median of the bare window in this run, for the ratio
-
 double median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     return v.empty() ? 0 : v[v.size() / 2];
 }
 
-void BM_StartToFirstFrameBareQt(benchmark::State& state) {
-    std::vector<double> runs;
-    for (auto _ : state) {
-        const double ms = vomakl::bench::runMillis({VOMAKL_BARE_FIRST_FRAME, "bare"});
-        if (ms < 0) {
-            state.SkipWithError("the bare window did not start");
-            return;
-        }
-        runs.push_back(ms);
-    }
-    bareMillis = median(runs);
-    state.counters["median_ms"] = bareMillis;
-}
-BENCHMARK(BM_StartToFirstFrameBareQt)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(15);
-
-void BM_StartToFirstFrameGame(benchmark::State& state) {
+// The two start in turns, the first of each pair alternating, so that a change in the
+// machine's load falls on both alike.
+void BM_StartToFirstFrameGameBesideBareQt(benchmark::State& state) {
     ProgramCopy folder;
-    std::vector<double> runs;
-    const std::string libraries = folder.path + "/libraries.txt";
+    std::vector<double> bare;
+    std::vector<double> game;
+    const auto runBare = [&] {
+        bare.push_back(vomakl::bench::runMillis({VOMAKL_BARE_FIRST_FRAME, "bare"}));
+        return bare.back() >= 0;
+    };
+    const auto runGame = [&] {
+        game.push_back(vomakl::bench::runMillis({VOMAKL_GAME_FIRST_FRAME, folder.path}));
+        return game.back() >= 0;
+    };
+    bool gameFirst = false;
     for (auto _ : state) {
-        const double ms = vomakl::bench::runMillis({VOMAKL_GAME_FIRST_FRAME, folder.path});
-        if (ms < 0) {
-            state.SkipWithError("the game did not start");
+        const bool ok = gameFirst ? runGame() && runBare() : runBare() && runGame();
+        if (!ok) {
+            state.SkipWithError("a window did not start");
             return;
         }
-        runs.push_back(ms);
+        gameFirst = !gameFirst;
     }
-    state.counters["median_ms"] = median(runs);
     // Counted in a run of its own: reading the process's maps takes milliseconds, which the
     // bare window does not spend.
+    const std::string libraries = folder.path + "/libraries.txt";
     vomakl::bench::runMillis({VOMAKL_GAME_FIRST_FRAME, folder.path, libraries});
     double mapped = 0;
     std::ifstream(libraries) >> mapped;
-    state.counters["libraries_mapped"] = mapped;  // at the first frame
-    if (bareMillis > 0) {
-        state.counters["x_bare"] = median(runs) / bareMillis;  // target at most 1.2
-    }
+    state.counters["bare_ms"] = median(bare);
+    state.counters["game_ms"] = median(game);
+    state.counters["x_bare"] = median(game) / median(bare);  // target at most 1.2
+    state.counters["libraries_mapped"] = mapped;             // the game's, at the first frame
 }
-BENCHMARK(BM_StartToFirstFrameGame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(15);
+BENCHMARK(BM_StartToFirstFrameGameBesideBareQt)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(20);
 
 }  // namespace
