@@ -1,4 +1,4 @@
-// Process start to the first painted frame: the game's main window as start-up makes it,
+// Process start to the end of the first painted frame: the game's main window as start-up makes it,
 // its title screen painted, next to a bare Qt window, each in a fresh process of the same
 // run. The game starts from a program folder of its own, a copy of the build's data files.
 
@@ -44,15 +44,21 @@ double median(std::vector<double> v) {
 // machine's load falls on both alike.
 void BM_StartToFirstFrameGameBesideBareQt(benchmark::State& state) {
     ProgramCopy folder;
-    std::vector<double> bare;
-    std::vector<double> game;
-    const auto runBare = [&] {
-        bare.push_back(vomakl::bench::runMillis({VOMAKL_BARE_FIRST_FRAME, "bare"}));
-        return bare.back() >= 0;
+    std::vector<double> bare, bareWhole;
+    std::vector<double> game, gameWhole;
+    // Timed to the end of each one's first frame: the teardown after it is no part of the
+    // start.
+    const std::string stamp = folder.path + "/first-frame.stamp";
+    const auto run = [&](std::vector<std::string> args, std::vector<double>& to,
+                         std::vector<double>& whole) {
+        const vomakl::bench::StampedRun r = vomakl::bench::runMillisToStamp(std::move(args), stamp);
+        to.push_back(r.toStamp);
+        whole.push_back(r.whole);
+        return r.toStamp >= 0;
     };
+    const auto runBare = [&] { return run({VOMAKL_BARE_FIRST_FRAME, "bare"}, bare, bareWhole); };
     const auto runGame = [&] {
-        game.push_back(vomakl::bench::runMillis({VOMAKL_GAME_FIRST_FRAME, folder.path}));
-        return game.back() >= 0;
+        return run({VOMAKL_GAME_FIRST_FRAME, folder.path}, game, gameWhole);
     };
     bool gameFirst = false;
     for (auto _ : state) {
@@ -72,6 +78,8 @@ void BM_StartToFirstFrameGameBesideBareQt(benchmark::State& state) {
     state.counters["bare_ms"] = median(bare);
     state.counters["game_ms"] = median(game);
     state.counters["x_bare"] = median(game) / median(bare);  // target at most 1.2
+    // The same runs to their ends, teardown included, as a whole-process timer sees them.
+    state.counters["whole_x_bare"] = median(gameWhole) / median(bareWhole);
     state.counters["libraries_mapped"] = mapped;             // the game's, at the first frame
 }
 BENCHMARK(BM_StartToFirstFrameGameBesideBareQt)

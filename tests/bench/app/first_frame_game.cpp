@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <set>
 #include <string>
@@ -54,6 +56,18 @@ std::size_t mappedLibraries() {
     return libraries.size();
 }
 
+
+// The moment the first frame is done, for the benchmark that started this process (steady
+// clock nanoseconds into the file VOMAKL_FIRST_FRAME_STAMP names, when it names one).
+void writeStamp() {
+    if (const char* file = std::getenv("VOMAKL_FIRST_FRAME_STAMP")) {
+        std::ofstream(file) << std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                   std::chrono::steady_clock::now().time_since_epoch())
+                                   .count()
+                            << "\n";
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -73,6 +87,7 @@ int main(int argc, char** argv) {
     }
     watch.watch(run->main().host()->client);
     app.run();
+    writeStamp();
     if (argc > 2) {
         std::ofstream(argv[2]) << mappedLibraries() << "\n";
     }
