@@ -230,6 +230,17 @@ function(vomakl_test_debug_info target)
     endif()
 endfunction()
 
+# A test program's own files, built quickly when VOMAKL_QUICK_TESTS says so: without
+# optimisation, and several of them in one compiler run, which reads the test framework's
+# headers once for all. The libraries they test keep their own flags; benchmarks are not
+# touched, their loops must be optimised as the game is.
+function(vomakl_test_quick_build target)
+    if(VOMAKL_QUICK_TESTS)
+        target_compile_options(${target} PRIVATE -O0)
+        set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+    endif()
+endfunction()
+
 # The headless driver for a test or benchmark program that links a screen library.
 function(vomakl_link_test_support target)
     vomakl_links_screen(screen ${ARGN})
@@ -252,6 +263,7 @@ function(vomakl_test)
                           GTest::gtest_main)
     vomakl_link_test_support(${ARG_NAME} ${ARG_LINK})
     vomakl_test_debug_info(${ARG_NAME})
+    vomakl_test_quick_build(${ARG_NAME})
     if(NOT ARG_TIMEOUT)
         set(ARG_TIMEOUT 300)
     endif()

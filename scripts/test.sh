@@ -30,7 +30,7 @@ fi
 
 echo "== build (warnings as errors)"
 cmake -S . -B build/ci -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVOMAKL_WERROR=ON \
-    -DVOMAKL_TEST_LINE_TABLES=ON
+    -DVOMAKL_TEST_LINE_TABLES=ON -DVOMAKL_QUICK_TESTS=ON
 cmake --build build/ci -j"$jobs"
 ctest --test-dir build/ci --output-on-failure -j"$jobs" -LE bench
 
@@ -40,7 +40,7 @@ ctest --test-dir build/ci --output-on-failure -j"$jobs" -LE bench
 # stage after the other, as the timed sound tests want the machine to themselves.
 echo "== benchmarks, beside build (sanitizers) and build (libFuzzer)"
 cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVOMAKL_SANITIZE=ON \
-    -DVOMAKL_BENCH=OFF -DVOMAKL_TEST_LINE_TABLES=ON
+    -DVOMAKL_BENCH=OFF -DVOMAKL_TEST_LINE_TABLES=ON -DVOMAKL_QUICK_TESTS=ON
 CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DVOMAKL_SANITIZE=ON -DVOMAKL_FUZZ=ON -DVOMAKL_GUI=OFF -DVOMAKL_TESTS=OFF -DVOMAKL_BENCH=OFF
 cmake --build build/asan -j"$jobs" > build/asan-build.log 2>&1 &
