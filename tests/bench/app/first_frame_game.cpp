@@ -5,14 +5,13 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <chrono>
-#include <cstdlib>
 #include <fstream>
 #include <set>
 #include <string>
 
 #include "app/ui/startup.h"
 #include "platform/ui/impl/window_host.h"
+#include "tests/bench/first_frame_stamp.h"
 
 namespace {
 
@@ -57,17 +56,6 @@ std::size_t mappedLibraries() {
 }
 
 
-// The moment the first frame is done, for the benchmark that started this process (steady
-// clock nanoseconds into the file VOMAKL_FIRST_FRAME_STAMP names, when it names one).
-void writeStamp() {
-    if (const char* file = std::getenv("VOMAKL_FIRST_FRAME_STAMP")) {
-        std::ofstream(file) << std::chrono::duration_cast<std::chrono::nanoseconds>(
-                                   std::chrono::steady_clock::now().time_since_epoch())
-                                   .count()
-                            << "\n";
-    }
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -87,7 +75,7 @@ int main(int argc, char** argv) {
     }
     watch.watch(run->main().host()->client);
     app.run();
-    writeStamp();
+    vomakl::bench::writeFirstFrameStamp();
     if (argc > 2) {
         std::ofstream(argv[2]) << mappedLibraries() << "\n";
     }

@@ -8,12 +8,11 @@
 #include <QPainter>
 #include <QTimer>
 #include <QWidget>
-#include <chrono>
-#include <cstdlib>
 #include <cstring>
 #include <fstream>
 
 #include "platform/ui/impl/window_host.h"
+#include "tests/bench/first_frame_stamp.h"
 #include "platform/ui/ui.h"
 
 namespace {
@@ -106,17 +105,6 @@ class FirstPaint : public QObject {
 };
 
 
-// The moment the first frame is done, for the benchmark that started this process (steady
-// clock nanoseconds into the file VOMAKL_FIRST_FRAME_STAMP names, when it names one).
-void writeStamp() {
-    if (const char* file = std::getenv("VOMAKL_FIRST_FRAME_STAMP")) {
-        std::ofstream(file) << std::chrono::duration_cast<std::chrono::nanoseconds>(
-                                   std::chrono::steady_clock::now().time_since_epoch())
-                                   .count()
-                            << "\n";
-    }
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -126,7 +114,7 @@ int main(int argc, char** argv) {
         w.resize(888, 608);
         w.show();
         const int code = app.exec();
-        writeStamp();
+        vomakl::bench::writeFirstFrameStamp();
         return code;
     }
     if (argc > 1 && std::strcmp(argv[1], "menu") == 0) {
