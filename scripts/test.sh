@@ -39,8 +39,9 @@ ctest --test-dir build/ci --output-on-failure -j"$jobs" -LE bench
 # two builds also fill each other's slow tail (the links). The tests of each tree run one
 # stage after the other, as the timed sound tests want the machine to themselves.
 echo "== benchmarks, beside build (sanitizers) and build (libFuzzer)"
-cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVOMAKL_SANITIZE=ON \
-    -DVOMAKL_BENCH=OFF -DVOMAKL_TEST_LINE_TABLES=ON -DVOMAKL_QUICK_TESTS=ON
+# Line tables are all a sanitizer report needs to name files and lines.
+cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
+    -DVOMAKL_SANITIZE=ON -DVOMAKL_BENCH=OFF -DVOMAKL_TEST_LINE_TABLES=ON -DVOMAKL_QUICK_TESTS=ON
 CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DVOMAKL_SANITIZE=ON -DVOMAKL_FUZZ=ON -DVOMAKL_GUI=OFF -DVOMAKL_TESTS=OFF -DVOMAKL_BENCH=OFF
 cmake --build build/asan -j"$jobs" > build/asan-build.log 2>&1 &
