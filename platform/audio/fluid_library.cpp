@@ -1,6 +1,5 @@
 #include "platform/audio/fluid_library.h"
 
-#include <dlfcn.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -131,9 +130,7 @@ const Fluid* fluidLibrary() {
         }
         static Fluid f;
         bool complete = true;
-#define VOMAKL_FLUID_LOOKUP(name)                                                 \
-    f.name = reinterpret_cast<decltype(f.name)>(dlsym(handle, #name));           \
-    complete = complete && f.name != nullptr;
+#define VOMAKL_FLUID_LOOKUP(name) complete = bindSymbol(handle, #name, f.name) && complete;
         VOMAKL_FLUID_FUNCTIONS(VOMAKL_FLUID_LOOKUP)
 #undef VOMAKL_FLUID_LOOKUP
         if (!complete) {

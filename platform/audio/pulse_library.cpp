@@ -1,7 +1,5 @@
 #include "platform/audio/pulse_library.h"
 
-#include <dlfcn.h>
-
 #include <array>
 
 #include "platform/audio/dynamic_library.h"
@@ -23,9 +21,7 @@ const PulseLibrary* pulseLibrary() {
         }
         static PulseLibrary p;
         bool complete = true;
-#define VOMAKL_PULSE_LOOKUP(name)                                      \
-    p.name = reinterpret_cast<decltype(p.name)>(dlsym(handle, #name)); \
-    complete = complete && p.name != nullptr;
+#define VOMAKL_PULSE_LOOKUP(name) complete = bindSymbol(handle, #name, p.name) && complete;
         VOMAKL_PULSE_FUNCTIONS(VOMAKL_PULSE_LOOKUP)
 #undef VOMAKL_PULSE_LOOKUP
         return complete ? &p : nullptr;
