@@ -9,11 +9,8 @@
 #include "screen/stored_rect.h"
 
 namespace vomakl {
-namespace {
 
 using namespace vomakl::literals;
-
-}  // namespace
 
 MatchTableLayout matchTableLayout(int roundLimit, const FontMetrics& font) {
     return {roundLimit, roundLimit / 3, font.lineHeight + 2, 3 * font.labelWidth + 6,
