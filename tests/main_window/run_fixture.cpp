@@ -144,7 +144,9 @@ Answers::Answers(ui::UiTestDriver& d) : driver_(d) {
             if (atNotice) {
                 atNotice(dialog);
             }
-            d.click(dialog, 10);
+            // Both players' notices can open at once in one process: the other one's, modal
+            // on top, holds this button until it is answered itself.
+            d.runUntil([&] { return !dialog.isRunning() || d.click(dialog, 10); }, 20000);
             return;
         }
         if (atOtherDialog) {
