@@ -48,6 +48,7 @@ AppState::AppState(int& argc, char** argv) : qt(std::make_unique<QApplication>(a
     p.setColor(QPalette::HighlightedText, Qt::white);
     QApplication::setPalette(p);
     // Menus, message boxes and the help viewer speak Japanese in the game's face.
+    fontWarmup.wait();
     QApplication::setFont(detail::gameFont(12));
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         metrics.screenWidth = screen->geometry().width();

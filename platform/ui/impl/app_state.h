@@ -13,6 +13,7 @@
 
 #include "platform/ui/application.h"
 #include "platform/ui/dialog.h"
+#include "platform/ui/impl/font_warmup.h"
 #include "platform/ui/impl/loop_seam.h"
 
 namespace vomakl::ui::detail {
@@ -36,6 +37,8 @@ struct AppState {
     AppState(int& argc, char** argv);
     ~AppState();
 
+    // Before the toolkit, so that the two start side by side.
+    FontConfigWarmup fontWarmup;
     std::unique_ptr<QApplication> qt;
     ScreenMetrics metrics;
     Quitter quitter{*this};
