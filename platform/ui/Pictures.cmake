@@ -60,6 +60,8 @@ function(_vomakl_embed_picture_files target)
     endif()
     math(EXPR count "${count} + 1")
     set_property(TARGET ${target} PROPERTY VOMAKL_PICTURE_SETS ${count})
+    # Stored as they are: together they are smaller than 100 kB, and a compressed picture
+    # would be inflated into a copy (and the decompressor's pages read in) at every start.
     qt_add_resources(${target} "${target}_pictures_${count}" PREFIX "/vomakl/pictures"
-                     FILES ${files})
+                     OPTIONS --no-compress FILES ${files})
 endfunction()
