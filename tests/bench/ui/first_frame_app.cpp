@@ -54,7 +54,9 @@ int plainWindowWithMenu(int argc, char** argv) {
     auto* client = new PlainClient(&w);
     client->setGeometry(0, 20, 888, 607);
     w.show();
-    return app.exec();
+    const int code = app.exec();
+    vomakl::bench::writeFirstFrameStamp();
+    return code;
 }
 
 using namespace vomakl::ui;
