@@ -1,12 +1,17 @@
 #include "board/board_view.h"
 
+#include <utility>
+
 #include "board/boards.h"
 #include "board/marks.h"
 
 namespace vomakl {
 
 BoardView::BoardView(ui::Window& window, Game& game, const ui::Bitmap& sheet)
-    : window_(window), game_(game), sheet_(sheet) {}
+    : BoardView(window, game, [&sheet]() -> const ui::Bitmap& { return sheet; }) {}
+
+BoardView::BoardView(ui::Window& window, Game& game, SheetSource sheet)
+    : window_(window), game_(game), sheet_(std::move(sheet)) {}
 
 void BoardView::paint(ui::Canvas& canvas, GamePhase phase) {
     if (titleShown(phase)) {
@@ -19,14 +24,14 @@ void BoardView::paint(ui::Canvas& canvas, GamePhase phase) {
     }
     if (shipsShown(phase)) {
         for (int i = 0; i < MAX_SHIPS; ++i) {
-            drawShip(canvas, sheet_, record(i), c);
+            drawShip(canvas, sheet(), record(i), c);
         }
     }
     if (pastPlacement(phase)) {
-        drawAllShotMarks(canvas, sheet_, game_);
+        drawAllShotMarks(canvas, sheet(), game_);
     }
     if (foeFleetRevealed(phase)) {
-        vomakl::revealFoeFleet(canvas, sheet_, game_);
+        vomakl::revealFoeFleet(canvas, sheet(), game_);
     }
 }
 
@@ -73,7 +78,7 @@ void BoardView::markTarget(int x, int y) {
     const Point p = mousePoint(x, y);
     if (const auto cell = markTargetCell(game_, p.x, p.y)) {
         ui::Canvas canvas = window_.canvas();
-        drawShotMark(canvas, sheet_, game_, cell->col, cell->row, game_.currentRound,
+        drawShotMark(canvas, sheet(), game_, cell->col, cell->row, game_.currentRound,
                      BoardSide::Radar);
     }
     if (repaintJudgementPanel) {
@@ -98,18 +103,18 @@ void BoardView::unmarkTarget(int x, int y) {
 
 void BoardView::revealFoeFleet() {
     ui::Canvas canvas = window_.canvas();
-    vomakl::revealFoeFleet(canvas, sheet_, game_);
+    vomakl::revealFoeFleet(canvas, sheet(), game_);
 }
 
 void BoardView::redrawRadarShot(int col, int row, int round) {
     ui::Canvas canvas = window_.canvas();
     eraseRadarCell(canvas, game_.geometry, colours.board, col, row);
-    drawShotMark(canvas, sheet_, game_, col, row, round, BoardSide::Radar);
+    drawShotMark(canvas, sheet(), game_, col, row, round, BoardSide::Radar);
 }
 
 void BoardView::drawFleetShot(int col, int row, int round) {
     ui::Canvas canvas = window_.canvas();
-    drawShotMark(canvas, sheet_, game_, col, row, round, BoardSide::Fleet);
+    drawShotMark(canvas, sheet(), game_, col, row, round, BoardSide::Fleet);
 }
 
 void BoardView::captureBackground(int index) {
@@ -124,7 +129,7 @@ void BoardView::eraseShip(int index) {
 
 void BoardView::moveShip(int index, int dx, int dy) {
     ui::Canvas canvas = window_.canvas();
-    sprites_.moveShip(canvas, sheet_, index, record(index), dx, dy, game_.geometry.cellSize);
+    sprites_.moveShip(canvas, sheet(), index, record(index), dx, dy, game_.geometry.cellSize);
 }
 
 }  // namespace vomakl

@@ -19,7 +19,11 @@ namespace vomakl {
 class BoardView final : public SpriteScreen {
   public:
     // The window is the one whose framebuffer the boards are drawn into. The sheet is
-    // loadShipSheet(cellSize), owned by the window; set it before anything is drawn.
+    // loadShipSheet(cellSize), owned by the window and asked for at every drawing, so that
+    // the window may read it when the boards first need it rather than at its start.
+    using SheetSource = std::function<const ui::Bitmap&()>;
+    BoardView(ui::Window& window, Game& game, SheetSource sheet);
+    // A sheet its owner has read already.
     BoardView(ui::Window& window, Game& game, const ui::Bitmap& sheet);
 
     BoardColours colours;  // from "BANIRO" and the colour dialog
@@ -79,10 +83,11 @@ class BoardView final : public SpriteScreen {
     // What a drop does before the ship moves: the click, then the pointer's shape.
     std::function<void(int)> dropSound();
     ShipRecord& record(int index) { return game_.fleetRecords[static_cast<std::size_t>(index)]; }
+    const ui::Bitmap& sheet() const { return sheet_(); }
 
     ui::Window& window_;
     Game& game_;
-    const ui::Bitmap& sheet_;
+    SheetSource sheet_;
     SpriteStore sprites_;
 };
 

@@ -40,7 +40,7 @@ MainWindow::MainWindow(ui::Application& app, RunInputs inputs, Notices& notices)
       settings_(inputs_.paths.settingsFilePath, game_.rand, notices, inputs_.sleep),
       session_(inputs_.paths.programFolder, notices, inputs_.sleep,
                inputs_.tickCount() ^ 0x5bd1e995u),
-      view_(*this, game_, sheet_),
+      view_(*this, game_, [this]() -> const ui::Bitmap& { return shipSheet(); }),
       balloon_(app, game_),
       matchTable_(app, game_),
       panel_(app, game_),
@@ -103,7 +103,6 @@ bool MainWindow::start() {
 
 bool MainWindow::onCreate() {
     BoardGeometry& g = game_.geometry;
-    sheet_ = loadShipSheet(g.cellSize);
     title_.load();
 
     const ui::TextMetrics tm = canvas().textMetrics();
@@ -125,6 +124,15 @@ bool MainWindow::onCreate() {
 
     applyMenuItemStates(*this, {game_.phase, session_.networkMode});
     return startTimer(OPENING_PERIOD_MS);
+}
+
+const ui::Bitmap& MainWindow::shipSheet() {
+    // Once, missing or not; the cell size is fixed before the window is made.
+    if (!sheetRead_) {
+        sheet_ = loadShipSheet(game_.geometry.cellSize);
+        sheetRead_ = true;
+    }
+    return sheet_;
 }
 
 bool MainWindow::startTimer(int periodMs) {

@@ -132,6 +132,8 @@ class MainWindow final : public ui::Window, private MatchHost {
     // it during a held button, the game never saw it. Releases are the exception: one ends
     // a drag wherever it happens.
     bool outsideWithoutCapture(Point p) const;
+    // The board view's sheet, read at its first drawing.
+    const ui::Bitmap& shipSheet();
 
     // MatchHost
     void loadPlayerSettings() override;
@@ -171,7 +173,9 @@ class MainWindow final : public ui::Window, private MatchHost {
     Game game_;
     Settings settings_;
     NetSession session_;
-    ui::Bitmap sheet_;  // loaded at creation; the board view keeps a reference to it
+    // Read when the boards are first drawn (the title screen shows no ship): shipSheet().
+    ui::Bitmap sheet_;
+    bool sheetRead_ = false;
     BoardView view_;
     TitleScreen title_;
     Balloon balloon_;
