@@ -7,7 +7,7 @@
 # names another) are embedded; that list is read once the whole project is configured, so the
 # folder that fills it may come later than the caller. When a global property of the same name
 # with _ALIASES in place of _FILES holds one name per file, the pictures go by those names
-# (the icon file vomakl-32.png is "VOMAKICON").
+# (the icon file vomakl-32.bmp is "VOMAKICON").
 function(vomakl_embed_pictures target)
     cmake_parse_arguments(ARG "" "PROPERTY" "FILES" ${ARGN})
     if(NOT ARG_PROPERTY)

@@ -66,15 +66,19 @@ Bitmap bitmapOf(const IndexedPicture& p) {
 
 QImage readOtherPicture(const QByteArray& data) {
     // Naming the format keeps the toolkit from asking every image plugin about the data.
-    if (data.startsWith("\x89PNG\r\n\x1a\n")) {
-        QBuffer buffer;
-        buffer.setData(data);
-        buffer.open(QIODevice::ReadOnly);
-        QImageReader reader(&buffer, "png");
-        reader.setAutoDetectImageFormat(false);
-        return reader.read();
+    // Bitmaps our reader leaves (32 bits with alpha) go to the toolkit's own bitmap reader.
+    const char* format = data.startsWith("\x89PNG\r\n\x1a\n") ? "png"
+                         : data.startsWith("BM")                  ? "bmp"
+                                                                  : nullptr;
+    if (format == nullptr) {
+        return QImage::fromData(data);
     }
-    return QImage::fromData(data);
+    QBuffer buffer;
+    buffer.setData(data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, format);
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
 }
 
 }  // namespace

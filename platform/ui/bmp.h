@@ -1,7 +1,9 @@
 #pragma once
-// The game's own pictures are Windows bitmap files with a palette. Reading them here, rather
-// than through the toolkit's image readers, keeps the toolkit from loading every image
-// format plugin it has at start-up just to find out which one reads a bitmap.
+// The game's own pictures are Windows bitmap files, most with a palette. Reading those here,
+// rather than through the toolkit's image readers, keeps the toolkit from loading every
+// image format plugin it has at start-up just to find out which one reads a bitmap. The
+// 32-bit ones with alpha (the window icon, the pointer) go to the toolkit's own bitmap
+// reader, named.
 
 #include <cstdint>
 #include <optional>

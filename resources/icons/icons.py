@@ -104,12 +104,12 @@ def icon_paint(size):
     return paint
 
 
-def icon_png(size):
+def icon_rows(size):
     samples = 4 if size <= 64 else 3
-    return pa.png_bytes(size, size, pa.supersample(size, size, icon_paint(size), samples))
+    return pa.supersample(size, size, icon_paint(size), samples)
 
 
-def cursor_png():
+def cursor_rows():
     """A crisp 32 x 32 gun-sight: white with a black rim, a red pip at the hot spot."""
     n = CURSOR_SIZE
     cx, cy = CURSOR_HOTSPOT[0] + 0.5, CURSOR_HOTSPOT[1] + 0.5
@@ -134,20 +134,26 @@ def cursor_png():
             else:
                 row.append(CLEAR)
         rows.append(row)
-    return pa.png_bytes(n, n, rows)
+    return rows
 
 
 def write_all(out_dir):
     written = []
-    for size in ICON_SIZES:
-        path = os.path.join(out_dir, "vomakl-%d.png" % size)
+    def write(name, data):
+        path = os.path.join(out_dir, name)
         with open(path, "wb") as f:
-            f.write(icon_png(size))
+            f.write(data)
         written.append(path)
-    path = os.path.join(out_dir, "vomakcur.png")
-    with open(path, "wb") as f:
-        f.write(cursor_png())
-    written.append(path)
+
+    for size in ICON_SIZES:
+        rows = icon_rows(size)
+        write("vomakl-%d.png" % size, pa.png_bytes(size, size, rows))
+        if size == 32:
+            # The window's own copy, which the program reads without the PNG decoder.
+            write("vomakl-32.bmp", pa.rgba_bmp_bytes(size, size, rows))
+    rows = cursor_rows()
+    write("vomakcur.png", pa.png_bytes(CURSOR_SIZE, CURSOR_SIZE, rows))
+    write("vomakcur.bmp", pa.rgba_bmp_bytes(CURSOR_SIZE, CURSOR_SIZE, rows))
     path = os.path.join(out_dir, "vomakcur.hotspot")
     with open(path, "w", encoding="ascii", newline="\n") as f:
         f.write("%d %d\n" % CURSOR_HOTSPOT)

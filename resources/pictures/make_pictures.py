@@ -6,7 +6,8 @@
     python3 resources/pictures/make_pictures.py --preview DIR  # enlarged previews to look at
 
 Writes pictures/LKOMA.bmp, MKOMA.bmp (16 colours), title.bmp, kedori.bmp (monochrome),
-icons/vomakl-<size>.png, icons/vomakcur.png with icons/vomakcur.hotspot, and the two
+icons/vomakl-<size>.png, icons/vomakcur.png with icons/vomakcur.hotspot, the window's own
+32-bit copies icons/vomakl-32.bmp and icons/vomakcur.bmp, and the two
 pictures of the help text, help/vomakl_help_marks.png and help/vomakl_help_ships.png.
 Python 3 standard library only; the output is the same on every run.
 """

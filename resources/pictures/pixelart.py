@@ -227,6 +227,30 @@ def png_bytes(width, height, rgba_rows):
     )
 
 
+def rgba_bmp_bytes(width, height, rgba_rows):
+    """A 32-bit Windows bitmap with alpha (a version 5 header with channel masks), rows
+    bottom-up; rgba_rows[y][x] is (r, g, b, a), the top row first."""
+    pixels = bytearray()
+    for row in reversed(rgba_rows):
+        for r, g, b, a in row:
+            pixels += bytes((b, g, r, a))
+    header_size = 124
+    offset = 14 + header_size
+    info = struct.pack(
+        "<IiiHHIIiiII",
+        header_size, width, height, 1, 32,
+        3,  # the channels are given by the masks below
+        len(pixels), 2835, 2835, 0, 0,
+    )
+    info += struct.pack("<IIII", 0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000)
+    info += struct.pack("<I", 0x73524742)  # standard RGB: the end points and gamma are unused
+    info += bytes(36 + 12)
+    info += struct.pack("<IIII", 4, 0, 0, 0)  # the rendering intent: picture
+    assert len(info) == header_size
+    head = b"BM" + struct.pack("<IHHI", offset + len(pixels), 0, 0, offset)
+    return head + info + bytes(pixels)
+
+
 def indexed_png(canvas, palette, transparent=None, scale=1):
     """An indexed canvas as a PNG, optionally enlarged and with one index see-through."""
     big = canvas.scaled(scale) if scale > 1 else canvas
