@@ -3,7 +3,8 @@
 // first open, and kept for the run. Only the samples of the instruments a tune selects are
 // read from the soundfont, when it selects them. The audio stream exists only from play to
 // close, so a tune that has ended holds the server's output until the device is closed,
-// and a closed one holds nothing.
+// and a closed one holds nothing; play opens it on a thread of its own, and close waits
+// for that.
 //
 // The synthesizer reads the soundfont through a view of it holding only the presets the
 // game's tunes select (soundfont_subset.h): a full General MIDI set would cost megabytes of
@@ -121,22 +122,28 @@ class FluidSequencer final : public MidiSequencer {
         if (device == 0 || device != device_) {
             return MIDI_INVALID_DEVICE;
         }
-        if (driver_ == nullptr) {
-            for (const char* name : DRIVERS) {
-                fl_->fluid_settings_setstr(settings_, "audio.driver", name);
-                driver_ = fl_->new_fluid_audio_driver(settings_, synth_);
-                if (driver_ != nullptr) {
-                    break;
-                }
-            }
+        awaitOutput();
+        if (driver_ != nullptr) {
+            fl_->fluid_player_stop(player_);
+            fl_->fluid_player_seek(player_, 0);
+            return fl_->fluid_player_play(player_) == FLUID_OK ? MIDI_OK : MIDI_ERROR;
+        }
+        // The player keeps time by the samples the synthesizer renders, so the tune begins
+        // when the output does. Opening the output takes round trips to the sound server,
+        // here at the end of a match, just before the result is shown: it goes to a thread
+        // of its own. Without any output the tune stays silent, as with no sound server.
+        if (fl_->fluid_player_play(player_) != FLUID_OK) {
+            return MIDI_ERROR;
+        }
+        try {
+            opening_ = std::thread([this] { driver_ = openOutput(); });
+        } catch (const std::system_error&) {
+            driver_ = openOutput();
             if (driver_ == nullptr) {
                 return MIDI_NO_OUTPUT;
             }
-        } else {
-            fl_->fluid_player_stop(player_);
-            fl_->fluid_player_seek(player_, 0);
         }
-        return fl_->fluid_player_play(player_) == FLUID_OK ? MIDI_OK : MIDI_ERROR;
+        return MIDI_OK;
     }
 
     int close(std::uint32_t device) override {
@@ -158,6 +165,24 @@ class FluidSequencer final : public MidiSequencer {
         if (preparing_.joinable()) {
             preparing_.join();
         }
+    }
+
+    // The same for the output the opening thread sets.
+    void awaitOutput() {
+        if (opening_.joinable()) {
+            opening_.join();
+        }
+    }
+
+    // The first of the drivers that opens, or none.
+    fluid_audio_driver_t* openOutput() {
+        for (const char* name : DRIVERS) {
+            fl_->fluid_settings_setstr(settings_, "audio.driver", name);
+            if (fluid_audio_driver_t* d = fl_->new_fluid_audio_driver(settings_, synth_)) {
+                return d;
+            }
+        }
+        return nullptr;
     }
 
     // A synthesizer whose font holds at least what wanted plays (all when it is empty).
@@ -231,6 +256,7 @@ class FluidSequencer final : public MidiSequencer {
     }
 
     void closeTune() {
+        awaitOutput();
         // The driver goes first: it joins the thread that runs the player.
         if (driver_ != nullptr) {
             fl_->delete_fluid_audio_driver(driver_);
@@ -260,6 +286,7 @@ class FluidSequencer final : public MidiSequencer {
     std::uint32_t device_ = 0;
     std::uint32_t nextId_ = 1;
     std::thread preparing_;
+    std::thread opening_;
 };
 
 }  // namespace

@@ -143,6 +143,25 @@ TEST(RealSound, TheWonMatchTuneIsHeardOnTheServer) {
     EXPECT_GT(recording.rms(), 100.0);
 }
 
+TEST(RealSound, ATuneClosedAsItBeginsHoldsNoStreamAndTheNextOneIsHeard) {
+    VOMAKL_NEED_SOUND_SERVER();
+    TempFolder folder;
+    auto sequencer = audio::makeMidiSequencer();
+    MusicPlayer music(*sequencer, resources);
+    ASSERT_TRUE(runUntil([&] { return serverStreams(folder.path()) == 0; }, 5000));
+    // The output opens beside the caller; a close before it is open must still end it.
+    ASSERT_EQ(music.playMusic(0), 0) << "no soundfont, or FluidSynth cannot reach the server";
+    EXPECT_EQ(music.playMusic(-1), 0);
+    EXPECT_TRUE(runUntil([&] { return serverStreams(folder.path()) == 0; }, 2000))
+        << "the closed tune's output is still open";
+    MonitorRecording recording(folder.path(), 5);
+    ASSERT_EQ(music.playMusic(1), 0);
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    EXPECT_EQ(music.playMusic(-1), 0);
+    ASSERT_TRUE(recording.finish(8000));
+    EXPECT_GT(recording.peak(), 2000);
+}
+
 struct SilentCase {
     const char* what;
     bool tunePresent;
