@@ -58,7 +58,7 @@ MainWindow::MainWindow(ui::Application& app, RunInputs inputs, Notices& notices)
         sound_->playEffect(effect, soundOn_ == 1);
     };
     view_.restorePointer = [this] { setPointer(GAME_POINTER); };
-    view_.repaintJudgementPanel = [this] { panel_.repaintNow(); };
+    view_.repaintJudgementPanel = [this] { judgementPanel().repaintNow(); };
     // The settling time of a volley is counted in the ticks of the network poll's timer.
     session_.tickCount = [this] { return this->app().tickCount(); };
 }
@@ -89,16 +89,22 @@ bool MainWindow::start() {
     setInputMethodEnabled(false);
     show();
     updateNow();
+    return true;
+}
 
-    const WindowRect mw = messageWindowRect(mainRect_, m.screenWidth, m.screenHeight,
-                                            font_.charWidth, font_.lineHeight, m);
+void MainWindow::makeSecondaryWindows() {
+    // Made after the first frame, since none of them shows at start.
+    if (secondaryWindowsMade_ || !exists()) {
+        return;
+    }
+    secondaryWindowsMade_ = true;
+    const WindowRect mw = messageWindowRect(mainRect_, metrics_.screenWidth, metrics_.screenHeight,
+                                            font_.charWidth, font_.lineHeight, metrics_);
     if (!messageWindow_.create(*this, mw) || !balloon_.create(*this) ||
         !matchTable_.create(*this) || !panel_.create(*this) ||
         (game_.testMode && !diagnostics_.create(*this))) {
         destroy();
-        return false;
     }
-    return true;
 }
 
 bool MainWindow::onCreate() {
@@ -153,6 +159,10 @@ void MainWindow::onTimer(int id) {
     if (id != MAIN_TIMER) {
         return;
     }
+    makeSecondaryWindows();
+    if (!exists()) {
+        return;
+    }
     if (game_.phase == PHASE_OPENING) {
         const TitleScreen::Tick t = title_.openingTick(clientRect().width());
         if (t.openingDone) {
@@ -189,10 +199,10 @@ void MainWindow::onMessage(int message, std::intptr_t w, std::intptr_t l) {
         flow_.takePeerVolley();
         break;
     case MSG_FLEET_WAIT_NOTICE:
-        balloon_.showBalloonNotice(fleetWaitNoticeText(), 13);
+        balloon().showBalloonNotice(fleetWaitNoticeText(), 13);
         break;
     case MSG_VOLLEY_WAIT_NOTICE:
-        balloon_.showBalloonNotice(volleyWaitNoticeText(), 14);
+        balloon().showBalloonNotice(volleyWaitNoticeText(), 14);
         break;
     case MSG_MATCH_DECIDED:
         announceResult();
@@ -222,11 +232,11 @@ void MainWindow::menuCommand(int id, int code) {
         showAbout(app(), *this);
         break;
     case MENU_MATCH_TABLE:
-        if (!matchTable_.isVisible()) {
-            matchTable_.show();
+        if (!matchTable().isVisible()) {
+            matchTable().show();
             matchTableShown_ = true;
         } else {
-            matchTable_.hide();
+            matchTable().hide();
             matchTableShown_ = false;
         }
         setMenuItemText(MENU_MATCH_TABLE, matchTableItemText(matchTableShown_));
@@ -239,11 +249,11 @@ void MainWindow::menuCommand(int id, int code) {
         }
         break;
     case MENU_SHOW_MESSAGE_WINDOW:
-        messageWindowShown_ = !messageWindow_.isVisible();
+        messageWindowShown_ = !messageWindow().isVisible();
         if (messageWindowShown_) {
-            messageWindow_.show();
+            messageWindow().show();
         } else {
-            messageWindow_.hide();
+            messageWindow().hide();
         }
         setMenuItemText(MENU_SHOW_MESSAGE_WINDOW, messageWindowItemText(messageWindowShown_));
         break;

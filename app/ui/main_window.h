@@ -71,9 +71,10 @@ class MainWindow final : public ui::Window, private MatchHost {
     MainWindow(ui::Application& app, RunInputs inputs, Notices& notices);
     ~MainWindow() override;
 
-    // Start-up from the metrics on: the board geometry, the rules, the main window (shown
-    // and painted) and its secondary windows. False when the main window could not be made
-    // or a secondary window failed (the window is then gone again); start-up ends with 0.
+    // Start-up from the metrics on: the board geometry, the rules and the main window, shown
+    // and painted. False when the main window could not be made; start-up ends with 0. The
+    // secondary windows follow at the first tick of the opening, after the first frame, or
+    // sooner when something asks for one.
     bool start();
     // The sound devices; without them (nullptr) the run is silent.
     void setSound(GameSound* sound) { sound_ = sound != nullptr ? sound : &silence_; }
@@ -83,12 +84,14 @@ class MainWindow final : public ui::Window, private MatchHost {
     NetSession& session() { return session_; }
     Settings& settings() { return settings_; }
     BoardView& boardView() { return view_; }
-    Balloon& balloon() { return balloon_; }
-    MatchTable& matchTable() { return matchTable_; }
-    JudgementPanel& judgementPanel() { return panel_; }
-    MessageWindow& messageWindow() { return messageWindow_; }
+    // The secondary windows, made at the first call if they are not yet.
+    Balloon& balloon() { return makeSecondaryWindows(), balloon_; }
+    MatchTable& matchTable() { return makeSecondaryWindows(), matchTable_; }
+    JudgementPanel& judgementPanel() { return makeSecondaryWindows(), panel_; }
+    MessageWindow& messageWindow() { return makeSecondaryWindows(), messageWindow_; }
     // Exists in test mode only.
-    DiagnosticsWindow& diagnosticsWindow() { return diagnostics_; }
+    DiagnosticsWindow& diagnosticsWindow() { return makeSecondaryWindows(), diagnostics_; }
+    bool secondaryWindowsMade() const { return secondaryWindowsMade_; }
     ui::Control fireButton() const { return fireButton_; }
     const TitleScreen& titleScreen() const { return title_; }
     const WindowRect& mainRect() const { return mainRect_; }
@@ -134,6 +137,9 @@ class MainWindow final : public ui::Window, private MatchHost {
     bool outsideWithoutCapture(Point p) const;
     // The board view's sheet, read at its first drawing.
     const ui::Bitmap& shipSheet();
+    // The message window, balloon, match table, judgement panel (and the diagnostics window
+    // in test mode), once; if one cannot be made the main window goes, as at start-up.
+    void makeSecondaryWindows();
 
     // MatchHost
     void loadPlayerSettings() override;
@@ -198,6 +204,7 @@ class MainWindow final : public ui::Window, private MatchHost {
     bool messageWindowShown_ = false;
     int noticeCaption_ = 0;
     bool closing_ = false;
+    bool secondaryWindowsMade_ = false;
 };
 
 }  // namespace vomakl

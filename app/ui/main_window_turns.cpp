@@ -51,9 +51,9 @@ void MainWindow::loadPlayerSettings() {
     if (rwin.empty()) {
         rwin = "0,0,0,0";
     }
-    matchTable_.placeForMatch(rwin, *this);
+    matchTable().placeForMatch(rwin, *this);
     view_.returnSpeed = stored.returnSpeed;
-    messageWindow_.refillMessageList();
+    messageWindow().refillMessageList();
     deduction_.load(settings_);
     checkMenuItem(MENU_DEDUCTION, deduction_.overlayOn());
     checkMenuItem(MENU_STRONG_COMPUTER, deduction_.strongOn());
@@ -78,7 +78,7 @@ void MainWindow::showDock() {
     fireButton_.setVisible(true);
     invalidate(true);
     updateNow();
-    panel_.place();
+    judgementPanel().place();
 }
 
 // The placement and the volleys --------------------------------------------------------
@@ -98,8 +98,8 @@ bool MainWindow::startPollTimer() {
 
 void MainWindow::showMatchPanels() {
     applyMenuItemStates(*this, {game_.phase, session_.networkMode});
-    balloon_.show();
-    panel_.show();
+    balloon().show();
+    judgementPanel().show();
 }
 
 void MainWindow::postComputerVolley() {
@@ -176,7 +176,7 @@ void MainWindow::setFireButtonText(const std::string& text) {
 }
 
 void MainWindow::repaintJudgementPanel() {
-    panel_.repaintNow();
+    judgementPanel().repaintNow();
 }
 
 void MainWindow::showFireButton() {
@@ -192,11 +192,11 @@ void MainWindow::drawFleetShot(int col, int row, int round) {
 }
 
 void MainWindow::showHitReport() {
-    balloon_.showHitReport();
+    balloon().showHitReport();
 }
 
 void MainWindow::repaintMatchTable() {
-    matchTable_.repaintNow();
+    matchTable().repaintNow();
 }
 
 void MainWindow::postMatchDecided() {
@@ -216,11 +216,11 @@ void MainWindow::postVolleyWaitNotice() {
 }
 
 void MainWindow::hideBalloon() {
-    balloon_.hide();
+    balloon().hide();
 }
 
 void MainWindow::showReceivedMessage(const ReceivedMessage& message) {
-    balloon_.showReceivedMessage();
+    balloon().showReceivedMessage();
     if (message.wav) {
         sound_->playReceivedWav(message.wavName, soundOn_ == 1);
     }

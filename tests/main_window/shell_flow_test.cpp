@@ -47,6 +47,44 @@ TEST(StartUp, ASecondStartInTheSessionIsRefusedAndLeavesTheFirstAlone) {
     ASSERT_TRUE(d.runUntil([&] { return first.game().phase == PHASE_TITLE; }, 10000));
 }
 
+// The first frame is the main window alone: the hidden windows are made at the opening's
+// first tick, or when something asks for one before it.
+TEST(StartUp, TheSecondaryWindowsComeAfterTheFirstFrame) {
+    Folder folder;
+    ui::UiTestDriver d(application(), ui::TestClock::Virtual);
+    Player p(folder, "", "lock");
+    ASSERT_TRUE(p.started());
+    EXPECT_TRUE(p.main().isVisible());
+    EXPECT_FALSE(p.main().secondaryWindowsMade());
+
+    d.runFor(OPENING_PERIOD_MS);
+    ASSERT_TRUE(p.main().secondaryWindowsMade());
+    EXPECT_EQ(p.game().phase, PHASE_OPENING);
+    for (const ui::Window* w : {static_cast<const ui::Window*>(&p.main().messageWindow()),
+                                static_cast<const ui::Window*>(&p.main().balloon()),
+                                static_cast<const ui::Window*>(&p.main().matchTable()),
+                                static_cast<const ui::Window*>(&p.main().judgementPanel())}) {
+        EXPECT_TRUE(w->exists());
+        EXPECT_FALSE(w->isVisible());
+        EXPECT_EQ(w->parent(), &p.main());
+    }
+}
+
+TEST(StartUp, AMenuChoiceBeforeTheFirstTickFindsItsWindow) {
+    Folder folder;
+    ui::UiTestDriver d(application(), ui::TestClock::Virtual);
+    Player p(folder, "", "lock");
+    ASSERT_TRUE(p.started());
+    ASSERT_FALSE(p.main().secondaryWindowsMade());
+    ASSERT_TRUE(d.chooseMenuItem(p.main(), MENU_MATCH_TABLE));
+    EXPECT_TRUE(p.main().secondaryWindowsMade());
+    EXPECT_TRUE(p.main().matchTable().isVisible());
+    EXPECT_EQ(p.main().menuItemText(MENU_MATCH_TABLE), matchTableItemText(true));
+    // The first tick makes nothing twice: the table stays as the player left it.
+    d.runFor(OPENING_PERIOD_MS);
+    EXPECT_TRUE(p.main().matchTable().isVisible());
+}
+
 TEST(StartUp, TheWindowStandsWhereTheScreenAndTheRulesPutIt) {
     // A 1024 x 768 screen, N = 10, one Battleship, one Cruiser, two Destroyers (the default
     // rules, as no settings file exists yet).
