@@ -1,5 +1,7 @@
 #include "platform/ui/impl/surface.h"
 
+#include <sys/mman.h>
+
 #include <QPainter>
 #include <algorithm>
 #include <cstring>
@@ -8,6 +10,42 @@
 
 namespace vomakl::ui::detail {
 
+namespace {
+
+// From this size on the pixels are mapped in one call with every page present. Filled page
+// by page, a window-sized surface costs hundreds of page faults, a good part of the start.
+constexpr std::size_t PREFAULT_FROM = 128 * 1024;
+constexpr std::size_t PREFAULT_UP_TO = std::size_t{1} << 30;
+// The mapping's length is kept in front of the pixels, for the unmapping.
+constexpr std::size_t MAPPING_HEADER = 64;
+
+void unmapPixels(void* mapping) {
+    std::size_t length = 0;
+    std::memcpy(&length, mapping, sizeof length);
+    ::munmap(mapping, length);
+}
+
+QImage newImage(int w, int h) {
+    const std::size_t stride = static_cast<std::size_t>(w) * 4;
+    if (stride != 0 && static_cast<std::size_t>(h) <= PREFAULT_UP_TO / stride) {
+        const std::size_t bytes = stride * static_cast<std::size_t>(h);
+        if (bytes >= PREFAULT_FROM) {
+            const std::size_t length = MAPPING_HEADER + bytes;
+            void* mapping = ::mmap(nullptr, length, PROT_READ | PROT_WRITE,
+                                   MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+            if (mapping != MAP_FAILED) {
+                std::memcpy(mapping, &length, sizeof length);
+                return QImage(static_cast<uchar*>(mapping) + MAPPING_HEADER, w, h,
+                              static_cast<qsizetype>(stride), QImage::Format_RGB32, unmapPixels,
+                              mapping);
+            }
+        }
+    }
+    return QImage(w, h, QImage::Format_RGB32);
+}
+
+}  // namespace
+
 Surface::Surface(int w, int h, bool monochrome) : mono_(monochrome) {
     resize(w, h);
 }
@@ -15,7 +53,7 @@ Surface::Surface(int w, int h, bool monochrome) : mono_(monochrome) {
 void Surface::resize(int w, int h) {
     w = std::max(w, 0);
     h = std::max(h, 0);
-    QImage next(std::max(w, 1), std::max(h, 1), QImage::Format_RGB32);
+    QImage next = newImage(std::max(w, 1), std::max(h, 1));
     next.fill(PIXEL_BLACK);
     if (!image_.isNull()) {
         const int cw = std::min(w, width_);

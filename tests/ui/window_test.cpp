@@ -197,6 +197,47 @@ TEST_F(WindowTest, DirectDrawingAndPaintingShareTheFramebuffer) {
     EXPECT_EQ(driver.pixel(w, 0, 0), rgb(0, 255, 0));
 }
 
+TEST_F(WindowTest, AResizedFramebufferKeepsItsTopLeftAndIsBlackBeyond) {
+    // Hidden, so that no paint covers what the resize leaves. The sizes cross from a few
+    // hundred pixels to whole-window framebuffers and back.
+    const struct {
+        int w;
+        int h;
+    } sizes[] = {{12, 8}, {420, 300}, {640, 480}, {300, 420}, {10, 10}};
+    Recorder w(app());
+    ASSERT_TRUE(w.create({WindowKind::Popup, false}, "", 0, 0, sizes[0].w, sizes[0].h));
+    {
+        Canvas c = w.canvas();
+        c.selectBrush(Brush{rgb(0, 0, 255)});
+        c.patBlt(0, 0, 3, 3);
+        c.selectBrush(Brush{rgb(255, 0, 0)});
+        c.patBlt(sizes[0].w - 1, 0, 1, 1);
+    }
+    int oldW = sizes[0].w;
+    for (const auto& s : sizes) {
+        w.move(0, 0, s.w, s.h);
+        ASSERT_EQ(w.clientRect(), Rect::xywh(0, 0, s.w, s.h));
+        EXPECT_EQ(driver.countPixels(w, Rect::xywh(0, 0, 3, 3), rgb(0, 0, 255)), 9)
+            << s.w << "x" << s.h;
+        // The corner drawn at the last size, where it still fits.
+        if (oldW - 1 < s.w) {
+            EXPECT_EQ(driver.pixel(w, oldW - 1, 0), rgb(255, 0, 0)) << s.w << "x" << s.h;
+        }
+        if (s.w > oldW) {
+            EXPECT_EQ(driver.countPixels(w, Rect::xywh(oldW, 0, s.w - oldW, s.h), BLACK),
+                      (s.w - oldW) * s.h)
+                << s.w << "x" << s.h;
+        }
+        EXPECT_EQ(driver.pixel(w, s.w - 1, s.h - 1), BLACK) << s.w << "x" << s.h;
+        {
+            Canvas c = w.canvas();
+            c.selectBrush(Brush{rgb(255, 0, 0)});
+            c.patBlt(s.w - 1, 0, 1, 1);
+        }
+        oldW = s.w;
+    }
+}
+
 TEST_F(WindowTest, MovingNotifiesSizeAndPositionChanges) {
     Recorder w(app());
     ASSERT_TRUE(w.create({WindowKind::Popup, false}, "", 0, 0, 20, 10));
