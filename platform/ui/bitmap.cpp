@@ -64,9 +64,21 @@ Bitmap bitmapOf(const IndexedPicture& p) {
     return b;
 }
 
+QImage toImage(const AlphaPicture& p) {
+    // The format the toolkit's own reader gives these pictures.
+    QImage image(p.width, p.height, QImage::Format_ARGB32);
+    for (int y = 0; y < p.height; ++y) {
+        const std::uint32_t* in = p.pixels.data() + static_cast<std::size_t>(y) * p.width;
+        std::copy(in, in + p.width, reinterpret_cast<std::uint32_t*>(image.scanLine(y)));
+    }
+    return image;
+}
+
 QImage readOtherPicture(const QByteArray& data) {
+    if (const auto bmp = decodeAlphaBmp(bytesOf(data))) {
+        return toImage(*bmp);
+    }
     // Naming the format keeps the toolkit from asking every image plugin about the data.
-    // Bitmaps our reader leaves (32 bits with alpha) go to the toolkit's own bitmap reader.
     const char* format = data.startsWith("\x89PNG\r\n\x1a\n") ? "png"
                          : data.startsWith("BM")                  ? "bmp"
                                                                   : nullptr;

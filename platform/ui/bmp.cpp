@@ -10,6 +10,8 @@ namespace {
 constexpr std::size_t FILE_HEADER = 14;
 constexpr std::size_t INFO_HEADER = 40;  // BITMAPINFOHEADER; the later versions only add to it
 constexpr std::int64_t MAX_SIDE = 32767;
+constexpr std::uint32_t BITFIELDS = 3;
+constexpr std::size_t MASKS_HEADER = 56;  // the info header with its four channel masks
 
 std::uint32_t u32(std::span<const std::uint8_t> f, std::size_t at) {
     return static_cast<std::uint32_t>(f[at]) | static_cast<std::uint32_t>(f[at + 1]) << 8 |
@@ -76,7 +78,8 @@ std::optional<IndexedPicture> decodeBmp(std::span<const std::uint8_t> file) {
     const unsigned mask = maxColours - 1;
     for (std::int64_t y = 0; y < height; ++y) {
         const std::int64_t stored = topDown ? y : height - 1 - y;
-        const std::uint8_t* in = file.data() + pixelsAt + stride * static_cast<std::uint64_t>(stored);
+        const std::uint8_t* in =
+            file.data() + pixelsAt + stride * static_cast<std::uint64_t>(stored);
         std::uint8_t* out = p.indices.data() + y * width;
         // The leftmost pixel sits in the highest bits of its byte.
         int shift = 8 - bits;
@@ -90,9 +93,51 @@ std::optional<IndexedPicture> decodeBmp(std::span<const std::uint8_t> file) {
             }
         }
     }
-    if (colours < maxColours &&
-        std::any_of(p.indices.begin(), p.indices.end(), [&](std::uint8_t i) { return i >= colours; })) {
+    if (colours < maxColours && std::any_of(p.indices.begin(), p.indices.end(),
+                                            [&](std::uint8_t i) { return i >= colours; })) {
         return std::nullopt;
+    }
+    return p;
+}
+
+std::optional<AlphaPicture> decodeAlphaBmp(std::span<const std::uint8_t> file) {
+    if (file.size() < FILE_HEADER + MASKS_HEADER || file[0] != 'B' || file[1] != 'M') {
+        return std::nullopt;
+    }
+    const std::uint64_t pixelsAt = u32(file, 10);
+    const std::uint64_t infoSize = u32(file, 14);
+    const std::int64_t width = s32(file, 18);
+    const std::int64_t signedHeight = s32(file, 22);
+    const std::size_t masks = FILE_HEADER + INFO_HEADER;
+    if (infoSize < MASKS_HEADER || u16(file, 26) != 1 || u16(file, 28) != 32 ||
+        u32(file, 30) != BITFIELDS || u32(file, masks) != 0x00FF0000u ||
+        u32(file, masks + 4) != 0x0000FF00u || u32(file, masks + 8) != 0x000000FFu ||
+        u32(file, masks + 12) != 0xFF000000u) {
+        return std::nullopt;
+    }
+    const bool topDown = signedHeight < 0;
+    const std::int64_t height = topDown ? -signedHeight : signedHeight;
+    if (width < 1 || width > MAX_SIDE || height < 1 || height > MAX_SIDE) {
+        return std::nullopt;
+    }
+    const std::uint64_t stride = static_cast<std::uint64_t>(width) * 4;
+    if (pixelsAt < FILE_HEADER + infoSize ||
+        pixelsAt + stride * static_cast<std::uint64_t>(height) > file.size()) {
+        return std::nullopt;
+    }
+    AlphaPicture p;
+    p.width = static_cast<int>(width);
+    p.height = static_cast<int>(height);
+    p.pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    for (std::int64_t y = 0; y < height; ++y) {
+        const std::int64_t stored = topDown ? y : height - 1 - y;
+        const std::size_t row =
+            static_cast<std::size_t>(pixelsAt + stride * static_cast<std::uint64_t>(stored));
+        for (std::int64_t x = 0; x < width; ++x) {
+            // Stored blue, green, red, alpha: with these masks, the value as it is.
+            p.pixels[static_cast<std::size_t>(y * width + x)] =
+                u32(file, row + static_cast<std::size_t>(x) * 4);
+        }
     }
     return p;
 }

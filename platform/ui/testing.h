@@ -152,11 +152,16 @@ std::string goldenFontProblem();
 // embedded pictures, and one of them as the toolkit's image readers decode it (read) and as
 // the layer hands it to the toolkit for icons, pointers and static pictures (handedOver),
 // each made into a bitmap the way Bitmap::load makes one (null when nothing was read).
+// Bitmaps hold no alpha: sameArgb says whether the two, as the toolkit gets them, have the
+// same size and the same 0xAARRGGBB value at every pixel.
 std::vector<std::string> embeddedPictureNames();
 struct ToolkitPicture {
     Bitmap read;
     Bitmap handedOver;
+    bool sameArgb = false;
 };
 ToolkitPicture toolkitPicture(std::string_view name);
+// The folders the toolkit looks through for image format plugins, those that exist.
+std::vector<std::string> imagePluginFolders();
 
 }  // namespace vomakl::ui

@@ -1,5 +1,5 @@
 // The reader of the game's bitmap pictures on files made here: row order, pixel order in a
-// byte, and the refusal of headers that do not add up.
+// byte, 32 bits with alpha, and the refusal of headers that do not add up.
 
 #include <gtest/gtest.h>
 
@@ -132,6 +132,91 @@ TEST(BmpReader, RefusesHeadersThatDoNotAddUp) {
     }
     for (std::size_t size : {std::size_t{0}, std::size_t{20}, good.size() - 1}) {
         EXPECT_FALSE(decodeBmp(std::span(good.data(), size))) << "cut to " << size << " bytes";
+    }
+}
+
+// A 32-bit bitmap file of these 0xAARRGGBB rows (top row first) with an info header of
+// headerSize bytes holding the usual channel masks, stored bottom-up unless topDown.
+Bytes alphaBitmapFile(const std::vector<std::vector<std::uint32_t>>& rows, bool topDown = false,
+                      std::size_t headerSize = 124) {
+    const int width = static_cast<int>(rows[0].size());
+    const int height = static_cast<int>(rows.size());
+    const std::size_t pixelsAt = 14 + headerSize;
+    Bytes b(pixelsAt + static_cast<std::size_t>(width) * height * 4, 0);
+    b[0] = 'B';
+    b[1] = 'M';
+    put(b, 2, static_cast<std::uint32_t>(b.size()), 4);
+    put(b, 10, static_cast<std::uint32_t>(pixelsAt), 4);
+    put(b, 14, static_cast<std::uint32_t>(headerSize), 4);
+    put(b, 18, static_cast<std::uint32_t>(width), 4);
+    put(b, 22, static_cast<std::uint32_t>(topDown ? -height : height), 4);
+    put(b, 26, 1, 2);
+    put(b, 28, 32, 2);
+    put(b, 30, 3, 4);  // bit fields
+    put(b, 54, 0x00FF0000, 4);
+    put(b, 58, 0x0000FF00, 4);
+    put(b, 62, 0x000000FF, 4);
+    put(b, 66, 0xFF000000, 4);
+    for (int y = 0; y < height; ++y) {
+        const std::size_t row =
+            pixelsAt + static_cast<std::size_t>(topDown ? y : height - 1 - y) * width * 4;
+        for (int x = 0; x < width; ++x) {
+            put(b, row + static_cast<std::size_t>(x) * 4, rows[y][x], 4);
+        }
+    }
+    return b;
+}
+
+const std::vector<std::vector<std::uint32_t>> kAlphaRows = {
+    {0x00000000, 0x80FF0000, 0xFF00FF00},
+    {0x400000FF, 0xFFFFFFFF, 0x01020304},
+};
+
+TEST(BmpReader, ReadsThirtyTwoBitsWithAlphaInBothRowOrders) {
+    for (const std::size_t header : {std::size_t{56}, std::size_t{108}, std::size_t{124}}) {
+        for (const bool topDown : {false, true}) {
+            const auto p = decodeAlphaBmp(alphaBitmapFile(kAlphaRows, topDown, header));
+            ASSERT_TRUE(p) << header << "-byte header, top-down " << topDown;
+            EXPECT_EQ(p->width, 3);
+            EXPECT_EQ(p->height, 2);
+            EXPECT_EQ(p->pixels, (std::vector<std::uint32_t>{0x00000000, 0x80FF0000, 0xFF00FF00,
+                                                             0x400000FF, 0xFFFFFFFF, 0x01020304}))
+                << header << "-byte header, top-down " << topDown;
+        }
+    }
+    // The paletted reader leaves these, and this one leaves paletted files.
+    EXPECT_FALSE(decodeBmp(alphaBitmapFile(kAlphaRows)));
+    EXPECT_FALSE(decodeAlphaBmp(bitmapFile(8, {{1, 2}})));
+}
+
+TEST(BmpReader, RefusesThirtyTwoBitHeadersItDoesNotRead) {
+    const Bytes good = alphaBitmapFile(kAlphaRows);
+    ASSERT_TRUE(decodeAlphaBmp(good));
+    struct Change {
+        const char* what;
+        std::size_t at;
+        std::uint32_t value;
+        int bytes;
+    };
+    const Change changes[] = {
+        {"an info header without the masks", 14, 40, 4},
+        {"24 bits a pixel", 28, 24, 2},
+        {"plain rows", 30, 0, 4},
+        {"red and blue masks swapped", 54, 0x000000FF, 4},
+        {"no alpha mask", 66, 0, 4},
+        {"zero width", 18, 0, 4},
+        {"the most negative height", 22, 0x80000000, 4},
+        {"more rows than the file holds", 22, 3, 4},
+        {"pixels inside the header", 10, 100, 4},
+        {"pixels past the file's end", 10, 0xFFFFFFF0, 4},
+    };
+    for (const Change& c : changes) {
+        Bytes file = good;
+        put(file, c.at, c.value, c.bytes);
+        EXPECT_FALSE(decodeAlphaBmp(file)) << c.what;
+    }
+    for (std::size_t size : {std::size_t{0}, std::size_t{69}, good.size() - 1}) {
+        EXPECT_FALSE(decodeAlphaBmp(std::span(good.data(), size))) << "cut to " << size << " bytes";
     }
 }
 

@@ -1,6 +1,9 @@
 // The game's embedded pictures through the layer's own reader, against the toolkit's image
 // readers; and a window as the game's main window is made (menu bar, icon, pointer,
-// pictures) loads no image format plugin.
+// pictures) never looks into the toolkit's image format plugins.
+
+#include <sys/inotify.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <set>
@@ -46,6 +49,7 @@ TEST_F(PictureReaderTest, EveryEmbeddedPictureReadsAsTheToolkitReadsIt) {
         EXPECT_EQ(difference(Bitmap::load(name), toolkit.read), "") << name << " as a bitmap";
         EXPECT_EQ(difference(toolkit.handedOver, toolkit.read), "")
             << name << " as handed to the toolkit";
+        EXPECT_TRUE(toolkit.sameArgb) << name << " as handed to the toolkit, alpha and all";
     }
 }
 
@@ -62,6 +66,32 @@ std::set<std::string> imagePlugins() {
     return found;
 }
 
+// Watches the plugin folders: whether anything opened or read the folders or a file in them.
+class PluginFolderWatch {
+  public:
+    PluginFolderWatch() : fd_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        for (const std::string& folder : imagePluginFolders()) {
+            if (fd_ >= 0 && inotify_add_watch(fd_, folder.c_str(), IN_OPEN | IN_ACCESS) >= 0) {
+                ++watched_;
+            }
+        }
+    }
+    ~PluginFolderWatch() {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+    }
+    int watched() const { return watched_; }
+    bool touched() const {
+        alignas(inotify_event) char events[4096];
+        return ::read(fd_, events, sizeof events) > 0;
+    }
+
+  private:
+    int fd_;
+    int watched_ = 0;
+};
+
 constexpr MenuEntry MENU[] = {popup("ファイル"), item(115, "終了"), endPopup()};
 
 class Plain : public Window {
@@ -69,9 +99,15 @@ class Plain : public Window {
     using Window::Window;
 };
 
-TEST_F(PictureReaderTest, AMainWindowWithItsPicturesLoadsNoImagePlugin) {
+// The toolkit reads the plugins' descriptions once a process, at its first image read, even
+// for a format it reads itself; under ctest this test has its process to itself.
+TEST_F(PictureReaderTest, AMainWindowWithItsPicturesNeverLooksIntoTheImagePlugins) {
     if (!imagePlugins().empty()) {
         GTEST_SKIP() << "an earlier test of this process read a picture through the toolkit";
+    }
+    const PluginFolderWatch watch;
+    if (watch.watched() == 0) {
+        GTEST_SKIP() << "the toolkit has no image plugin folder here";
     }
     Plain w(app());
     ASSERT_TRUE(w.create({WindowKind::Main, false, WHITE, MENU}, "VomakL", 0, 0, 400, 300));
@@ -83,6 +119,7 @@ TEST_F(PictureReaderTest, AMainWindowWithItsPicturesLoadsNoImagePlugin) {
     ASSERT_FALSE(title.isNull());
     w.show();
     w.updateNow();
+    EXPECT_FALSE(watch.touched());
     EXPECT_EQ(imagePlugins(), std::set<std::string>{});
     w.destroy();
 }

@@ -1,5 +1,6 @@
 // The embedded pictures as the toolkit reads them.
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QImage>
 
@@ -30,7 +31,20 @@ ToolkitPicture toolkitPicture(std::string_view name) {
     if (handed.depth() == QImage(path).depth()) {
         p.handedOver = detail::toBitmap(handed);
     }
+    p.sameArgb = !handed.isNull() && handed.convertToFormat(QImage::Format_ARGB32) ==
+                                         QImage(path).convertToFormat(QImage::Format_ARGB32);
     return p;
+}
+
+std::vector<std::string> imagePluginFolders() {
+    std::vector<std::string> folders;
+    for (const QString& path : QCoreApplication::libraryPaths()) {
+        const QString folder = path + QStringLiteral("/imageformats");
+        if (QDir(folder).exists()) {
+            folders.push_back(folder.toStdString());
+        }
+    }
+    return folders;
 }
 
 }  // namespace vomakl::ui
