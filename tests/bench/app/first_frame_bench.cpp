@@ -94,6 +94,6 @@ void BM_StartToFirstFrameGameBesideBareQt(benchmark::State& state) {
 BENCHMARK(BM_StartToFirstFrameGameBesideBareQt)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
-    ->Iterations(20);
+    ->Iterations(60);
 
 }  // namespace
