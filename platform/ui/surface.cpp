@@ -12,8 +12,9 @@ namespace vomakl::ui::detail {
 
 namespace {
 
-// From this size on the pixels are mapped in one call with every page present. Filled page
-// by page, a window-sized surface costs hundreds of page faults, a good part of the start.
+// From this size on a resized surface's pixels are mapped in one call with every page
+// present. Filled page by page, a window's framebuffer costs hundreds of page faults, a good
+// part of the start.
 constexpr std::size_t PREFAULT_FROM = 128 * 1024;
 constexpr std::size_t PREFAULT_UP_TO = std::size_t{1} << 30;
 // The mapping's length is kept in front of the pixels, for the unmapping.
@@ -25,9 +26,9 @@ void unmapPixels(void* mapping) {
     ::munmap(mapping, length);
 }
 
-QImage newImage(int w, int h) {
+QImage newImage(int w, int h, bool prefault) {
     const std::size_t stride = static_cast<std::size_t>(w) * 4;
-    if (stride != 0 && static_cast<std::size_t>(h) <= PREFAULT_UP_TO / stride) {
+    if (prefault && stride != 0 && static_cast<std::size_t>(h) <= PREFAULT_UP_TO / stride) {
         const std::size_t bytes = stride * static_cast<std::size_t>(h);
         if (bytes >= PREFAULT_FROM) {
             const std::size_t length = MAPPING_HEADER + bytes;
@@ -47,13 +48,17 @@ QImage newImage(int w, int h) {
 }  // namespace
 
 Surface::Surface(int w, int h, bool monochrome) : mono_(monochrome) {
-    resize(w, h);
+    reallocate(w, h, false);
 }
 
 void Surface::resize(int w, int h) {
+    reallocate(w, h, true);
+}
+
+void Surface::reallocate(int w, int h, bool prefault) {
     w = std::max(w, 0);
     h = std::max(h, 0);
-    QImage next = newImage(std::max(w, 1), std::max(h, 1));
+    QImage next = newImage(std::max(w, 1), std::max(h, 1), prefault);
     next.fill(PIXEL_BLACK);
     if (!image_.isNull()) {
         const int cw = std::min(w, width_);

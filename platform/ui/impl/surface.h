@@ -46,8 +46,12 @@ class SurfaceOwner {
 
 class Surface {
   public:
+    // Black. A bitmap's memory comes from the toolkit's allocator, which reuses it once the
+    // bitmap is gone: many are made and dropped during a drag.
     Surface(int w, int h, bool monochrome);
-    // New size; the pixels of the old top-left part are kept, new ones are black.
+    // New size; the pixels of the old top-left part are kept, new ones are black. A large
+    // surface resized (a window's framebuffer) gets its pages mapped at once, as they are
+    // all drawn right after.
     void resize(int w, int h);
 
     int width() const { return width_; }
@@ -68,6 +72,8 @@ class Surface {
     std::optional<QFont> font;  // none: the game's 16 pixel font
 
   private:
+    void reallocate(int w, int h, bool prefault);
+
     QImage image_;
     uchar* bits_ = nullptr;
     qsizetype stride_ = 0;
