@@ -27,29 +27,49 @@ std::int32_t s32(std::span<const std::uint8_t> f, std::size_t at) {
     return static_cast<std::int32_t>(u32(f, at));
 }
 
+// The fields both readers share, from a file of one plane with an info header of at least
+// minInfo bytes and a size in range.
+struct Header {
+    std::uint64_t pixelsAt = 0;
+    std::uint64_t infoSize = 0;
+    std::int64_t width = 0;
+    std::int64_t height = 0;
+    bool topDown = false;
+    int bits = 0;
+    std::uint32_t compression = 0;
+};
+
+std::optional<Header> readHeader(std::span<const std::uint8_t> file, std::size_t minInfo) {
+    if (file.size() < FILE_HEADER + minInfo || file[0] != 'B' || file[1] != 'M') {
+        return std::nullopt;
+    }
+    Header h;
+    h.pixelsAt = u32(file, 10);
+    h.infoSize = u32(file, 14);
+    h.width = s32(file, 18);
+    const std::int64_t signedHeight = s32(file, 22);
+    h.bits = u16(file, 28);
+    h.compression = u32(file, 30);
+    // A negative height stores the rows top-down.
+    h.topDown = signedHeight < 0;
+    h.height = h.topDown ? -signedHeight : signedHeight;
+    if (h.infoSize < minInfo || u16(file, 26) != 1 || h.width < 1 || h.width > MAX_SIDE ||
+        h.height < 1 || h.height > MAX_SIDE) {
+        return std::nullopt;
+    }
+    return h;
+}
+
 }  // namespace
 
 std::optional<IndexedPicture> decodeBmp(std::span<const std::uint8_t> file) {
-    if (file.size() < FILE_HEADER + INFO_HEADER || file[0] != 'B' || file[1] != 'M') {
-        return std::nullopt;
-    }
-    const std::uint64_t pixelsAt = u32(file, 10);
-    const std::uint64_t infoSize = u32(file, 14);
-    const std::int64_t width = s32(file, 18);
-    const std::int64_t signedHeight = s32(file, 22);
-    const int bits = u16(file, 28);
-    const std::uint32_t coloursUsed = u32(file, 46);
+    const std::optional<Header> h = readHeader(file, INFO_HEADER);
     // Compression 0: plain rows, no run lengths and no bit fields.
-    if (infoSize < INFO_HEADER || u16(file, 26) != 1 || u32(file, 30) != 0 ||
-        (bits != 1 && bits != 4 && bits != 8)) {
+    if (!h || h->compression != 0 || (h->bits != 1 && h->bits != 4 && h->bits != 8)) {
         return std::nullopt;
     }
-    // A negative height stores the rows top-down.
-    const bool topDown = signedHeight < 0;
-    const std::int64_t height = topDown ? -signedHeight : signedHeight;
-    if (width < 1 || width > MAX_SIDE || height < 1 || height > MAX_SIDE) {
-        return std::nullopt;
-    }
+    const auto [pixelsAt, infoSize, width, height, topDown, bits, compression] = *h;
+    const std::uint32_t coloursUsed = u32(file, 46);
     const std::uint32_t maxColours = 1u << bits;
     const std::uint32_t colours = coloursUsed == 0 ? maxColours : coloursUsed;
     if (colours > maxColours) {
@@ -101,25 +121,14 @@ std::optional<IndexedPicture> decodeBmp(std::span<const std::uint8_t> file) {
 }
 
 std::optional<AlphaPicture> decodeAlphaBmp(std::span<const std::uint8_t> file) {
-    if (file.size() < FILE_HEADER + MASKS_HEADER || file[0] != 'B' || file[1] != 'M') {
-        return std::nullopt;
-    }
-    const std::uint64_t pixelsAt = u32(file, 10);
-    const std::uint64_t infoSize = u32(file, 14);
-    const std::int64_t width = s32(file, 18);
-    const std::int64_t signedHeight = s32(file, 22);
+    const std::optional<Header> h = readHeader(file, MASKS_HEADER);
     const std::size_t masks = FILE_HEADER + INFO_HEADER;
-    if (infoSize < MASKS_HEADER || u16(file, 26) != 1 || u16(file, 28) != 32 ||
-        u32(file, 30) != BITFIELDS || u32(file, masks) != 0x00FF0000u ||
+    if (!h || h->bits != 32 || h->compression != BITFIELDS || u32(file, masks) != 0x00FF0000u ||
         u32(file, masks + 4) != 0x0000FF00u || u32(file, masks + 8) != 0x000000FFu ||
         u32(file, masks + 12) != 0xFF000000u) {
         return std::nullopt;
     }
-    const bool topDown = signedHeight < 0;
-    const std::int64_t height = topDown ? -signedHeight : signedHeight;
-    if (width < 1 || width > MAX_SIDE || height < 1 || height > MAX_SIDE) {
-        return std::nullopt;
-    }
+    const auto [pixelsAt, infoSize, width, height, topDown, bits, compression] = *h;
     const std::uint64_t stride = static_cast<std::uint64_t>(width) * 4;
     if (pixelsAt < FILE_HEADER + infoSize ||
         pixelsAt + stride * static_cast<std::uint64_t>(height) > file.size()) {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <initializer_list>
+#include <span>
 #include <vector>
 
 #include "platform/ui/bmp.h"
@@ -98,15 +100,31 @@ TEST(BmpReader, TakesAShorterPaletteWhileEveryIndexIsInIt) {
     EXPECT_FALSE(decodeBmp(file));
 }
 
+// One field of a good file changed.
+struct Change {
+    const char* what;
+    std::size_t at;
+    std::uint32_t value;
+    int bytes;
+};
+
+// The good file is read; each change of it, and the file cut to each size, is refused.
+template <typename Decode>
+void expectEachRefused(const Bytes& good, std::span<const Change> changes,
+                       std::initializer_list<std::size_t> cuts, Decode decode) {
+    ASSERT_TRUE(decode(good));
+    for (const Change& c : changes) {
+        Bytes file = good;
+        put(file, c.at, c.value, c.bytes);
+        EXPECT_FALSE(decode(file)) << c.what;
+    }
+    for (const std::size_t size : cuts) {
+        EXPECT_FALSE(decode(std::span(good.data(), size))) << "cut to " << size << " bytes";
+    }
+}
+
 TEST(BmpReader, RefusesHeadersThatDoNotAddUp) {
     const Bytes good = bitmapFile(4, {{1, 2, 3, 4}, {5, 6, 7, 8}});
-    ASSERT_TRUE(decodeBmp(good));
-    struct Change {
-        const char* what;
-        std::size_t at;
-        std::uint32_t value;
-        int bytes;
-    };
     const Change changes[] = {
         {"not a bitmap file", 0, 'P', 1},
         {"an OS/2 core header", 14, 12, 4},
@@ -125,14 +143,8 @@ TEST(BmpReader, RefusesHeadersThatDoNotAddUp) {
         {"pixels before the palette's end", 10, 60, 4},
         {"pixels past the file's end", 10, 0xFFFFFFF0, 4},
     };
-    for (const Change& c : changes) {
-        Bytes file = good;
-        put(file, c.at, c.value, c.bytes);
-        EXPECT_FALSE(decodeBmp(file)) << c.what;
-    }
-    for (std::size_t size : {std::size_t{0}, std::size_t{20}, good.size() - 1}) {
-        EXPECT_FALSE(decodeBmp(std::span(good.data(), size))) << "cut to " << size << " bytes";
-    }
+    expectEachRefused(good, changes, {0, 20, good.size() - 1},
+                      [](std::span<const std::uint8_t> f) { return decodeBmp(f).has_value(); });
 }
 
 // A 32-bit bitmap file of these 0xAARRGGBB rows (top row first) with an info header of
@@ -191,13 +203,6 @@ TEST(BmpReader, ReadsThirtyTwoBitsWithAlphaInBothRowOrders) {
 
 TEST(BmpReader, RefusesThirtyTwoBitHeadersItDoesNotRead) {
     const Bytes good = alphaBitmapFile(kAlphaRows);
-    ASSERT_TRUE(decodeAlphaBmp(good));
-    struct Change {
-        const char* what;
-        std::size_t at;
-        std::uint32_t value;
-        int bytes;
-    };
     const Change changes[] = {
         {"an info header without the masks", 14, 40, 4},
         {"24 bits a pixel", 28, 24, 2},
@@ -210,14 +215,9 @@ TEST(BmpReader, RefusesThirtyTwoBitHeadersItDoesNotRead) {
         {"pixels inside the header", 10, 100, 4},
         {"pixels past the file's end", 10, 0xFFFFFFF0, 4},
     };
-    for (const Change& c : changes) {
-        Bytes file = good;
-        put(file, c.at, c.value, c.bytes);
-        EXPECT_FALSE(decodeAlphaBmp(file)) << c.what;
-    }
-    for (std::size_t size : {std::size_t{0}, std::size_t{69}, good.size() - 1}) {
-        EXPECT_FALSE(decodeAlphaBmp(std::span(good.data(), size))) << "cut to " << size << " bytes";
-    }
+    expectEachRefused(good, changes, {0, 69, good.size() - 1}, [](std::span<const std::uint8_t> f) {
+        return decodeAlphaBmp(f).has_value();
+    });
 }
 
 }  // namespace

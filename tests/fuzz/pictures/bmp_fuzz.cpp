@@ -1,5 +1,6 @@
-// A bitmap file: whatever it holds, a picture read from it has sane sides, one index a
-// pixel, and every index inside its palette.
+// A bitmap file: whatever it holds, a paletted picture read from it has sane sides, one
+// index a pixel and every index inside its palette; a 32-bit one sane sides and one value a
+// pixel.
 
 #include <cstdint>
 #include <span>
@@ -7,7 +8,14 @@
 #include "platform/ui/bmp.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const auto p = vomakl::ui::decodeBmp(std::span<const std::uint8_t>(data, size));
+    const std::span<const std::uint8_t> file(data, size);
+    if (const auto a = vomakl::ui::decodeAlphaBmp(file)) {
+        if (a->width < 1 || a->height < 1 ||
+            a->pixels.size() != static_cast<std::size_t>(a->width) * a->height) {
+            __builtin_trap();
+        }
+    }
+    const auto p = vomakl::ui::decodeBmp(file);
     if (!p) {
         return 0;
     }
