@@ -161,7 +161,17 @@ struct ToolkitPicture {
     bool sameArgb = false;
 };
 ToolkitPicture toolkitPicture(std::string_view name);
-// The folders the toolkit looks through for image format plugins, those that exist.
-std::vector<std::string> imagePluginFolders();
+// For its lifetime, folder is the first place the toolkit looks for its plugins, each kind in
+// a subfolder of its own ("imageformats" for image readers).
+class PluginSearchFolder {
+  public:
+    explicit PluginSearchFolder(const std::string& folder);
+    ~PluginSearchFolder();
+    PluginSearchFolder(const PluginSearchFolder&) = delete;
+    PluginSearchFolder& operator=(const PluginSearchFolder&) = delete;
+
+  private:
+    std::string folder_;
+};
 
 }  // namespace vomakl::ui

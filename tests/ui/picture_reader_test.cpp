@@ -5,7 +5,9 @@
 #include <sys/inotify.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
+#include <memory>
 #include <set>
 #include <string>
 
@@ -66,30 +68,46 @@ std::set<std::string> imagePlugins() {
     return found;
 }
 
-// Watches the plugin folders: whether anything opened or read the folders or a file in them.
+// A plugin folder of this test's own, put first where the toolkit looks, with a file where
+// image plugins go; and whether anything opened or read that folder or the file since.
 class PluginFolderWatch {
   public:
-    PluginFolderWatch() : fd_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
-        for (const std::string& folder : imagePluginFolders()) {
-            if (fd_ >= 0 && inotify_add_watch(fd_, folder.c_str(), IN_OPEN | IN_ACCESS) >= 0) {
-                ++watched_;
-            }
+    PluginFolderWatch() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "vomakl-plugins.XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr) {
+            return;
+        }
+        root_ = pattern;
+        const std::filesystem::path images = root_ / "imageformats";
+        std::filesystem::create_directory(images);
+        std::ofstream(images / "libvomaklprobe.so") << "not a plugin\n";
+        search_ = std::make_unique<PluginSearchFolder>(root_.string());
+        // Watched once the toolkit has taken the folder in: adding it may look through it.
+        fd_ = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        if (fd_ >= 0 && inotify_add_watch(fd_, images.c_str(), IN_OPEN | IN_ACCESS) < 0) {
+            ::close(fd_);
+            fd_ = -1;
         }
     }
     ~PluginFolderWatch() {
         if (fd_ >= 0) {
             ::close(fd_);
         }
+        search_.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(root_, ec);
     }
-    int watched() const { return watched_; }
+    bool watching() const { return fd_ >= 0; }
     bool touched() const {
         alignas(inotify_event) char events[4096];
         return ::read(fd_, events, sizeof events) > 0;
     }
 
   private:
-    int fd_;
-    int watched_ = 0;
+    std::filesystem::path root_;
+    std::unique_ptr<PluginSearchFolder> search_;
+    int fd_ = -1;
 };
 
 constexpr MenuEntry MENU[] = {popup("ファイル"), item(115, "終了"), endPopup()};
@@ -106,9 +124,7 @@ TEST_F(PictureReaderTest, AMainWindowWithItsPicturesNeverLooksIntoTheImagePlugin
         GTEST_SKIP() << "an earlier test of this process read a picture through the toolkit";
     }
     const PluginFolderWatch watch;
-    if (watch.watched() == 0) {
-        GTEST_SKIP() << "the toolkit has no image plugin folder here";
-    }
+    ASSERT_TRUE(watch.watching());
     Plain w(app());
     ASSERT_TRUE(w.create({WindowKind::Main, false, WHITE, MENU}, "VomakL", 0, 0, 400, 300));
     w.setIcon("VOMAKICON");

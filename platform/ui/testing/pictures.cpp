@@ -36,15 +36,12 @@ ToolkitPicture toolkitPicture(std::string_view name) {
     return p;
 }
 
-std::vector<std::string> imagePluginFolders() {
-    std::vector<std::string> folders;
-    for (const QString& path : QCoreApplication::libraryPaths()) {
-        const QString folder = path + QStringLiteral("/imageformats");
-        if (QDir(folder).exists()) {
-            folders.push_back(folder.toStdString());
-        }
-    }
-    return folders;
+PluginSearchFolder::PluginSearchFolder(const std::string& folder) : folder_(folder) {
+    QCoreApplication::addLibraryPath(QString::fromStdString(folder_));
+}
+
+PluginSearchFolder::~PluginSearchFolder() {
+    QCoreApplication::removeLibraryPath(QString::fromStdString(folder_));
 }
 
 }  // namespace vomakl::ui
