@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "game/state.h"
-#include "screen/rect.h"
+#include "screen/pull_on_screen.h"
 #include "screen/window_layout.h"
 
 namespace vomakl {

@@ -5,9 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include "platform/clock.h"
+#include "platform/clock/clock.h"
 #include "platform/profile/profile.h"
-#include "platform/text.h"
+#include "platform/text/text.h"
 
 namespace vomakl {
 

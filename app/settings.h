@@ -13,7 +13,7 @@
 #include "app/setting_values.h"
 #include "game/notices.h"
 #include "game/state.h"
-#include "screen/rect.h"
+#include "screen/pull_on_screen.h"
 
 namespace vomakl {
 

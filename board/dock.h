@@ -5,7 +5,7 @@
 
 #include <limits>
 
-#include "board/geometry.h"
+#include "geometry/geometry.h"
 #include "board/sheet.h"
 #include "game/state.h"
 

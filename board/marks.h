@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "board/geometry.h"
+#include "geometry/geometry.h"
 #include "game/state.h"
 
 namespace vomakl {

@@ -2,7 +2,7 @@
 // The ship sheet: where each ship, marker and round number lies, and the extent of a ship's
 // sprite. Both sheets share one layout in cells of C x C pixels.
 
-#include "board/geometry.h"
+#include "geometry/geometry.h"
 #include "game/ships.h"
 #include "game/state.h"
 

@@ -20,15 +20,9 @@ if(VOMAKL_FUZZ AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
     add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
-# Headers that code outside platform/ must never include: the toolkit, the synthesizer
-# and the operating system. Plain parts of platform/ may use the operating system but
-# never the toolkit.
-set(VOMAKL_FORBID_TOOLKIT
-    "#[ \t]*include[ \t]*[<\"](Q[A-Za-z]|qt|fluidsynth|X11/|gtk|windows\\.h)")
-set(VOMAKL_FORBID_SYSTEM
-    "#[ \t]*include[ \t]*[<\"](Q[A-Za-z]|qt|fluidsynth|X11/|gtk|windows\\.h|sys/|unistd\\.h|fcntl\\.h|pthread\\.h|dlfcn\\.h|iconv\\.h|poll\\.h|signal\\.h)")
-
-# The dependency table: for each library, the folders its files may include.
+# The dependency table: for each library's folder, the folders its files may include, and
+# whether they may include the toolkit's or the system's headers. It is read and checked
+# (no circle, every folder a library's) when the project is configured.
 set(VOMAKL_CMAKE_DIR ${CMAKE_CURRENT_LIST_DIR})
 include(${VOMAKL_CMAKE_DIR}/LayerFolders.cmake)
 if(NOT VOMAKL_LAYER_TABLE)
@@ -36,30 +30,35 @@ if(NOT VOMAKL_LAYER_TABLE)
 endif()
 set(VOMAKL_LAYER_OWNERS ${CMAKE_BINARY_DIR}/layer_owners.cmake)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${VOMAKL_LAYER_TABLE})
-file(STRINGS ${VOMAKL_LAYER_TABLE} layer_rows REGEX "^[A-Za-z0-9_]+:")
-foreach(row IN LISTS layer_rows)
-    string(REGEX MATCH "^[A-Za-z0-9_]+" layer_lib "${row}")
-    string(REGEX REPLACE "^[A-Za-z0-9_]+:[ \t]*" "" layer_folders "${row}")
-    string(STRIP "${layer_folders}" layer_folders)
-    string(REGEX REPLACE "[ \t]+" "|" layer_folders "${layer_folders}")
-    set(VOMAKL_LAYER_ROW_${layer_lib} "${layer_folders}")
-    set(VOMAKL_LAYER_HAS_${layer_lib} ON)
-endforeach()
+vomakl_read_layer_table(${VOMAKL_LAYER_TABLE} ${PROJECT_SOURCE_DIR})
 
-# Runs the include checks on a library's files before it compiles: no header matched by
-# forbid (when given), and no folder its row of the dependency table leaves out. The files
-# checked are the library's sources, the header beside each source, and every header of the
-# project they include, followed from file to file. A header belongs to the library that
-# lists it (or the source beside it), else to the library whose folder holds it, the
-# nearest folder upward that holds a library; where several libraries share that folder,
-# to the one whose files include it. A header that no library owns fails the build.
-function(vomakl_check_includes name forbid)
-    if(NOT VOMAKL_LAYER_HAS_${name})
-        message(FATAL_ERROR "Library ${name} has no row in ${VOMAKL_LAYER_TABLE}")
+# Runs the include check on a library's files before it compiles. The library's folder must
+# have a row in the table and hold no other library, and its sources must lie in it. The
+# files checked are the library's sources, the header beside each source, the files other
+# targets compile from its folder (a program's main), and every header of the project they
+# include, followed from file to file, each against the row of the library whose folder
+# holds it.
+function(vomakl_check_includes name)
+    file(RELATIVE_PATH own ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+    if(NOT DEFINED "VOMAKL_LAYER_HAS_${own}")
+        message(FATAL_ERROR "A library has no row in the dependency table:\n  "
+                "${name} (in ${own}/) has no row in ${VOMAKL_LAYER_TABLE}")
+    endif()
+    get_property(other GLOBAL PROPERTY "VOMAKL_LAYER_NAME_${own}")
+    if(other)
+        message(FATAL_ERROR "A folder is one library:\n  "
+                "${own}/ holds two libraries, ${other} and ${name}")
     endif()
     set(files "")
     foreach(src IN LISTS ARGN)
         get_filename_component(abs ${src} ABSOLUTE)
+        file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${abs})
+        get_filename_component(dir "${rel}" DIRECTORY)
+        vomakl_layer_owner("${dir}" owner)
+        if(NOT owner STREQUAL own)
+            message(FATAL_ERROR "A library's sources lie in its folder:\n  "
+                    "${rel}, a source of ${name}, lies outside its folder ${own}/")
+        endif()
         list(APPEND files ${abs})
         get_filename_component(ext ${abs} LAST_EXT)
         if(ext STREQUAL ".cpp")
@@ -70,12 +69,10 @@ function(vomakl_check_includes name forbid)
         endif()
     endforeach()
     list(REMOVE_DUPLICATES files)
-    file(RELATIVE_PATH own ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
-    set_property(GLOBAL APPEND PROPERTY VOMAKL_LAYER_LIBRARIES ${name})
-    set_property(GLOBAL PROPERTY VOMAKL_LAYER_OWN_${name} "${own}")
-    set_property(GLOBAL PROPERTY VOMAKL_LAYER_FORBID_${name} "${forbid}")
-    set_property(GLOBAL PROPERTY VOMAKL_LAYER_FILES_${name} "${files}")
-    # Who owns an unlisted header is only known once every library is declared.
+    set_property(GLOBAL APPEND PROPERTY VOMAKL_LAYER_LIBRARIES ${own})
+    set_property(GLOBAL PROPERTY "VOMAKL_LAYER_NAME_${own}" "${name}")
+    set_property(GLOBAL PROPERTY "VOMAKL_LAYER_FILES_${own}" "${files}")
+    # The files of other targets are known only once every folder is configured.
     get_property(deferred GLOBAL PROPERTY VOMAKL_LAYER_DEFERRED)
     if(NOT deferred)
         set_property(GLOBAL PROPERTY VOMAKL_LAYER_DEFERRED ON)
@@ -83,7 +80,8 @@ function(vomakl_check_includes name forbid)
     endif()
     set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${name}.layering)
     add_custom_command(OUTPUT ${stamp}
-        COMMAND ${CMAKE_COMMAND} "-DOWNERS=${VOMAKL_LAYER_OWNERS}" "-DLIBRARY=${name}"
+        COMMAND ${CMAKE_COMMAND} "-DOWNERS=${VOMAKL_LAYER_OWNERS}" "-DLIBRARY=${own}"
+                "-DTABLE=${VOMAKL_LAYER_TABLE}" "-DROOT=${PROJECT_SOURCE_DIR}"
                 "-DSTAMP=${stamp}" "-DDEPFILE=${stamp}.d" -P ${VOMAKL_CMAKE_DIR}/CheckIncludes.cmake
         DEPENDS ${files} ${VOMAKL_CMAKE_DIR}/CheckIncludes.cmake
                 ${VOMAKL_CMAKE_DIR}/LayerFolders.cmake ${VOMAKL_LAYER_TABLE}
@@ -93,20 +91,15 @@ function(vomakl_check_includes name forbid)
     add_custom_target(${name}_layering DEPENDS ${stamp})
 endfunction()
 
-# The sources that other targets (the programs, the test support) compile from a library's
-# folder are checked with that library: the one library of the nearest folder upward that
-# holds any, or, where several share it, the one the target links.
-function(vomakl_claim_other_sources)
-    get_property(libraries GLOBAL PROPERTY VOMAKL_LAYER_LIBRARIES)
+# The sources that other targets (the programs) compile from a library's folder are checked
+# with that library.
+function(vomakl_add_program_sources)
+    get_property(folders GLOBAL PROPERTY VOMAKL_LAYER_LIBRARIES)
     set(listed "")
-    set(owns "")
-    foreach(lib IN LISTS libraries)
-        get_property(files GLOBAL PROPERTY VOMAKL_LAYER_FILES_${lib})
+    foreach(own IN LISTS folders)
+        get_property(files GLOBAL PROPERTY "VOMAKL_LAYER_FILES_${own}")
         list(APPEND listed ${files})
-        get_property(own GLOBAL PROPERTY VOMAKL_LAYER_OWN_${lib})
-        list(APPEND owns "${lib}:${own}")
     endforeach()
-    set(unowned "")
     set(dirs ${PROJECT_SOURCE_DIR})
     while(dirs)
         list(POP_FRONT dirs dir)
@@ -115,77 +108,50 @@ function(vomakl_claim_other_sources)
         get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
         foreach(target IN LISTS targets)
             get_target_property(type ${target} TYPE)
-            if(target IN_LIST libraries OR type STREQUAL "UTILITY"
-               OR type STREQUAL "INTERFACE_LIBRARY")
+            if(type STREQUAL "UTILITY" OR type STREQUAL "INTERFACE_LIBRARY")
                 continue()
             endif()
             get_target_property(sources ${target} SOURCES)
-            get_target_property(links ${target} LINK_LIBRARIES)
             foreach(src IN LISTS sources)
                 get_filename_component(abs "${src}" ABSOLUTE BASE_DIR ${dir})
                 if(NOT abs MATCHES "\\.(h|cpp)$" OR NOT EXISTS "${abs}" OR abs IN_LIST listed)
                     continue()
                 endif()
                 file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${abs})
-                vomakl_libraries_near("${rel}" "${owns}" here)
-                list(LENGTH here count)
-                set(owner "")
-                if(count EQUAL 1)
-                    set(owner ${here})
-                else()
-                    foreach(lib IN LISTS here)
-                        if(lib IN_LIST links)
-                            set(owner ${lib})
-                        endif()
-                    endforeach()
-                endif()
-                if(owner)
-                    set_property(GLOBAL APPEND PROPERTY VOMAKL_LAYER_FILES_${owner} ${abs})
+                get_filename_component(rel_dir "${rel}" DIRECTORY)
+                vomakl_layer_owner("${rel_dir}" owner)
+                if(owner AND owner IN_LIST folders)
+                    set_property(GLOBAL APPEND PROPERTY "VOMAKL_LAYER_FILES_${owner}" ${abs})
                     list(APPEND listed ${abs})
-                elseif(here)
-                    string(REPLACE ";" ", " here "${here}")
-                    string(APPEND unowned "\n  ${abs} (compiled by ${target}) lies in a folder "
-                           "of several libraries (${here}) and ${target} links none of them")
                 endif()
             endforeach()
         endforeach()
     endwhile()
-    if(unowned)
-        message(FATAL_ERROR "No library owns these files:${unowned}")
-    endif()
 endfunction()
 
-# Writes every checked library's folder, row, forbidden pattern and files for the checks
-# to read at build time; rewritten only when it changes.
+# Writes every checked library's name and files for the checks to read at build time;
+# rewritten only when it changes.
 function(vomakl_write_layer_owners)
-    vomakl_claim_other_sources()
-    get_property(libraries GLOBAL PROPERTY VOMAKL_LAYER_LIBRARIES)
-    set(text "set(ROOT [==[${PROJECT_SOURCE_DIR}]==])\nset(TABLE [==[${VOMAKL_LAYER_TABLE}]==])\n")
-    string(APPEND text "set(LIBRARIES [==[${libraries}]==])\n")
-    foreach(lib IN LISTS libraries)
-        foreach(key OWN FORBID FILES)
-            get_property(value GLOBAL PROPERTY VOMAKL_LAYER_${key}_${lib})
-            string(APPEND text "set(${key}_${lib} [==[${value}]==])\n")
-        endforeach()
-        string(REPLACE "|" ";" row "${VOMAKL_LAYER_ROW_${lib}}")
-        string(APPEND text "set(ALLOWED_${lib} [==[${row}]==])\n")
+    vomakl_add_program_sources()
+    get_property(folders GLOBAL PROPERTY VOMAKL_LAYER_LIBRARIES)
+    set(text "")
+    foreach(own IN LISTS folders)
+        get_property(name GLOBAL PROPERTY "VOMAKL_LAYER_NAME_${own}")
+        get_property(files GLOBAL PROPERTY "VOMAKL_LAYER_FILES_${own}")
+        string(APPEND text "set([==[NAME_${own}]==] [==[${name}]==])\n")
+        string(APPEND text "set([==[FILES_${own}]==] [==[${files}]==])\n")
     endforeach()
     file(WRITE ${VOMAKL_LAYER_OWNERS}.new "${text}")
     configure_file(${VOMAKL_LAYER_OWNERS}.new ${VOMAKL_LAYER_OWNERS} COPYONLY)
 endfunction()
 
-# vomakl_plain_library(NAME <target> [PLATFORM] [HEADER_ONLY] SOURCES ... [LINK ...])
-# A library that must build without any toolkit header. The include check runs before
-# the library compiles, so a forbidden include fails the build with a clear message. A
-# header-only library compiles nothing; its check runs before whatever links it.
+# vomakl_plain_library(NAME <target> [HEADER_ONLY] SOURCES ... [LINK ...])
+# A library whose sources lie in the folder of its CMakeLists.txt. The include check runs
+# before it compiles, so an include its row does not allow fails the build with the check's
+# message. A header-only library compiles nothing; its check runs before whatever links it.
 function(vomakl_plain_library)
-    cmake_parse_arguments(ARG "PLATFORM;HEADER_ONLY" "NAME" "SOURCES;LINK" ${ARGN})
-    if(ARG_PLATFORM)
-        set(forbid "${VOMAKL_FORBID_TOOLKIT}")
-    else()
-        set(forbid "${VOMAKL_FORBID_SYSTEM}")
-    endif()
-    vomakl_check_includes(${ARG_NAME} "${forbid}" ${ARG_SOURCES})
+    cmake_parse_arguments(ARG "HEADER_ONLY" "NAME" "SOURCES;LINK" ${ARGN})
+    vomakl_check_includes(${ARG_NAME} ${ARG_SOURCES})
     if(ARG_HEADER_ONLY)
         add_library(${ARG_NAME} INTERFACE ${ARG_SOURCES})
         add_dependencies(${ARG_NAME} ${ARG_NAME}_layering)
@@ -197,14 +163,11 @@ function(vomakl_plain_library)
     target_link_libraries(${ARG_NAME} PUBLIC vomakl_options ${ARG_LINK})
 endfunction()
 
-# vomakl_gui_library(NAME <target> SOURCES ... [LINK ...]): a library that may use Qt
-# through platform/ only; its includes are checked against the dependency table.
+# vomakl_gui_library(NAME <target> SOURCES ... [LINK ...]): the same for a library on the
+# screen layer; the tests that link it get the headless driver.
 function(vomakl_gui_library)
     cmake_parse_arguments(ARG "" "NAME" "SOURCES;LINK" ${ARGN})
-    vomakl_check_includes(${ARG_NAME} "" ${ARG_SOURCES})
-    add_library(${ARG_NAME} STATIC ${ARG_SOURCES})
-    add_dependencies(${ARG_NAME} ${ARG_NAME}_layering)
-    target_link_libraries(${ARG_NAME} PUBLIC vomakl_options ${ARG_LINK})
+    vomakl_plain_library(NAME ${ARG_NAME} SOURCES ${ARG_SOURCES} LINK ${ARG_LINK})
     # Tests of a screen library get the headless driver and the label "screen".
     set_property(TARGET ${ARG_NAME} PROPERTY VOMAKL_SCREEN ON)
 endfunction()

@@ -4,7 +4,7 @@
 
 #include "game/ships.h"
 #include "game/volley.h"
-#include "platform/text.h"
+#include "platform/text/text.h"
 
 namespace vomakl {
 

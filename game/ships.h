@@ -1,7 +1,7 @@
 #pragma once
 // The cells a ship covers, from a grid placement or from an own ship's sprite record.
 
-#include "board/geometry.h"
+#include "geometry/geometry.h"
 #include "game/state.h"
 
 namespace vomakl {

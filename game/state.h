@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "board/geometry.h"
+#include "geometry/geometry.h"
 #include "game/phase.h"
 
 namespace vomakl {

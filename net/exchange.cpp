@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/files/shared_file.h"
-#include "platform/text.h"
+#include "platform/text/text.h"
 
 namespace vomakl {
 

@@ -1,6 +1,6 @@
 #include "net/lock_warning.h"
 
-#include "platform/text.h"
+#include "platform/text/text.h"
 
 namespace vomakl {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "net/session.h"
-#include "platform/files/mounts.h"
+#include "platform/mounts/mounts.h"
 
 namespace vomakl {
 

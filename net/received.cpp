@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/files/shared_file.h"
-#include "platform/text.h"
+#include "platform/text/text.h"
 
 namespace vomakl {
 

@@ -1,6 +1,6 @@
 #include "net/session.h"
 
-#include "platform/clock.h"
+#include "platform/clock/clock.h"
 
 namespace vomakl {
 

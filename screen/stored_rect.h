@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "screen/rect.h"
+#include "screen/pull_on_screen.h"
 
 namespace vomakl {
 

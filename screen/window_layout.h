@@ -4,8 +4,8 @@
 // the main window.
 // Integer arithmetic; divisions truncate toward zero.
 
-#include "board/geometry.h"
-#include "screen/rect.h"
+#include "geometry/geometry.h"
+#include "screen/pull_on_screen.h"
 
 namespace vomakl {
 

@@ -1,6 +1,6 @@
 #include "sound/wave_faults.h"
 
-#include "platform/text.h"
+#include "platform/text/text.h"
 
 namespace vomakl {
 

@@ -1,6 +1,6 @@
 #include "sound/wave_player.h"
 
-#include "platform/text.h"
+#include "platform/text/text.h"
 
 namespace vomakl {
 

@@ -5,7 +5,7 @@
 // match is played and drawn exactly as without them.
 
 #include "app/settings.h"
-#include "board/radar_overlay.h"
+#include "board/ui/radar_overlay.h"
 #include "game/computer/strong_foe.h"
 #include "game/deduction/observation.h"
 #include "game/state.h"

@@ -1,7 +1,7 @@
 #include "app/ui/game_sound.h"
 
 #include "app/ui/window_notices.h"
-#include "platform/audio/devices.h"
+#include "platform/audio/desktop/devices.h"
 
 namespace vomakl {
 

@@ -11,7 +11,7 @@
 
 #include "platform/ui/application.h"
 #include "platform/ui/window.h"
-#include "sound/sound_system.h"
+#include "sound/ui/sound_system.h"
 
 namespace vomakl {
 

@@ -5,10 +5,10 @@
 #include "app/ui/menu.h"
 #include "app/ui/notice_dialog.h"
 #include "app/ui/settings_commands.h"
-#include "board/sprites.h"
+#include "board/ui/sprites.h"
 #include "game/rules.h"
-#include "platform/clock.h"
-#include "platform/text.h"
+#include "platform/clock/clock.h"
+#include "platform/text/text.h"
 #include "platform/ui/message_box.h"
 #include "screen/ui/placement.h"
 

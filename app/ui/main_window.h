@@ -21,7 +21,7 @@
 #include "app/ui/game_sound.h"
 #include "app/ui/message_settings.h"
 #include "app/ui/title.h"
-#include "board/board_view.h"
+#include "board/ui/board_view.h"
 #include "game/notices.h"
 #include "game/round.h"
 #include "game/state.h"

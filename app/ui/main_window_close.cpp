@@ -3,7 +3,7 @@
 #include "app/settings.h"
 #include "app/ui/main_window.h"
 #include "app/ui/notice_dialog.h"
-#include "platform/text.h"
+#include "platform/text/text.h"
 
 namespace vomakl {
 

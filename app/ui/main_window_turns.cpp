@@ -9,7 +9,7 @@
 #include "net/lock_warning.h"
 #include "net/match.h"
 #include "net/received.h"
-#include "platform/text.h"
+#include "platform/text/text.h"
 #include "platform/ui/message_box.h"
 
 namespace vomakl {

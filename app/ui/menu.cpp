@@ -1,7 +1,7 @@
 #include "app/ui/menu.h"
 
 #include "game/state.h"
-#include "platform/text.h"
+#include "platform/text/text.h"
 
 namespace vomakl {
 namespace {

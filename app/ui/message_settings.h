@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "app/settings.h"
-#include "net/ui/message_values.h"
+#include "net/ui/values/message_values.h"
 
 namespace vomakl {
 

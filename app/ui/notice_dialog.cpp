@@ -1,6 +1,6 @@
 #include "app/ui/notice_dialog.h"
 
-#include "platform/text.h"
+#include "platform/text/text.h"
 #include "screen/ui/placement.h"
 
 namespace vomakl {

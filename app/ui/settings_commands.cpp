@@ -4,7 +4,7 @@
 #include "board/ui/colour_dialog.h"
 #include "board/ui/speed_dialog.h"
 #include "game/ui/rule_dialog.h"
-#include "platform/text.h"
+#include "platform/text/text.h"
 
 namespace vomakl {
 

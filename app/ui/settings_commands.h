@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/settings.h"
-#include "board/board_view.h"
+#include "board/ui/board_view.h"
 #include "game/notices.h"
 #include "game/state.h"
 #include "platform/ui/application.h"

@@ -5,7 +5,7 @@
 #include "app/cmdline.h"
 #include "app/paths.h"
 #include "platform/paths/paths.h"
-#include "platform/text.h"
+#include "platform/text/text.h"
 #include "platform/ui/message_box.h"
 
 namespace vomakl {

@@ -1,6 +1,6 @@
 #include "app/ui/window_notices.h"
 
-#include "platform/text.h"
+#include "platform/text/text.h"
 #include "platform/ui/message_box.h"
 
 namespace vomakl {

@@ -1,7 +1,7 @@
 #include "game/computer/placement.h"
 
 #include "game/ships.h"
-#include "platform/text.h"
+#include "platform/text/text.h"
 
 namespace vomakl {
 

@@ -1,6 +1,6 @@
 #include "game/ui/judgement_panel.h"
 
-#include "game/ui/judgement_values.h"
+#include "game/ui/values/judgement_values.h"
 #include "screen/ui/frame.h"
 #include "screen/ui/placement.h"
 

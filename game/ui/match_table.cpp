@@ -1,8 +1,8 @@
 #include "game/ui/match_table.h"
 
-#include "game/ui/judgement_values.h"
-#include "game/ui/match_table_values.h"
-#include "platform/text.h"
+#include "game/ui/values/judgement_values.h"
+#include "game/ui/values/match_table_values.h"
+#include "platform/text/text.h"
 #include "screen/ui/frame.h"
 #include "screen/ui/placement.h"
 

@@ -10,7 +10,7 @@
 #include "platform/ui/application.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/window.h"
-#include "screen/rect.h"
+#include "screen/pull_on_screen.h"
 
 namespace vomakl {
 

@@ -1,7 +1,7 @@
 #include "net/ui/balloon.h"
 
 #include "net/received.h"
-#include "net/ui/balloon_values.h"
+#include "net/ui/values/balloon_values.h"
 #include "screen/ui/frame.h"
 #include "screen/ui/placement.h"
 

@@ -1,7 +1,7 @@
 #include "net/ui/diagnostics_window.h"
 
-#include "net/ui/message_values.h"
-#include "platform/text.h"
+#include "net/ui/values/message_values.h"
+#include "platform/text/text.h"
 #include "platform/ui/message_box.h"
 
 namespace vomakl {

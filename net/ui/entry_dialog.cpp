@@ -1,8 +1,8 @@
 #include "net/ui/entry_dialog.h"
 
 #include "net/match.h"
-#include "net/ui/entry_values.h"
-#include "platform/clock.h"
+#include "net/ui/values/entry_values.h"
+#include "platform/clock/clock.h"
 #include "platform/user/login_name.h"
 #include "screen/ui/placement.h"
 

@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "platform/files/copy_in.h"
+#include "platform/copy_in/copy_in.h"
 #include "platform/files/shared_file.h"
-#include "platform/text.h"
+#include "platform/text/text.h"
 
 namespace vomakl {
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "net/ui/message_values.h"
+#include "net/ui/values/message_values.h"
 #include "platform/ui/application.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialog.h"

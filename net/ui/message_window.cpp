@@ -3,7 +3,7 @@
 #include <array>
 
 #include "net/match.h"
-#include "platform/text.h"
+#include "platform/text/text.h"
 
 namespace vomakl {
 

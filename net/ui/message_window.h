@@ -9,11 +9,11 @@
 #include "game/state.h"
 #include "net/session.h"
 #include "net/ui/message_set_dialog.h"
-#include "net/ui/message_values.h"
+#include "net/ui/values/message_values.h"
 #include "platform/ui/application.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/window.h"
-#include "screen/rect.h"
+#include "screen/pull_on_screen.h"
 
 namespace vomakl {
 

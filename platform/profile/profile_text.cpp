@@ -1,6 +1,6 @@
 #include "platform/profile/profile_text.h"
 
-#include "platform/text.h"
+#include "platform/text/text.h"
 
 namespace vomakl::profile {
 namespace {

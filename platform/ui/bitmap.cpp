@@ -4,7 +4,7 @@
 #include <QImageReader>
 #include <QResource>
 
-#include "platform/ui/bmp.h"
+#include "platform/bmp/bmp.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/impl/fonts.h"
 #include "platform/ui/impl/pictures.h"

@@ -14,7 +14,7 @@
 #include <QScrollBar>
 #include <algorithm>
 
-#include "platform/text.h"
+#include "platform/text/text.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/impl/static_text.h"
 #include "platform/ui/impl/window_host.h"

@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QTimer>
 
-#include "platform/text.h"
+#include "platform/text/text.h"
 #include "platform/ui/impl/controls.h"
 #include "platform/ui/impl/fonts.h"
 #include "platform/ui/impl/frames.h"

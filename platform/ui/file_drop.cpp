@@ -1,6 +1,6 @@
 // What a drag of the toolkit carries, read as a text/uri-list.
 
-#include "platform/ui/file_drop.h"
+#include "platform/drop_list/file_drop.h"
 
 #include "platform/ui/impl/file_drop.h"
 

@@ -7,7 +7,7 @@
 #include <QMenu>
 #include <vector>
 
-#include "platform/text.h"
+#include "platform/text/text.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/impl/window_host.h"
 

@@ -6,7 +6,7 @@
 #include <QIcon>
 #include <QLineEdit>
 
-#include "platform/text.h"
+#include "platform/text/text.h"
 #include "platform/ui/impl/controls.h"
 #include "platform/ui/impl/pictures.h"
 #include "platform/ui/impl/window_host.h"

@@ -5,7 +5,7 @@
 #include "platform/ui/application.h"
 #include "platform/ui/types.h"
 #include "platform/ui/window.h"
-#include "screen/rect.h"
+#include "screen/pull_on_screen.h"
 #include "screen/window_layout.h"
 
 namespace vomakl {

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "board/sprites.h"
+#include "board/ui/sprites.h"
 
 namespace vomakl::testing {
 

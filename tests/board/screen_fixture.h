@@ -5,12 +5,12 @@
 #include <memory>
 #include <string>
 
-#include "board/board_view.h"
+#include "board/ui/board_view.h"
 #include "board/sheet.h"
 #include "game/state.h"
 #include "platform/ui/application.h"
 #include "platform/ui/canvas.h"
-#include "platform/ui/testing.h"
+#include "platform/ui/testing/testing.h"
 #include "platform/ui/window.h"
 
 namespace vomakl::testing {

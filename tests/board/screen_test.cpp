@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "board/boards.h"
+#include "board/ui/boards.h"
 #include "board/marks.h"
 #include "screen_fixture.h"
 

@@ -12,7 +12,7 @@
 #include "game/state.h"
 #include "net/ui/message_window.h"
 #include "platform/ui/application.h"
-#include "platform/ui/testing.h"
+#include "platform/ui/testing/testing.h"
 #include "platform/ui/window.h"
 #include "tests/net/support.h"
 

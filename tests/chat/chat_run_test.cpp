@@ -11,9 +11,9 @@
 #include "app/ui/menu.h"
 #include "board/dock.h"
 #include "net/slots.h"
-#include "net/ui/balloon_values.h"
+#include "net/ui/values/balloon_values.h"
 #include "net/ui/entry_dialog.h"
-#include "platform/text.h"
+#include "platform/text/text.h"
 #include "tests/main_window/run_fixture.h"
 
 namespace vomakl::runtest {

@@ -12,8 +12,8 @@
 #include "net/match.h"
 #include "net/ui/entry_dialog.h"
 #include "net/ui/message_set_dialog.h"
-#include "platform/text.h"
-#include "platform/ui/drop_testing.h"
+#include "platform/text/text.h"
+#include "platform/ui/testing/drop_testing.h"
 #include "tests/main_window/run_fixture.h"
 #include "tests/sound/server.h"
 

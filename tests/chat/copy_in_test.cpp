@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/files/copy_in.h"
+#include "platform/copy_in/copy_in.h"
 
 namespace vomakl::files {
 namespace {

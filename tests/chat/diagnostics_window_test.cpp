@@ -6,7 +6,7 @@
 #include "chat_fixture.h"
 #include "net/match.h"
 #include "net/ui/diagnostics_window.h"
-#include "platform/text.h"
+#include "platform/text/text.h"
 
 namespace vomakl::chattest {
 namespace {

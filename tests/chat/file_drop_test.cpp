@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/ui/file_drop.h"
+#include "platform/drop_list/file_drop.h"
 
 namespace vomakl::ui {
 namespace {

@@ -8,7 +8,7 @@
 #include "net/slots.h"
 #include "net/ui/diagnostics_window.h"
 #include "net/ui/message_set_dialog.h"
-#include "platform/text.h"
+#include "platform/text/text.h"
 
 namespace vomakl::chattest {
 namespace {

@@ -12,8 +12,8 @@
 
 #include "chat_fixture.h"
 #include "net/ui/message_set_dialog.h"
-#include "platform/text.h"
-#include "platform/ui/drop_testing.h"
+#include "platform/text/text.h"
+#include "platform/ui/testing/drop_testing.h"
 
 namespace vomakl::chattest {
 namespace {

@@ -6,8 +6,8 @@
 #include <array>
 #include <string>
 
-#include "net/ui/message_values.h"
-#include "platform/text.h"
+#include "net/ui/values/message_values.h"
+#include "platform/text/text.h"
 
 namespace vomakl {
 namespace {

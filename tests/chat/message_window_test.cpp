@@ -9,7 +9,7 @@
 #include "chat_fixture.h"
 #include "net/exchange_format.h"
 #include "net/slots.h"
-#include "platform/text.h"
+#include "platform/text/text.h"
 #include "tests/support/phase_walk.h"
 
 namespace vomakl::chattest {

@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/text.h"
+#include "platform/text/text.h"
 #include "sound/wave_player.h"
 #include "tests/net/support.h"
 #include "tests/sound/fakes.h"

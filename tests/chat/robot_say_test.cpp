@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "net/slots.h"
-#include "platform/text.h"
+#include "platform/text/text.h"
 #include "tests/net/support.h"
 #include "tools/robot/options.h"
 #include "tools/robot/robot_player.h"

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "board/radar_overlay.h"
+#include "board/ui/radar_overlay.h"
 #include "game/deduction/deduction.h"
 #include "history_fixture.h"
 #include "tests/board/screen_fixture.h"

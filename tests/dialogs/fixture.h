@@ -12,7 +12,7 @@
 #include "game/state.h"
 #include "platform/ui/application.h"
 #include "platform/ui/dialog.h"
-#include "platform/ui/testing.h"
+#include "platform/ui/testing/testing.h"
 #include "platform/ui/window.h"
 
 namespace vomakl::dialogtest {

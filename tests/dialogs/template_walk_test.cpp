@@ -11,7 +11,7 @@
 #include "game/ui/rule_dialog.h"
 #include "net/ui/entry_dialog.h"
 #include "net/ui/message_set_dialog.h"
-#include "platform/text.h"
+#include "platform/text/text.h"
 
 // Every dialog template of the game: controls inside the dialog, ids unique, the tab order
 // that of the template, the dialog on a 640 x 480 screen and every single-line text inside

@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "platform/audio/devices.h"
+#include "platform/audio/desktop/devices.h"
 #include "tests/files/hostile_folder.h"
 #include "tests/support/test_application.h"
 

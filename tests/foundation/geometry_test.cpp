@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "board/geometry.h"
+#include "geometry/geometry.h"
 
 using namespace vomakl;
 

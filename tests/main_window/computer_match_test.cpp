@@ -14,10 +14,10 @@
 #include "board/colours.h"
 #include "board/dock.h"
 #include "board/sheet.h"
-#include "board/sprites.h"
+#include "board/ui/sprites.h"
 #include "game/round.h"
 #include "net/ui/entry_dialog.h"
-#include "platform/text.h"
+#include "platform/text/text.h"
 #include "run_fixture.h"
 
 namespace vomakl::runtest {

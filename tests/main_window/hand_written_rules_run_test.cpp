@@ -13,7 +13,7 @@
 #include "board/ui/colour_dialog.h"
 #include "board/ui/speed_dialog.h"
 #include "net/ui/entry_dialog.h"
-#include "platform/text.h"
+#include "platform/text/text.h"
 #include "run_fixture.h"
 
 namespace vomakl::runtest {

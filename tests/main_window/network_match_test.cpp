@@ -11,7 +11,7 @@
 #include "net/match.h"
 #include "net/slots.h"
 #include "net/ui/entry_dialog.h"
-#include "platform/text.h"
+#include "platform/text/text.h"
 #include "run_fixture.h"
 
 namespace vomakl::runtest {

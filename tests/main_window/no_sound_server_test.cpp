@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "net/ui/entry_dialog.h"
-#include "platform/text.h"
+#include "platform/text/text.h"
 #include "run_fixture.h"
 #include "sound/wave_player.h"
 

@@ -8,9 +8,9 @@
 #include <iterator>
 #include <algorithm>
 
-#include "board/geometry.h"
+#include "geometry/geometry.h"
 #include "net/ui/entry_dialog.h"
-#include "platform/text.h"
+#include "platform/text/text.h"
 
 namespace vomakl::runtest {
 

@@ -10,7 +10,7 @@
 #include "app/ui/startup.h"
 #include "game/state.h"
 #include "platform/ui/application.h"
-#include "platform/ui/testing.h"
+#include "platform/ui/testing/testing.h"
 
 namespace vomakl::runtest {
 

@@ -16,7 +16,7 @@
 #include "board/ui/speed_dialog.h"
 #include "game/ui/rule_dialog.h"
 #include "net/ui/entry_dialog.h"
-#include "platform/text.h"
+#include "platform/text/text.h"
 #include "run_fixture.h"
 #include "screen/ui/placement.h"
 

@@ -12,7 +12,7 @@
 #include "game/round.h"
 #include "net/ui/entry_dialog.h"
 #include "platform/files/presence.h"
-#include "platform/text.h"
+#include "platform/text/text.h"
 #include "run_fixture.h"
 
 namespace vomakl::runtest {

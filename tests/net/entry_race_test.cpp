@@ -10,7 +10,7 @@
 
 #include "net/match.h"
 #include "net/slots.h"
-#include "platform/text.h"
+#include "platform/text/text.h"
 #include "support.h"
 
 using namespace vomakl;

@@ -4,7 +4,7 @@
 
 #include "net/exchange.h"
 #include "platform/files/shared_file.h"
-#include "platform/text.h"
+#include "platform/text/text.h"
 #include "support.h"
 
 using namespace vomakl;

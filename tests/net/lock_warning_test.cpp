@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "net/lock_warning.h"
-#include "platform/text.h"
+#include "platform/text/text.h"
 #include "support.h"
 
 using namespace vomakl;

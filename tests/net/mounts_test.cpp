@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/files/mounts.h"
+#include "platform/mounts/mounts.h"
 #include "support.h"
 
 using namespace vomakl;

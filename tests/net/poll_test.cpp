@@ -3,7 +3,7 @@
 #include "net/exchange.h"
 #include "net/match.h"
 #include "net/poll.h"
-#include "platform/text.h"
+#include "platform/text/text.h"
 #include "support.h"
 #include "tests/support/phase_walk.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "net/received.h"
-#include "platform/text.h"
+#include "platform/text/text.h"
 
 using namespace vomakl;
 using namespace vomakl::literals;

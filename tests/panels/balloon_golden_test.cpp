@@ -4,7 +4,7 @@
 
 #include "net/received.h"
 #include "net/ui/balloon.h"
-#include "platform/text.h"
+#include "platform/text/text.h"
 #include "screen_fixture.h"
 
 // Golden pictures of the balloon with received chat texts of 23, 24, 48, 200 and 255 bytes,

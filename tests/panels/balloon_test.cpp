@@ -5,7 +5,7 @@
 #include "game/ui/judgement_panel.h"
 #include "net/received.h"
 #include "net/ui/balloon.h"
-#include "net/ui/balloon_values.h"
+#include "net/ui/values/balloon_values.h"
 #include "screen_fixture.h"
 
 // The balloon on the screen: its size for received texts, notices and the hit report, its

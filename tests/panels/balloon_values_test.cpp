@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "net/ui/balloon_values.h"
+#include "net/ui/values/balloon_values.h"
 
 // Where the balloon stands: below the fleet board, or pulled left for the hit report when the
 // main window is too narrow.

@@ -8,7 +8,7 @@
 
 #include "net/match.h"
 #include "net/ui/entry_dialog.h"
-#include "platform/text.h"
+#include "platform/text/text.h"
 #include "screen/menu_ids.h"
 #include "screen_fixture.h"
 #include "tests/net/support.h"

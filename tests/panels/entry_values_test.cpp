@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "net/ui/entry_values.h"
-#include "platform/text.h"
+#include "net/ui/values/entry_values.h"
+#include "platform/text/text.h"
 #include "platform/user/login_name.h"
 
 // The match entry's greeting and the player's name.

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/ui/judgement_panel.h"
-#include "game/ui/judgement_values.h"
+#include "game/ui/values/judgement_values.h"
 #include "screen/ui/placement.h"
 #include "screen_fixture.h"
 

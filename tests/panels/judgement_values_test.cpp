@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
-#include "game/ui/judgement_values.h"
-#include "platform/text.h"
+#include "game/ui/values/judgement_values.h"
+#include "platform/text/text.h"
 
 // The judgement panel's four lines: shots left to mark, and the opponent's ships left as far
 // as the player's hit reports tell, cut (not rounded) to one decimal: q = (cells - hits) x

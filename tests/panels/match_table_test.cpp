@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "app/setting_values.h"
-#include "game/ui/judgement_values.h"
+#include "game/ui/values/judgement_values.h"
 #include "game/ui/match_table.h"
-#include "game/ui/match_table_values.h"
-#include "platform/text.h"
+#include "game/ui/values/match_table_values.h"
+#include "platform/text/text.h"
 #include "screen/ui/placement.h"
 #include "screen_fixture.h"
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <utility>
 
-#include "game/ui/match_table_values.h"
-#include "platform/text.h"
+#include "game/ui/values/match_table_values.h"
+#include "platform/text/text.h"
 
 // The match table's texts and where its window goes for a stored "RWIN" value.
 

@@ -8,7 +8,7 @@
 #include "game/state.h"
 #include "platform/ui/application.h"
 #include "platform/ui/canvas.h"
-#include "platform/ui/testing.h"
+#include "platform/ui/testing/testing.h"
 #include "platform/ui/window.h"
 
 namespace vomakl::paneltest {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/profile/profile_text.h"
-#include "platform/text.h"
+#include "platform/text/text.h"
 
 namespace vomakl::profile {
 namespace {

@@ -24,7 +24,7 @@
 #include <cstring>
 #include <string>
 
-#include "platform/clock.h"
+#include "platform/clock/clock.h"
 #include "platform/profile/profile.h"
 
 namespace {

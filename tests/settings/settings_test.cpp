@@ -10,7 +10,7 @@
 
 #include "app/settings.h"
 #include "platform/profile/profile.h"
-#include "platform/text.h"
+#include "platform/text/text.h"
 #include "tests/support/child_process.h"
 
 namespace vomakl {

@@ -6,7 +6,7 @@
 
 #include "app/ui/menu.h"
 #include "game/state.h"
-#include "platform/text.h"
+#include "platform/text/text.h"
 #include "shell_fixture.h"
 
 // The menu bar as the player meets it on the main window: the titles and items in order

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/ui/notice_dialog.h"
-#include "platform/text.h"
+#include "platform/text/text.h"
 #include "shell_fixture.h"
 
 // The notice dialog and the about box, headless: the notice sized to its text, its caption

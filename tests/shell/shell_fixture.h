@@ -10,7 +10,7 @@
 #include "app/ui/title.h"
 #include "platform/ui/application.h"
 #include "platform/ui/canvas.h"
-#include "platform/ui/testing.h"
+#include "platform/ui/testing/testing.h"
 #include "platform/ui/window.h"
 
 namespace vomakl::shelltest {

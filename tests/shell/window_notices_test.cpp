@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/ui/window_notices.h"
-#include "platform/text.h"
+#include "platform/text/text.h"
 #include "shell_fixture.h"
 
 // The shared message boxes: text, caption, icon and buttons of each, owned by the window

@@ -6,10 +6,10 @@
 
 #include <chrono>
 
-#include "platform/text.h"
+#include "platform/text/text.h"
 #include "server.h"
 #include "sound/music.h"
-#include "sound/sound_system.h"
+#include "sound/ui/sound_system.h"
 #include "sound/wave_player.h"
 #include "temp_folder.h"
 

@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/text.h"
+#include "platform/text/text.h"
 #include "server.h"
 #include "sound/music.h"
-#include "sound/sound_system.h"
+#include "sound/ui/sound_system.h"
 #include "temp_folder.h"
 
 using namespace vomakl;

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "fakes.h"
-#include "platform/text.h"
+#include "platform/text/text.h"
 #include "sound/wave_player.h"
 #include "temp_folder.h"
 

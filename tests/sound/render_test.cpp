@@ -9,7 +9,7 @@
 
 #include "platform/audio/midi_out.h"
 #include "platform/audio/soundfont_subset.h"
-#include "platform/audio/testing.h"
+#include "platform/audio/testing/testing.h"
 
 using namespace vomakl::audio;
 

@@ -8,7 +8,7 @@
 #include <new>
 #include <string>
 
-#include "platform/text.h"
+#include "platform/text/text.h"
 #include "sound/riff.h"
 
 using namespace vomakl;

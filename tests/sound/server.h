@@ -22,7 +22,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/audio/devices.h"
+#include "platform/audio/desktop/devices.h"
 
 namespace vomakl::testing_fakes {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/layout.h"
-#include "platform/text.h"
+#include "platform/text/text.h"
 
 namespace vomakl {
 namespace {

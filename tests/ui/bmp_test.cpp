@@ -8,7 +8,7 @@
 #include <span>
 #include <vector>
 
-#include "platform/ui/bmp.h"
+#include "platform/bmp/bmp.h"
 
 namespace vomakl::ui {
 namespace {

@@ -1,7 +1,7 @@
 // Dialogs from templates: dialog units, the keyboard rules, and every kind of control
 // driven the way the player would use it.
 
-#include "platform/text.h"
+#include "platform/text/text.h"
 #include "tests/ui/support.h"
 
 namespace vomakl::ui {

@@ -5,7 +5,7 @@
 #include <functional>
 #include <memory>
 
-#include "platform/text.h"
+#include "platform/text/text.h"
 #include "tests/ui/support.h"
 
 namespace vomakl::ui {

@@ -1,7 +1,7 @@
 // Controls on ordinary windows, the keyboard focus, the input method, the pointer's shape and
 // position, and the keyboard in dialogs with the focus in an edit field.
 
-#include "platform/text.h"
+#include "platform/text/text.h"
 #include "tests/ui/support.h"
 
 namespace vomakl::ui {

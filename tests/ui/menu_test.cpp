@@ -1,7 +1,7 @@
 // Menus: the mnemonic groups in the toolkit's form, check marks, greying, changed texts and
 // choices arriving as commands.
 
-#include "platform/text.h"
+#include "platform/text/text.h"
 #include "tests/ui/support.h"
 
 namespace vomakl::ui {

@@ -1,7 +1,7 @@
 // Modal loops: message boxes and dialogs keep timers and posted messages coming, the test
 // hooks see and answer them, and they nest.
 
-#include "platform/text.h"
+#include "platform/text/text.h"
 #include "tests/ui/support.h"
 
 namespace vomakl::ui {

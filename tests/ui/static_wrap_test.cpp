@@ -3,7 +3,7 @@
 // start of a line. Each case compares a static holding the text with a static beside it
 // holding the expected lines, which need no breaking.
 
-#include "platform/text.h"
+#include "platform/text/text.h"
 #include "tests/ui/support.h"
 
 namespace vomakl::ui {

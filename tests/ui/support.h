@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "platform/ui/testing.h"
+#include "platform/ui/testing/testing.h"
 #include "platform/ui/ui.h"
 
 namespace vomakl::ui::testsupport {

@@ -1,7 +1,7 @@
 // Text: metrics of the game's face, alignment about the given point, opaque and transparent
 // backgrounds, word-wrapped text, and CP932 that is cut or broken.
 
-#include "platform/text.h"
+#include "platform/text/text.h"
 #include "tests/ui/support.h"
 
 namespace vomakl::ui {

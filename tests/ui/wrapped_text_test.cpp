@@ -3,7 +3,7 @@
 // breaks by CR LF, CR or LF, a zero byte and a cut double-byte character at the end change
 // nothing of that.
 
-#include "platform/text.h"
+#include "platform/text/text.h"
 #include "tests/ui/support.h"
 
 namespace vomakl::ui {

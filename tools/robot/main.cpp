@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/clock.h"
-#include "platform/text.h"
+#include "platform/clock/clock.h"
+#include "platform/text/text.h"
 #include "tools/robot/options.h"
 #include "tools/robot/robot_player.h"
 

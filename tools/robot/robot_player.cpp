@@ -12,7 +12,7 @@
 #include "net/lock_warning.h"
 #include "net/match.h"
 #include "net/match_flow.h"
-#include "platform/clock.h"
+#include "platform/clock/clock.h"
 
 namespace vomakl {
 

@@ -1,6 +1,6 @@
-#include "platform/audio/testing.h"
+#include "platform/audio/testing/testing.h"
 
-#include "platform/audio/fluid_library.h"
+#include "platform/audio/desktop/fluid_library.h"
 
 namespace vomakl::audio::testing {
 

@@ -8,7 +8,7 @@
 #include <QObject>
 #include <cstdint>
 
-#include "platform/clock.h"
+#include "platform/clock/clock.h"
 
 #include "platform/ui/message_box.h"
 

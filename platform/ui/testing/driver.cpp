@@ -1,4 +1,4 @@
-#include "platform/ui/testing.h"
+#include "platform/ui/testing/testing.h"
 
 #include <QAbstractButton>
 #include <QAbstractEventDispatcher>

@@ -1,4 +1,4 @@
-#include "platform/ui/drop_testing.h"
+#include "platform/ui/testing/drop_testing.h"
 
 #include <QCoreApplication>
 #include <QDropEvent>

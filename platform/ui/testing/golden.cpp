@@ -7,7 +7,7 @@
 
 #include "platform/ui/impl/fonts.h"
 #include "platform/ui/impl/surface.h"
-#include "platform/ui/testing.h"
+#include "platform/ui/testing/testing.h"
 #ifdef VOMAKL_TESTING_GTEST
 #include <gtest/gtest.h>
 #endif

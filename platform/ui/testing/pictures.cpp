@@ -5,7 +5,7 @@
 #include <QImage>
 
 #include "platform/ui/impl/pictures.h"
-#include "platform/ui/testing.h"
+#include "platform/ui/testing/testing.h"
 
 namespace vomakl::ui {
 

@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "board/board_view.h"
+#include "board/ui/board_view.h"
 #include "platform/ui/application.h"
 #include "platform/ui/window.h"
 

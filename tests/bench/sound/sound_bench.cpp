@@ -9,10 +9,10 @@
 #include <optional>
 #include <thread>
 
-#include "platform/audio/devices.h"
+#include "platform/audio/desktop/devices.h"
 #include "sound/music.h"
 #include "sound/riff.h"
-#include "sound/sound_system.h"
+#include "sound/ui/sound_system.h"
 #include "sound/wave_player.h"
 
 using namespace vomakl;

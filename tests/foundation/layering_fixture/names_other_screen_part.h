@@ -1,5 +1,5 @@
 #pragma once
 // A screen part of net/ that reaches into the screen part of game/.
 #include <string>
-#include "net/ui/entry_values.h"
+#include "net/ui/values/entry_values.h"
 #include "game/ui/rule_dialog.h"

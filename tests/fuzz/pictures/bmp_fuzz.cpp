@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <span>
 
-#include "platform/ui/bmp.h"
+#include "platform/bmp/bmp.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::span<const std::uint8_t> file(data, size);

@@ -1,3 +1,3 @@
 // A program's own file in the library's folder, naming a folder the row leaves out.
-#include "shell/menu.h"
+#include "top/top.h"
 int main() { return 0; }

@@ -1,0 +1,94 @@
+#pragma once
+// The boards, ships and shot marks of one main window: what its painting draws, and what
+// its mouse handling and the round's resolution do to them. The main window owns one
+// BoardView beside its Game and calls it at the fixed points of the game.
+
+#include <functional>
+
+#include "board/colours.h"
+#include "board/dock.h"
+#include "board/drag.h"
+#include "board/ui/radar_overlay.h"
+#include "board/ui/sprites.h"
+#include "game/state.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/window.h"
+
+namespace vomakl {
+
+class BoardView final : public SpriteScreen {
+  public:
+    // The window is the one whose framebuffer the boards are drawn into. The sheet is
+    // loadShipSheet(cellSize), owned by the window and asked for at every drawing, so that
+    // the window may read it when the boards first need it rather than at its start.
+    using SheetSource = std::function<const ui::Bitmap&()>;
+    BoardView(ui::Window& window, Game& game, SheetSource sheet);
+    // A sheet its owner has read already.
+    BoardView(ui::Window& window, Game& game, const ui::Bitmap& sheet);
+
+    BoardColours colours;  // from "BANIRO" and the colour dialog
+    int returnSpeed = 1;   // "SPEED", 1 (slow) to 10 (fast)
+    // The deduction overlay on the radar board; none while it is off.
+    const RadarShading* shading = nullptr;
+    DockInputs dock;       // metrics fixed at start-up
+    DragState drag;
+    // Seams the main window wires: the click sound of a drop (effect 0 or 1), the pointer
+    // shape put back at a drop, and the judgement panel's repaint after every (un)marking.
+    std::function<void(int effect)> playEffect;
+    std::function<void()> restorePointer;
+    std::function<void()> repaintJudgementPanel;
+
+    // Paint handler, after the erase to colours.background, in every phase from
+    // PHASE_SETUP on: the boards; from PHASE_PLACEMENT the own ships; above it the shot
+    // marks; above PHASE_AIMING the opponent's fleet.
+    void paint(ui::Canvas& canvas, GamePhase phase);
+
+    // Game set-up, after the empty boards have been painted: the dock and the grids.
+    void layoutDock();
+
+    // Mouse. pressed() stores the point of every left or right press in any phase; then a
+    // left press in PHASE_PLACEMENT goes to grabShip, every move to mouseMoved, every left
+    // release to leftReleased (offBoard when it came outside the window): they drag and drop
+    // while dragActive(), and keep what comes during a drop's click for after it.
+    void pressed(int x, int y);
+    void grabShip(int x, int y);
+    void dragTo(int x, int y);
+    void releaseShip(bool offBoard = false);
+    void mouseMoved(int x, int y);
+    void leftReleased(bool offBoard);
+    bool dragActive() const { return drag.dragActive; }
+
+    // PHASE_AIMING: a left press marks a target, a right press takes one back; both end
+    // with the judgement panel's repaint. The click sound of the left press is the main
+    // window's.
+    void markTarget(int x, int y);
+    void unmarkTarget(int x, int y);
+
+    // The match is decided: the opponent's ships on the radar board, drawn now.
+    void revealFoeFleet();
+
+    // The resolution of a round: a radar shot of a hit round cleared and marked anew, and
+    // an opponent's shot marked on the fleet board over whatever lies there.
+    void redrawRadarShot(int col, int row, int round);
+    void drawFleetShot(int col, int row, int round);
+
+    // SpriteScreen: the own sprites on the window's framebuffer.
+    void captureBackground(int index) override;
+    void eraseShip(int index) override;
+    void moveShip(int index, int dx, int dy) override;
+
+    const SpriteStore& sprites() const { return sprites_; }
+
+  private:
+    // What a drop does before the ship moves: the click, then the pointer's shape.
+    std::function<void(int)> dropSound();
+    ShipRecord& record(int index) { return game_.fleetRecords[static_cast<std::size_t>(index)]; }
+    const ui::Bitmap& sheet() const { return sheet_(); }
+
+    ui::Window& window_;
+    Game& game_;
+    SheetSource sheet_;
+    SpriteStore sprites_;
+};
+
+}  // namespace vomakl

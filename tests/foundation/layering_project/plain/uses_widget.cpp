@@ -1,0 +1,3 @@
+// The toolkit, which the row does not allow.
+#include <QWidget>
+int usesWidget() { return 0; }

@@ -1,0 +1,2 @@
+#include "top/top.h"
+int top() { return 3; }

@@ -1,0 +1,3 @@
+#pragma once
+// A library above plain.
+int top();
