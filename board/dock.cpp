@@ -6,8 +6,8 @@ namespace vomakl {
 
 namespace {
 
-ShipRecord& record(Game& game, int index) {
-    return game.fleetRecords[static_cast<std::size_t>(index)];
+ShipRecord& record(Table& table, int index) {
+    return table.fleetRecords[static_cast<std::size_t>(index)];
 }
 
 int lengthOf(const ShipRecord& ship) {
@@ -24,10 +24,25 @@ int countOf(const Game& game, int type) {
     return std::clamp(game.rules.shipCount[static_cast<std::size_t>(type)], 0, MAX_SHIPS_OF_TYPE);
 }
 
+Point fleetCellOrigin(const BoardGeometry& g, const ShipPlacement& p) {
+    return g.cellOrigin(BoardSide::Fleet, p.column, p.row);
+}
+
 }  // namespace
 
-DockLayout dockLayout(const Game& game, const DockInputs& inputs) {
-    const BoardGeometry& g = game.geometry;
+void noteOwnPlacements(Table& table) {
+    const BoardGeometry g = table.geometry();
+    for (int k = 0; k < MAX_SHIPS; ++k) {
+        const ShipRecord& rec = table.fleetRecords[static_cast<std::size_t>(k)];
+        const CellPos cell = g.snapToFleetCell(rec.posX, rec.posY);
+        table.game.ownPlacements[static_cast<std::size_t>(k)] = {rec.type, rec.orientation,
+                                                                 cell.col, cell.row};
+    }
+}
+
+DockLayout dockLayout(const Table& table, const DockInputs& inputs) {
+    const Game& game = table.game;
+    const BoardGeometry g = table.geometry();
     const int c = g.cellSize;
     const int width = std::max(
         {countOf(game, Battleship) * (4 * c + 10), countOf(game, Cruiser) * (3 * c + 10),
@@ -36,36 +51,38 @@ DockLayout dockLayout(const Game& game, const DockInputs& inputs) {
             g.boardBottom() + 2 * g.cyFrame};
 }
 
-void layoutDockRecords(Game& game, const DockInputs& inputs) {
+void layoutDockRecords(Table& table, const DockInputs& inputs) {
+    Game& game = table.game;
     for (int i = 0; i < MAX_SHIPS; ++i) {
-        record(game, i).type = -1;
-        record(game, i).orientation = HORIZONTAL;
+        record(table, i).type = -1;
+        record(table, i).orientation = HORIZONTAL;
     }
-    const DockLayout dock = dockLayout(game, inputs);
+    const DockLayout dock = dockLayout(table, inputs);
     int next = 0;
     for (int type = Battleship; type <= Destroyer; ++type) {
         for (int i = 0; i < countOf(game, type); ++i) {
-            ShipRecord& ship = record(game, next++);
+            ShipRecord& ship = record(table, next++);
             ship.type = type;
             ship.attackPower = game.rules.attackPower[static_cast<std::size_t>(type)];
-            const Size size = spriteExtent(ship, game.geometry.cellSize);
+            const Size size = spriteExtent(ship, table.metrics.cellSize);
             ship.posX = ship.homeX = dock.left + i * (size.width + 10);
             ship.posY = ship.homeY = dock.top + type * size.height;
         }
     }
+    noteOwnPlacements(table);
     game.myFleet.fill(-1);
     game.foeFleet.fill(-1);
     game.myShots.fill(-1);
     game.foeShots.fill(-1);
 }
 
-int shipAt(const Game& game, int x, int y) {
+int shipAt(const Table& table, int x, int y) {
     for (int i = 0; i < MAX_SHIPS; ++i) {
-        const ShipRecord& ship = game.fleetRecords[static_cast<std::size_t>(i)];
+        const ShipRecord& ship = table.fleetRecords[static_cast<std::size_t>(i)];
         if (!isShipType(ship.type)) {
             continue;
         }
-        const Size size = spriteExtent(ship, game.geometry.cellSize);
+        const Size size = spriteExtent(ship, table.metrics.cellSize);
         if (ship.posX < x && x < ship.posX + size.width && ship.posY < y &&
             y < ship.posY + size.height) {
             return i;
@@ -74,10 +91,11 @@ int shipAt(const Game& game, int x, int y) {
     return -1;
 }
 
-void pickUpShip(Game& game, int index) {
-    const ShipRecord& ship = record(game, index);
-    const CellPos cell = game.geometry.cellAt(BoardSide::Fleet, ship.posX, ship.posY);
-    if (!isShipType(ship.type) || !game.geometry.onBoard(cell)) {
+void pickUpShip(Table& table, int index) {
+    const ShipRecord& ship = record(table, index);
+    const BoardGeometry g = table.geometry();
+    const CellPos cell = g.cellAt(BoardSide::Fleet, ship.posX, ship.posY);
+    if (!isShipType(ship.type) || !g.onBoard(cell)) {
         return;
     }
     for (int i = 0; i < lengthOf(ship); ++i) {
@@ -85,7 +103,7 @@ void pickUpShip(Game& game, int index) {
         // A ship that was dropped lies wholly on the board; a sprite left hanging over the
         // edge by other means must still not write outside the grid.
         if (Grid::inGrid(c.col, c.row)) {
-            game.myFleet.at(c.col, c.row) = -1;
+            table.game.myFleet.at(c.col, c.row) = -1;
         }
     }
 }
@@ -128,8 +146,8 @@ void turnRecord(ShipRecord& ship, int direction, Point pointer, Point grab, int 
     }
 }
 
-DropTarget dropTarget(const Game& game, const ShipRecord& ship) {
-    const BoardGeometry& g = game.geometry;
+DropTarget dropTarget(const Table& table, const ShipRecord& ship) {
+    const BoardGeometry g = table.geometry();
     DropTarget t;
     t.cell = g.snapToFleetCell(ship.posX, ship.posY);
     t.place = {g.fleetLeft() + t.cell.col * g.cellSize, g.radarTop() + t.cell.row * g.cellSize};
@@ -143,28 +161,43 @@ DropTarget dropTarget(const Game& game, const ShipRecord& ship) {
              t.place.y <= g.radarTop() + span - size.height;
     for (int i = 0; t.fits && i < lengthOf(ship); ++i) {
         const CellPos c = shipCell(ship, t.cell, i);
-        t.fits = Grid::inGrid(c.col, c.row) && game.myFleet.at(c.col, c.row) == -1;
+        t.fits = Grid::inGrid(c.col, c.row) && table.game.myFleet.at(c.col, c.row) == -1;
     }
     return t;
 }
 
-void occupyCells(Game& game, const ShipRecord& ship, CellPos cell) {
+void occupyCells(Table& table, const ShipRecord& ship, CellPos cell) {
     for (int i = 0; i < lengthOf(ship); ++i) {
         const CellPos c = shipCell(ship, cell, i);
         if (Grid::inGrid(c.col, c.row)) {
-            game.myFleet.at(c.col, c.row) = ship.type;
+            table.game.myFleet.at(c.col, c.row) = ship.type;
         }
     }
 }
 
-bool placementComplete(const Game& game) {
+bool placementComplete(const Table& table) {
     for (int i = 0; i < MAX_SHIPS; ++i) {
-        const ShipRecord& ship = game.fleetRecords[static_cast<std::size_t>(i)];
+        const ShipRecord& ship = table.fleetRecords[static_cast<std::size_t>(i)];
         if (ship.type != -1 && ship.posX == ship.homeX && ship.posY == ship.homeY) {
             return false;
         }
     }
     return true;
+}
+
+void putShipsAtOwnPlacements(Table& table) {
+    const BoardGeometry g = table.geometry();
+    for (int k = 0; k < MAX_SHIPS; ++k) {
+        const ShipPlacement& p = table.game.ownPlacements[static_cast<std::size_t>(k)];
+        ShipRecord& rec = record(table, k);
+        if (!isShipType(p.type) || rec.type != p.type) {
+            continue;
+        }
+        rec.orientation = p.orientation;
+        const Point at = fleetCellOrigin(g, p);
+        rec.posX = at.x;
+        rec.posY = at.y;
+    }
 }
 
 }  // namespace vomakl

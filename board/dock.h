@@ -7,6 +7,7 @@
 
 #include "geometry/geometry.h"
 #include "board/sheet.h"
+#include "board/table.h"
 #include "game/state.h"
 
 namespace vomakl {
@@ -30,20 +31,20 @@ struct DockLayout {
 
 // W is the widest of the three rows, the Destroyer row with room for the fire button;
 // the dock stands under the fleet board unless the window is too narrow for it.
-DockLayout dockLayout(const Game& game, const DockInputs& inputs);
+DockLayout dockLayout(const Table& table, const DockInputs& inputs);
 
 // The records of the own fleet at their home positions (Battleships, Cruisers, Destroyers
-// from record 0 upwards, one dock row each) and all four grids cleared. Draws and captures
-// nothing.
-void layoutDockRecords(Game& game, const DockInputs& inputs);
+// from record 0 upwards, one dock row each), noted as the own placements, and all four
+// grids cleared. Draws and captures nothing.
+void layoutDockRecords(Table& table, const DockInputs& inputs);
 
 // The first own ship whose sprite holds the point strictly inside (its left column and top
 // row do not count), or -1.
-int shipAt(const Game& game, int x, int y);
+int shipAt(const Table& table, int x, int y);
 
 // Clears the cells of myFleet under a ship that stands on the fleet board; a ship in the
 // dock lies below the board and clears nothing.
-void pickUpShip(Game& game, int index);
+void pickUpShip(Table& table, int index);
 
 // The turn test of a drag step from last to cur; the first rule that matches decides.
 inline constexpr int TURN_NONE = 0;
@@ -67,13 +68,17 @@ struct DropTarget {
 
 // Where a ship lands if dropped now, and whether it fits: wholly on the board, and every
 // cell it covers free in myFleet.
-DropTarget dropTarget(const Game& game, const ShipRecord& ship);
+DropTarget dropTarget(const Table& table, const ShipRecord& ship);
 
 // Writes the ship's type into the cells it covers from its top-left cell.
-void occupyCells(Game& game, const ShipRecord& ship, CellPos cell);
+void occupyCells(Table& table, const ShipRecord& ship, CellPos cell);
 
 // True when every own ship stands away from its home position. A drop either leaves a ship
 // on the board or returns it exactly home, so this means the whole fleet is placed.
-bool placementComplete(const Game& game);
+bool placementComplete(const Table& table);
+
+// The own ships where ownPlacements puts them (a computer placed them): each used record on
+// its cell of the fleet board, in its orientation.
+void putShipsAtOwnPlacements(Table& table);
 
 }  // namespace vomakl

@@ -8,48 +8,48 @@ namespace vomakl {
 
 namespace {
 
-ShipRecord& record(Game& game, int index) {
-    return game.fleetRecords[static_cast<std::size_t>(index)];
+ShipRecord& record(Table& table, int index) {
+    return table.fleetRecords[static_cast<std::size_t>(index)];
 }
 
-void turnShip(Game& game, const DragState& drag, SpriteScreen& screen) {
-    ShipRecord& ship = record(game, drag.heldShip);
+void turnShip(Table& table, const DragState& drag, SpriteScreen& screen) {
+    ShipRecord& ship = record(table, drag.heldShip);
     if (!turnChangesShip(ship, drag.turnDirection)) {
         return;
     }
     screen.eraseShip(drag.heldShip);
-    turnRecord(ship, drag.turnDirection, drag.pointer, drag.grab, game.geometry.cellSize);
+    turnRecord(ship, drag.turnDirection, drag.pointer, drag.grab, table.metrics.cellSize);
     screen.captureBackground(drag.heldShip);
 }
 
-void dropHeldShip(Game& game, const DragState& drag, SpriteScreen& screen, int returnSpeed,
+void dropHeldShip(Table& table, const DragState& drag, SpriteScreen& screen, int returnSpeed,
                   bool offBoard) {
-    ShipRecord& ship = record(game, drag.heldShip);
-    const DropTarget target = dropTarget(game, ship);
+    ShipRecord& ship = record(table, drag.heldShip);
+    const DropTarget target = dropTarget(table, ship);
     if (target.fits && !offBoard) {
-        steppedMove(game, screen, drag.heldShip, target.place, returnSpeed);
-        occupyCells(game, ship, target.cell);
+        steppedMove(table, screen, drag.heldShip, target.place, returnSpeed);
+        occupyCells(table, ship, target.cell);
         return;
     }
     if (isVertical(ship)) {
         screen.eraseShip(drag.heldShip);
-        turnRecord(ship, TURN_HORIZONTAL, drag.pointer, drag.grab, game.geometry.cellSize);
+        turnRecord(ship, TURN_HORIZONTAL, drag.pointer, drag.grab, table.metrics.cellSize);
         screen.captureBackground(drag.heldShip);
     }
-    steppedMove(game, screen, drag.heldShip, {ship.homeX, ship.homeY}, returnSpeed);
+    steppedMove(table, screen, drag.heldShip, {ship.homeX, ship.homeY}, returnSpeed);
 }
 
 // One release: the sound, then the drop. Presses that come during the sound are kept.
-void dropShip(Game& game, DragState& drag, SpriteScreen& screen, int returnSpeed,
+void dropShip(Table& table, DragState& drag, SpriteScreen& screen, int returnSpeed,
               const std::function<void(int effect)>& playEffect, bool offBoard) {
     drag.dragActive = false;
     drag.dropping = true;
-    const int effect = game.rand.next() < 15000 ? 0 : 1;
+    const int effect = table.game.rand.next() < 15000 ? 0 : 1;
     if (playEffect) {
         playEffect(effect);
     }
     if (drag.shipHeld) {
-        dropHeldShip(game, drag, screen, returnSpeed, offBoard);
+        dropHeldShip(table, drag, screen, returnSpeed, offBoard);
         drag.shipHeld = false;
     }
     drag.dropping = false;
@@ -57,16 +57,16 @@ void dropShip(Game& game, DragState& drag, SpriteScreen& screen, int returnSpeed
 
 }  // namespace
 
-void layoutDock(Game& game, SpriteScreen& screen, const DockInputs& inputs) {
-    layoutDockRecords(game, inputs);
+void layoutDock(Table& table, SpriteScreen& screen, const DockInputs& inputs) {
+    layoutDockRecords(table, inputs);
     for (int i = 0; i < MAX_SHIPS; ++i) {
-        if (record(game, i).type != -1) {
+        if (record(table, i).type != -1) {
             screen.captureBackground(i);
         }
     }
 }
 
-void grabShip(Game& game, DragState& drag, int x, int y) {
+void grabShip(Table& table, DragState& drag, int x, int y) {
     drag.lastMouse = mousePoint(x, y);
     // A press that arrives while a released ship's click sound is still waiting (the sound
     // runs other messages) must not take the ship that is about to be dropped; it counts
@@ -80,19 +80,19 @@ void grabShip(Game& game, DragState& drag, int x, int y) {
     if (drag.shipHeld) {
         return;
     }
-    const int index = shipAt(game, drag.lastMouse.x, drag.lastMouse.y);
+    const int index = shipAt(table, drag.lastMouse.x, drag.lastMouse.y);
     if (index < 0) {
         return;
     }
-    const ShipRecord& ship = record(game, index);
+    const ShipRecord& ship = record(table, index);
     drag.heldShip = index;
-    pickUpShip(game, index);
+    pickUpShip(table, index);
     drag.dragActive = true;
     drag.shipHeld = true;
     drag.grab = {drag.lastMouse.x - ship.posX, drag.lastMouse.y - ship.posY};
 }
 
-void dragTo(Game& game, DragState& drag, SpriteScreen& screen, int x, int y) {
+void dragTo(Table& table, DragState& drag, SpriteScreen& screen, int x, int y) {
     drag.pointer = mousePoint(x, y);
     if (drag.pointer == drag.lastMouse) {
         return;
@@ -100,51 +100,51 @@ void dragTo(Game& game, DragState& drag, SpriteScreen& screen, int x, int y) {
     const int dx = drag.pointer.x - drag.lastMouse.x;
     const int dy = drag.pointer.y - drag.lastMouse.y;
     if (drag.shipHeld) {
-        drag.turnDirection = turnTest(game.geometry, drag.lastMouse, drag.pointer,
-                                      isVertical(record(game, drag.heldShip)));
-        turnShip(game, drag, screen);
+        drag.turnDirection = turnTest(table.geometry(), drag.lastMouse, drag.pointer,
+                                      isVertical(record(table, drag.heldShip)));
+        turnShip(table, drag, screen);
         screen.moveShip(drag.heldShip, dx, dy);
     }
     drag.lastMouse = drag.pointer;
 }
 
-void releaseShip(Game& game, DragState& drag, SpriteScreen& screen, int returnSpeed,
+void releaseShip(Table& table, DragState& drag, SpriteScreen& screen, int returnSpeed,
                  const std::function<void(int effect)>& playEffect, bool offBoard) {
-    dropShip(game, drag, screen, returnSpeed, playEffect, offBoard);
+    dropShip(table, drag, screen, returnSpeed, playEffect, offBoard);
     // A loop, not a recursion: each kept release may itself keep the next press.
     while (drag.held.press) {
         const HeldInput in = std::exchange(drag.held, HeldInput{});
         // The wait ran other messages: the placement may be over, or the window closing.
-        if (game.phase != PHASE_PLACEMENT) {
+        if (table.game.phase != PHASE_PLACEMENT) {
             return;
         }
-        grabShip(game, drag, in.pressAt.x, in.pressAt.y);
+        grabShip(table, drag, in.pressAt.x, in.pressAt.y);
         if (!drag.dragActive) {
             return;
         }
         if (in.move) {
-            dragTo(game, drag, screen, in.moveTo.x, in.moveTo.y);
+            dragTo(table, drag, screen, in.moveTo.x, in.moveTo.y);
         }
         if (!in.release) {
             return;
         }
-        dropShip(game, drag, screen, returnSpeed, playEffect, in.releaseOffBoard);
+        dropShip(table, drag, screen, returnSpeed, playEffect, in.releaseOffBoard);
     }
 }
 
-void pointerMoved(Game& game, DragState& drag, SpriteScreen& screen, int x, int y) {
+void pointerMoved(Table& table, DragState& drag, SpriteScreen& screen, int x, int y) {
     if (drag.dragActive) {
-        dragTo(game, drag, screen, x, y);
+        dragTo(table, drag, screen, x, y);
     } else if (drag.dropping && drag.held.press && !drag.held.release) {
         drag.held.move = true;
         drag.held.moveTo = mousePoint(x, y);
     }
 }
 
-void leftReleased(Game& game, DragState& drag, SpriteScreen& screen, int returnSpeed,
+void leftReleased(Table& table, DragState& drag, SpriteScreen& screen, int returnSpeed,
                   const std::function<void(int effect)>& playEffect, bool offBoard) {
     if (drag.dragActive) {
-        releaseShip(game, drag, screen, returnSpeed, playEffect, offBoard);
+        releaseShip(table, drag, screen, returnSpeed, playEffect, offBoard);
     } else if (drag.dropping && drag.held.press) {
         drag.held.release = true;
         drag.held.releaseOffBoard = offBoard;
@@ -179,8 +179,8 @@ std::vector<Point> steppedMoves(Point from, Point to, int returnSpeed) {
     return moves;
 }
 
-void steppedMove(Game& game, SpriteScreen& screen, int index, Point target, int returnSpeed) {
-    const ShipRecord& ship = record(game, index);
+void steppedMove(Table& table, SpriteScreen& screen, int index, Point target, int returnSpeed) {
+    const ShipRecord& ship = record(table, index);
     for (const Point step : steppedMoves({ship.posX, ship.posY}, target, returnSpeed)) {
         screen.moveShip(index, step.x, step.y);
     }

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "board/dock.h"
-#include "game/state.h"
+#include "board/table.h"
 
 namespace vomakl {
 
@@ -55,26 +55,26 @@ constexpr Point mousePoint(int x, int y) {
 
 // Game start, once the empty boards are on screen: the dock records, every saved
 // background captured, the grids cleared.
-void layoutDock(Game& game, SpriteScreen& screen, const DockInputs& inputs);
+void layoutDock(Table& table, SpriteScreen& screen, const DockInputs& inputs);
 
 // Left press in the placement phase: lastMouse, then picks up the ship under the point.
 // During a drop the press is kept instead, for when the drop is done.
-void grabShip(Game& game, DragState& drag, int x, int y);
+void grabShip(Table& table, DragState& drag, int x, int y);
 
 // Every mouse move while dragActive: the held ship follows, turning at the board's edges.
-void dragTo(Game& game, DragState& drag, SpriteScreen& screen, int x, int y);
+void dragTo(Table& table, DragState& drag, SpriteScreen& screen, int x, int y);
 
 // Left release while dragActive: the click sound (effect 0 or 1 by rand15), then the drop.
 // playEffect may run other messages before it returns; a press among them is handled once
 // the drop is done, in the placement phase only (with the move and release that followed
 // it). offBoard: the button went up outside the window, and the ship glides home.
-void releaseShip(Game& game, DragState& drag, SpriteScreen& screen, int returnSpeed,
+void releaseShip(Table& table, DragState& drag, SpriteScreen& screen, int returnSpeed,
                  const std::function<void(int effect)>& playEffect, bool offBoard = false);
 
 // The main window's mouse moves and left releases in any phase: a drag follows or ends, and
 // during a drop they are kept with the press that came before them.
-void pointerMoved(Game& game, DragState& drag, SpriteScreen& screen, int x, int y);
-void leftReleased(Game& game, DragState& drag, SpriteScreen& screen, int returnSpeed,
+void pointerMoved(Table& table, DragState& drag, SpriteScreen& screen, int x, int y);
+void leftReleased(Table& table, DragState& drag, SpriteScreen& screen, int returnSpeed,
                   const std::function<void(int effect)>& playEffect, bool offBoard);
 
 // The moves a glide from `from` to `to` makes, in order, the last one closing the gap
@@ -82,6 +82,6 @@ void leftReleased(Game& game, DragState& drag, SpriteScreen& screen, int returnS
 std::vector<Point> steppedMoves(Point from, Point to, int returnSpeed);
 
 // The glide of a ship to (tx, ty), drawn move by move.
-void steppedMove(Game& game, SpriteScreen& screen, int index, Point target, int returnSpeed);
+void steppedMove(Table& table, SpriteScreen& screen, int index, Point target, int returnSpeed);
 
 }  // namespace vomakl

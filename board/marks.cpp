@@ -8,15 +8,17 @@ namespace vomakl {
 
 namespace {
 
-bool onGrid(const Game& game, CellPos c) {
-    return game.geometry.onBoard(c) && Grid::inGrid(c.col, c.row);
+bool onGrid(const BoardGeometry& g, CellPos c) {
+    return g.onBoard(c) && Grid::inGrid(c.col, c.row);
 }
 
 }  // namespace
 
-std::optional<CellPos> markTargetCell(Game& game, int x, int y) {
-    const CellPos cell = game.geometry.cellAt(BoardSide::Radar, x, y);
-    if (!onGrid(game, cell) || game.myShots.at(cell.col, cell.row) != -1 ||
+std::optional<CellPos> markTargetCell(Table& table, int x, int y) {
+    Game& game = table.game;
+    const BoardGeometry g = table.geometry();
+    const CellPos cell = g.cellAt(BoardSide::Radar, x, y);
+    if (!onGrid(g, cell) || game.myShots.at(cell.col, cell.row) != -1 ||
         game.marksPlaced >= game.volleySize) {
         return std::nullopt;
     }
@@ -25,9 +27,11 @@ std::optional<CellPos> markTargetCell(Game& game, int x, int y) {
     return cell;
 }
 
-std::optional<CellPos> unmarkTargetCell(Game& game, int x, int y) {
-    const CellPos cell = game.geometry.cellAt(BoardSide::Radar, x, y);
-    if (!onGrid(game, cell) || game.myShots.at(cell.col, cell.row) != game.currentRound) {
+std::optional<CellPos> unmarkTargetCell(Table& table, int x, int y) {
+    Game& game = table.game;
+    const BoardGeometry g = table.geometry();
+    const CellPos cell = g.cellAt(BoardSide::Radar, x, y);
+    if (!onGrid(g, cell) || game.myShots.at(cell.col, cell.row) != game.currentRound) {
         return std::nullopt;
     }
     --game.marksPlaced;
@@ -37,7 +41,7 @@ std::optional<CellPos> unmarkTargetCell(Game& game, int x, int y) {
 
 std::vector<ShotMark> allShotMarks(const Game& game) {
     std::vector<ShotMark> marks;
-    const int n = std::min(game.geometry.boardSize, GRID_SIZE);
+    const int n = game.boardSize();
     const auto drawn = [&](int v) { return v > 0 && v <= game.currentRound && isMarkedRound(v); };
     for (int row = 0; row < n; ++row) {
         for (int col = 0; col < n; ++col) {
@@ -52,15 +56,15 @@ std::vector<ShotMark> allShotMarks(const Game& game) {
     return marks;
 }
 
-bool setRevealRecord(Game& game, int i) {
-    const ShipPlacement& p = game.foePlacements[static_cast<std::size_t>(i)];
+bool setRevealRecord(Table& table, int i) {
+    const ShipPlacement& p = table.game.foePlacements[static_cast<std::size_t>(i)];
     if (!isShipType(p.type)) {
         return false;
     }
-    ShipRecord& reveal = game.fleetRecords[REVEAL_RECORD];
+    ShipRecord& reveal = table.fleetRecords[REVEAL_RECORD];
     reveal.type = p.type;
     reveal.orientation = p.orientation;
-    const Point origin = game.geometry.cellOrigin(BoardSide::Radar, p.column, p.row);
+    const Point origin = table.geometry().cellOrigin(BoardSide::Radar, p.column, p.row);
     reveal.posX = origin.x;
     reveal.posY = origin.y;
     return true;

@@ -5,18 +5,19 @@
 #include <optional>
 #include <vector>
 
-#include "geometry/geometry.h"
+#include "board/table.h"
 #include "game/state.h"
+#include "geometry/geometry.h"
 
 namespace vomakl {
 
 // Left press while aiming: marks a free radar cell with the current round while the
 // volley has room. Returns the marked cell, which then needs its shot mark drawn.
-std::optional<CellPos> markTargetCell(Game& game, int x, int y);
+std::optional<CellPos> markTargetCell(Table& table, int x, int y);
 
 // Right press while aiming: takes back a target of this round. Returns the cell, whose
 // interior then needs erasing to the board colour. Earlier rounds' marks stay.
-std::optional<CellPos> unmarkTargetCell(Game& game, int x, int y);
+std::optional<CellPos> unmarkTargetCell(Table& table, int x, int y);
 
 struct ShotMark {
     BoardSide side = BoardSide::Radar;
@@ -33,6 +34,6 @@ std::vector<ShotMark> allShotMarks(const Game& game);
 
 // The reveal record (record 9) set from foePlacements[i] as a sprite on the radar board;
 // false, leaving the record alone, if that entry holds no ship.
-bool setRevealRecord(Game& game, int i);
+bool setRevealRecord(Table& table, int i);
 
 }  // namespace vomakl

@@ -3,6 +3,7 @@
 // sprite. Both sheets share one layout in cells of C x C pixels.
 
 #include "geometry/geometry.h"
+#include "board/table.h"
 #include "game/ships.h"
 #include "game/state.h"
 

@@ -1,77 +1,33 @@
 #include "game/round.h"
 
-#include <charconv>
-
 #include "game/ships.h"
 #include "game/volley.h"
-#include "platform/text/text.h"
 
 namespace vomakl {
 
-using namespace vomakl::literals;
-
-namespace {
-
-// A number right-aligned in at least width characters, as "%*d" prints it.
-std::string padded(int value, std::size_t width) {
-    char digits[16];
-    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    const auto length = static_cast<std::size_t>(end - digits);
-    std::string out(length < width ? width - length : 0, ' ');
-    out.append(digits, length);
-    return out;
-}
-
-const std::string& hitSuffix(int type) {
-    switch (type) {
-        case Battleship:
-            return "発が，戦艦に命中。"_sj;
-        case Cruiser:
-            return "発が，巡洋艦に命中。"_sj;
-        default:
-            return "発が，駆逐艦に命中。"_sj;
-    }
-}
-
-}  // namespace
-
-std::string roundCaption(int round) {
-    return "VomakL【"_sj + padded(round, 3) + "回戦】"_sj;
-}
-
-std::string fireButtonText(int round) {
-    return "第"_sj + padded(round, 2) + "ラウンド開戦"_sj;
-}
-
-std::string hitReportLine(int type, int hits) {
-    return padded(hits, 2) + hitSuffix(type);
-}
-
-const std::string& noHitLine() {
-    return "命中した弾はありません。"_sj;
-}
-
 void startRound(Game& game, RoundScreen& screen) {
     ++game.currentRound;
-    screen.setTitle(roundCaption(game.currentRound));
+    screen.setRoundCaption(game.currentRound);
     computeVolleySizes(game);
     game.marksPlaced = 0;
-    screen.setFireButtonText(fireButtonText(game.currentRound));
+    screen.setFireButtonRound(game.currentRound);
     screen.repaintJudgementPanel();
     screen.showFireButton();
 }
 
-void resolveVolley(Game& game, RoundScreen& screen) {
+RoundReport resolveVolley(Game& game, RoundScreen& screen) {
     const int round = game.currentRound;
     if (round < 1 || round > game.rules.roundLimit || round > MAX_ROUNDS) {
-        return;
+        return {};
     }
+    RoundReport report;
+    report.round = round;
     const auto R = static_cast<std::size_t>(round);
     const int n = game.boardSize();
 
     // The player's hits. A foreign cell value above 2 is sunk like a ship cell but counts
     // for no type.
-    std::array<int, SHIP_TYPES> hits{};
+    std::array<int, SHIP_TYPES>& hits = report.hits;
     for (int c = 0; c < n; ++c) {
         for (int r = 0; r < n; ++r) {
             std::int32_t& cell = game.foeFleet.at(c, r);
@@ -84,20 +40,13 @@ void resolveVolley(Game& game, RoundScreen& screen) {
         }
     }
 
-    // The report and the round's table entries.
-    BalloonState& balloon = game.balloon;
-    balloon.lineCount = 0;
+    // The round's table entries.
     for (int t = 0; t < SHIP_TYPES; ++t) {
         const int h = hits[static_cast<std::size_t>(t)];
         if (h > 0) {
-            balloon.lines[static_cast<std::size_t>(balloon.lineCount++)] = hitReportLine(t, h);
             game.roundHits[static_cast<std::size_t>(t)][R] = h;
             game.myVolleyHit[R] = 1;
         }
-    }
-    if (balloon.lineCount == 0) {
-        balloon.lines[0] = noHitLine();
-        balloon.lineCount = 1;
     }
 
     if (game.myVolleyHit[R] == 1) {
@@ -128,8 +77,8 @@ void resolveVolley(Game& game, RoundScreen& screen) {
         }
     }
 
-    balloon.mode = BALLOON_HITS;
-    screen.showHitReport();
+    report.foeHit = game.foeVolleyHit[R] == 1;
+    screen.showHitReport(report);
     screen.repaintMatchTable();
 
     int mine = 0;
@@ -160,13 +109,15 @@ void resolveVolley(Game& game, RoundScreen& screen) {
         if (waited) {
             enterPhase(game, PHASE_AIMING);
         }
-        return;
+        return report;
     }
     if (waited) {
         enterPhase(game, PHASE_GAME_OVER);
     }
     game.matchResult = result;
+    report.result = static_cast<MatchResult>(result);
     screen.postMatchDecided();
+    return report;
 }
 
 }  // namespace vomakl

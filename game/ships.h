@@ -1,7 +1,6 @@
 #pragma once
-// The cells a ship covers, from a grid placement or from an own ship's sprite record.
+// The cells a ship covers, from its placement on the grid.
 
-#include "geometry/geometry.h"
 #include "game/state.h"
 
 namespace vomakl {
@@ -11,19 +10,10 @@ constexpr bool isShipType(int t) {
 }
 
 // How many ships of type t a side has, held to 0..3 so that a fleet never needs more than
-// the nine entries of foePlacements or fleetRecords.
+// the nine entries of ownPlacements or foePlacements.
 constexpr int shipsOfType(const RuleSet& rules, int t) {
     const int n = rules.shipCount[static_cast<std::size_t>(t)];
     return n < 0 ? 0 : n > MAX_SHIPS_OF_TYPE ? MAX_SHIPS_OF_TYPE : n;
-}
-
-// The first cell of an own ship from its sprite's top-left corner. A ship on the fleet board
-// sits exactly on a cell, so the division needs no rounding.
-constexpr CellPos firstCellOfRecord(const BoardGeometry& g, const ShipRecord& rec) {
-    if (g.cellSize <= 0) {
-        return {};
-    }
-    return {(rec.posX - g.fleetLeft()) / g.cellSize, (rec.posY - g.radarTop()) / g.cellSize};
 }
 
 // Calls f(c, r) for every cell of a ship of the given type from its first cell (c, r): to

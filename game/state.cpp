@@ -11,8 +11,8 @@ void resetMatchState(Game& game) {
     for (auto& p : game.foePlacements) {
         p.type = -1;
     }
-    for (int i = 0; i < MAX_SHIPS; ++i) {
-        game.fleetRecords[static_cast<std::size_t>(i)].type = -1;
+    for (auto& p : game.ownPlacements) {
+        p.type = -1;
     }
     game.myFleet.fill(-1);
     game.foeFleet.fill(-1);

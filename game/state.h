@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <string>
 
-#include "geometry/geometry.h"
 #include "game/phase.h"
 
 namespace vomakl {
@@ -20,7 +19,6 @@ enum Orientation : int { HORIZONTAL = 0, VERTICAL = 1 };
 inline constexpr int GRID_SIZE = 10;  // grids are always 10 x 10
 inline constexpr int MAX_SHIPS = 9;   // 3 types x at most 3 ships
 inline constexpr int MAX_ROUNDS = 30;
-inline constexpr int REVEAL_RECORD = 9;  // fleetRecords[9] draws the opponent's ships
 
 // Rule ranges offered by the rule dialog.
 inline constexpr int MIN_BOARD = 5, MAX_BOARD = 10;
@@ -62,16 +60,6 @@ struct Grid {
     }
 };
 
-// One own ship as a sprite. The saved background of the sprite belongs to the screen side,
-// which keeps it beside the record by index.
-struct ShipRecord {
-    int type = -1;  // ShipType, or -1 for an empty entry
-    int attackPower = 0;
-    int orientation = HORIZONTAL;  // any value other than 0 reads as vertical
-    int posX = 0, posY = 0;        // top-left corner of the sprite, main window client pixels
-    int homeX = 0, homeY = 0;      // home position in the dock
-};
-
 // One ship as a position on the grid; also the form of the fleet file.
 struct ShipPlacement {
     int type = -1;
@@ -110,22 +98,13 @@ class Rand15 {
     std::uint32_t state_ = 1;
 };
 
-enum BalloonMode : int { BALLOON_TEXT = 0, BALLOON_NOTICE = 1, BALLOON_HITS = 2, BALLOON_WAV = 3 };
-
-struct BalloonState {
-    int mode = BALLOON_TEXT;
-    std::array<std::string, 3> lines;  // CP932, used in the notice and hit modes
-    int lineCount = 1;                 // 1 to 3
-};
-
-inline constexpr std::size_t MESSAGE_TEXT_MAX = 255;  // bytes of text in the 256-byte buffer
-
 struct Game {
     RuleSet rules;
-    BoardGeometry geometry;  // geometry.boardSize follows rules.boardSize
 
     Grid myFleet, foeFleet, myShots, foeShots;
-    std::array<ShipRecord, 10> fleetRecords{};  // 0..8 own ships, 9 the reveal record
+    // Both fleets as cells: the own ships by type order, as the dock lays them out and the
+    // confirmed placement puts them; the opponent's as its fleet file or the computer gives.
+    std::array<ShipPlacement, MAX_SHIPS> ownPlacements{};
     std::array<ShipPlacement, MAX_SHIPS> foePlacements{};
 
     int currentRound = 0;
@@ -145,20 +124,12 @@ struct Game {
     int placementStyle = 0;
     CurrentPhase phase;  // changed by enterPhase only
 
-    BalloonState balloon;
-    std::string messageText;  // CP932, at most MESSAGE_TEXT_MAX bytes
-
     // N as every scan uses it: rules from readRules are always 4..10; a RuleSet built by
     // hand outside that range is held to it here, so no scan leaves the 10 x 10 grids.
     int boardSize() const {
         return rules.boardSize < LOWEST_BOARD ? LOWEST_BOARD
                : rules.boardSize > MAX_BOARD  ? MAX_BOARD
                                               : rules.boardSize;
-    }
-    // Sets the rules and keeps the geometry's board size in step.
-    void setRules(const RuleSet& r) {
-        rules = r;
-        geometry.boardSize = r.boardSize;
     }
 };
 

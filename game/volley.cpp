@@ -28,10 +28,9 @@ int damagedFirePower(const RuleSet& rules, const PerType& intact) {
 
 void initialVolleySizes(Game& game) {
     int sum = 0;
-    for (int i = 0; i < MAX_SHIPS; ++i) {
-        const ShipRecord& rec = game.fleetRecords[static_cast<std::size_t>(i)];
-        if (isShipType(rec.type)) {
-            sum += rec.attackPower;
+    for (const ShipPlacement& p : game.ownPlacements) {
+        if (isShipType(p.type)) {
+            sum += game.rules.attackPower[static_cast<std::size_t>(p.type)];
         }
     }
     game.volleySize = sum;
@@ -42,22 +41,17 @@ void computeVolleySizes(Game& game) {
     PerType own{};
     PerType foe{};
     if (!game.rules.damageRule) {
-        for (int i = 0; i < MAX_SHIPS; ++i) {
-            const ShipRecord& rec = game.fleetRecords[static_cast<std::size_t>(i)];
-            if (!isShipType(rec.type)) {
-                continue;
+        const auto countAfloat = [](const Grid& grid,
+                                    const std::array<ShipPlacement, MAX_SHIPS>& fleet,
+                                    PerType& afloat) {
+            for (const ShipPlacement& p : fleet) {
+                if (isShipType(p.type) && shipAfloat(grid, p.type, p.orientation, p.column, p.row)) {
+                    ++afloat[static_cast<std::size_t>(p.type)];
+                }
             }
-            const CellPos first = firstCellOfRecord(game.geometry, rec);
-            if (shipAfloat(game.myFleet, rec.type, rec.orientation, first.col, first.row)) {
-                ++own[static_cast<std::size_t>(rec.type)];
-            }
-        }
-        for (const ShipPlacement& p : game.foePlacements) {
-            if (isShipType(p.type) &&
-                shipAfloat(game.foeFleet, p.type, p.orientation, p.column, p.row)) {
-                ++foe[static_cast<std::size_t>(p.type)];
-            }
-        }
+        };
+        countAfloat(game.myFleet, game.ownPlacements, own);
+        countAfloat(game.foeFleet, game.foePlacements, foe);
         game.volleySize = firePower(game.rules, own);
         game.foeVolleySize = firePower(game.rules, foe);
         return;

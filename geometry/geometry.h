@@ -19,15 +19,21 @@ constexpr int cellSizeForScreen(int screenWidth) {
     return screenWidth > 1000 ? 40 : 26;
 }
 
-// The inputs of the board geometry. The start values of the metrics (16, 16, 32) are the
-// ones in force before the main window has measured its font.
-struct BoardGeometry {
-    int cellSize = 40;   // C
-    int boardSize = 10;  // N
+// The measures the boards are laid out by: the cell size and the main window's font and
+// frame. The start values of the font metrics (16, 16, 32) are the ones in force before the
+// main window has measured its font.
+struct BoardMetrics {
+    int cellSize = 40;    // C
     int charWidth = 16;
     int lineHeight = 16;  // H
     int labelWidth = 32;  // L, always 2 x charWidth
     int cyFrame = 4;      // F
+};
+
+// The boards of one board size N laid out by the metrics. A value made when it is needed
+// (boardGeometry), so that N is never kept apart from the rules it comes from.
+struct BoardGeometry : BoardMetrics {
+    int boardSize = 10;  // N
 
     constexpr int radarLeft() const { return labelWidth + 10; }
     constexpr int radarTop() const { return 2 * lineHeight + 5; }
@@ -63,5 +69,12 @@ struct BoardGeometry {
                 (y - radarTop() + cellSize / 2) / cellSize};
     }
 };
+
+constexpr BoardGeometry boardGeometry(const BoardMetrics& metrics, int boardSize) {
+    BoardGeometry g;
+    static_cast<BoardMetrics&>(g) = metrics;
+    g.boardSize = boardSize;
+    return g;
+}
 
 }  // namespace vomakl

@@ -100,8 +100,8 @@ WriteOutcome tryWriteVolleyFile(const Game& game, NetSession& session, int role)
     return writeExchange(session, role, ExchangeKind::Volley, volleyText(game), 1);
 }
 
-bool writeMessageFile(const Game& game, NetSession& session, int role) {
-    return writeExchange(session, role, ExchangeKind::Message, game.messageText) ==
+bool writeMessageFile(NetSession& session, int role) {
+    return writeExchange(session, role, ExchangeKind::Message, session.messageText) ==
            WriteOutcome::Written;
 }
 
@@ -123,12 +123,12 @@ bool readVolleyFile(Game& game, NetSession& session, int role) {
     return true;
 }
 
-bool readMessageFile(Game& game, NetSession& session, int role) {
+bool readMessageFile(NetSession& session, int role) {
     std::string body;
     if (!readExchange(session, role, ExchangeKind::Message, true, body)) {
         return false;
     }
-    game.messageText = messageFromBody(body);
+    session.messageText = messageFromBody(body);
     return true;
 }
 

@@ -23,7 +23,8 @@ enum class WriteOutcome { Written, Busy, Failed };
 // As writeVolleyFile, but one try at the file's lock: Busy (nothing written, nothing
 // reported) while the reader still has the file open.
 WriteOutcome tryWriteVolleyFile(const Game& game, NetSession& session, int role);
-bool writeMessageFile(const Game& game, NetSession& session, int role);
-bool readMessageFile(Game& game, NetSession& session, int role);  // deletes the file after
+// The session's messageText, from and into the role's message file.
+bool writeMessageFile(NetSession& session, int role);
+bool readMessageFile(NetSession& session, int role);  // deletes the file after
 
 }  // namespace vomakl

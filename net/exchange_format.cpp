@@ -119,13 +119,11 @@ std::string gridText(const Grid& grid, int n) {
 
 std::string fleetText(const Game& game) {
     std::string out = gridText(game.myFleet, boardOf(game));
-    for (int k = 0; k < MAX_SHIPS; ++k) {
-        const ShipRecord& rec = game.fleetRecords[static_cast<std::size_t>(k)];
-        const CellPos cell = game.geometry.snapToFleetCell(rec.posX, rec.posY);
-        appendValue(out, rec.type);
-        appendValue(out, rec.orientation);
-        appendValue(out, cell.col);
-        appendValue(out, cell.row);
+    for (const ShipPlacement& p : game.ownPlacements) {
+        appendValue(out, p.type);
+        appendValue(out, p.orientation);
+        appendValue(out, p.column);
+        appendValue(out, p.row);
     }
     return out;
 }

@@ -18,6 +18,7 @@ enum class ExchangeKind { Fleet, Volley, Message };
 inline constexpr std::size_t EXCHANGE_HEADER_SIZE = 12;
 inline constexpr std::size_t GRID_BODY_SIZE = 512;
 inline constexpr std::size_t MESSAGE_BODY_SIZE = 256;
+inline constexpr std::size_t MESSAGE_TEXT_MAX = 255;  // bytes of text in the message body
 inline constexpr std::size_t GRID_FILE_SIZE = EXCHANGE_HEADER_SIZE + GRID_BODY_SIZE;        // 524
 inline constexpr std::size_t MESSAGE_FILE_SIZE = EXCHANGE_HEADER_SIZE + MESSAGE_BODY_SIZE;  // 268
 
@@ -33,7 +34,7 @@ std::string exchangeFileName(int role, ExchangeKind kind);
 // The N x N values of a grid in row order, each as "%2d,".
 std::string gridText(const Grid& grid, int n);
 // A fleet file's text: the grid text of myFleet, then type, orientation, column and row of
-// the own records 0 to 8, the cell taken from the sprite position by snapToFleetCell.
+// the nine own placements (the board notes them from its sprites, empty records too).
 std::string fleetText(const Game& game);
 std::string volleyText(const Game& game);
 

@@ -1,5 +1,7 @@
 #include "net/match.h"
 
+#include <algorithm>
+
 #include "net/exchange.h"
 
 namespace vomakl {
@@ -64,8 +66,9 @@ bool sendFleet(Game& game, NetSession& s) {
     return enterPhase(game, PHASE_WAIT_FLEET);
 }
 
-void sendMessage(const Game& game, NetSession& s) {
-    writeMessageFile(game, s, s.ownRole);
+void sendMessage(NetSession& s, std::string_view text) {
+    s.messageText = std::string(text.substr(0, std::min(text.size(), MESSAGE_TEXT_MAX)));
+    writeMessageFile(s, s.ownRole);
     s.slots.writeSlot(messageSlot(s.ownRole), s.ownRole);
 }
 

@@ -3,6 +3,8 @@
 // points: opening the slot file, the match entry, sending the fleet, each volley and chat
 // messages, taking the peer's volley, and leaving.
 
+#include <string_view>
+
 #include "game/round.h"
 #include "game/state.h"
 #include "net/session.h"
@@ -52,13 +54,9 @@ bool releaseHeldVolley(const Game& game, NetSession& session);
 // reads the own volley flag and notes the tick that first finds it taken.
 bool ownVolleyUntaken(NetSession& session);
 
-// Message 1029: the peer's volley into foeShots, the round resolved, the volley-waiting
-// notice armed again.
-void takePeerVolley(Game& game, NetSession& session, RoundScreen& screen);
-
-// The send button: messageText holds the registered message. The own message file, then
-// the own message flag (a message still waiting is simply replaced).
-void sendMessage(const Game& game, NetSession& session);
+// The send button: the registered message becomes messageText and goes out in the own
+// message file, then the own message flag (a message still waiting is simply replaced).
+void sendMessage(NetSession& session, std::string_view cp932);
 
 // Closing: the slot file is closed and removed, unless the peer still holds it or this
 // player never joined. No slot is written. True when this player removed it.

@@ -1,21 +1,26 @@
 #include "net/match_flow.h"
 
+#include <utility>
+
 #include "game/volley.h"
 #include "net/match.h"
 
 namespace vomakl {
 
-MatchFlow::MatchFlow(Game& game, NetSession& session, MatchHost& host)
-    : game_(game), session_(session), host_(host) {}
+MatchFlow::MatchFlow(Table& table, NetSession& session, MatchHost& host)
+    : table_(table), game_(table.game), session_(session), host_(host) {}
+
+MatchFlow::~MatchFlow() = default;
 
 bool MatchFlow::openingDone() {
     return enterPhase(game_, PHASE_TITLE);
 }
 
-bool MatchFlow::setUp(const MatchSetUp& in) {
-    if (game_.phase != PHASE_TITLE) {
+bool MatchFlow::setUp(MatchSetUp in) {
+    if (game_.phase != PHASE_TITLE || !in.opponent) {
         return false;
     }
+    opponent_ = std::move(in.opponent);
     if (!game_.testMode && in.seed) {
         game_.rand.seed(in.seed());
     }
@@ -29,14 +34,12 @@ bool MatchFlow::setUp(const MatchSetUp& in) {
     // This paint fixes nothing the dock needs, but the sprites' backgrounds are taken from it.
     host_.showEmptyBoards();
     if (in.sprites != nullptr) {
-        layoutDock(game_, *in.sprites, in.dock);
+        layoutDock(table_, *in.sprites, in.dock);
     } else {
-        layoutDockRecords(game_, in.dock);
+        layoutDockRecords(table_, in.dock);
     }
     initialVolleySizes(game_);
-    if (!session_.networkMode) {
-        host_.placeOpponentFleet();
-    }
+    opponent_->setUp(game_);
     if (!enterPhase(game_, PHASE_PLACEMENT)) {
         return false;
     }
@@ -53,18 +56,15 @@ void MatchFlow::fire() {
 }
 
 bool MatchFlow::confirmPlacement() {
-    if (game_.phase != PHASE_PLACEMENT || !placementComplete(game_)) {
+    if (game_.phase != PHASE_PLACEMENT || !opponent_ || !placementComplete(table_)) {
         return false;  // a ship still in the dock: nothing happens, and nothing is said
     }
     // The answer comes from a nested loop: the window may be closing by now.
     if (!host_.askPlacementDone() || game_.phase != PHASE_PLACEMENT) {
         return false;
     }
-    if (session_.networkMode) {
-        if (!host_.startPollTimer() || !sendFleet(game_, session_)) {
-            return false;
-        }
-    } else if (!enterPhase(game_, PHASE_AIMING)) {
+    noteOwnPlacements(table_);
+    if (!opponent_->fleetConfirmed(game_)) {
         return false;
     }
     host_.showMatchPanels();
@@ -74,15 +74,10 @@ bool MatchFlow::confirmPlacement() {
 }
 
 bool MatchFlow::confirmVolley() {
-    if (game_.phase != PHASE_AIMING) {
+    if (game_.phase != PHASE_AIMING || !opponent_) {
         return false;
     }
-    if (session_.networkMode) {
-        sendVolley(game_, session_);
-    } else {
-        host_.postComputerVolley();
-        enterPhase(game_, PHASE_WAIT_VOLLEY);
-    }
+    opponent_->volleyConfirmed(game_);
     // A failed write's report runs other messages, which may have resolved the round
     // already: the next round's button then stays.
     if (game_.phase == PHASE_WAIT_VOLLEY) {
@@ -91,19 +86,27 @@ bool MatchFlow::confirmVolley() {
     return true;
 }
 
-void MatchFlow::resolveRound() {
-    resolveVolley(game_, host_);
+RoundReport MatchFlow::opponentVolley() {
+    if (!opponent_) {
+        return {};
+    }
+    opponent_->takeVolley(game_);
+    const RoundReport report = resolveVolley(game_, host_);
     host_.roundStarted();
-}
-
-void MatchFlow::takePeerVolley() {
-    vomakl::takePeerVolley(game_, session_, host_);
-    host_.roundStarted();
+    return report;
 }
 
 void MatchFlow::tick() {
-    if (matchRunning(game_.phase)) {
-        networkPoll(game_, session_, host_);
+    if (opponent_ && matchRunning(game_.phase)) {
+        opponent_->tick(game_);
+    }
+}
+
+void MatchFlow::say(std::string_view text) {
+    // Before the match entry the role is not yet decided: the message file written then
+    // could be the other player's own.
+    if (opponent_ && opponent_->chats() && matchRunning(game_.phase)) {
+        opponent_->say(text);
     }
 }
 

@@ -42,15 +42,13 @@ void networkPoll(Game& game, NetSession& s, NetScreen& screen) {
     }
     if (s.slots.readSlot(messageSlot(s.peerRole)) != SLOT_EMPTY) {
         s.quietTicks = 0;
-        readMessageFile(game, s, s.peerRole);  // a failed read shows the old text
-        screen.showReceivedMessage(applyReceivedMessage(game));
+        readMessageFile(s, s.peerRole);  // a failed read shows the old text
+        screen.showReceivedMessage(takeReceivedMessage(s));
         s.slots.writeSlot(messageSlot(s.peerRole), SLOT_EMPTY);
     } else if (s.quietTicks < std::numeric_limits<int>::max()) {
         ++s.quietTicks;
     }
-    const bool showingMessage =
-        game.balloon.mode == BALLOON_TEXT || game.balloon.mode == BALLOON_WAV;
-    if (showingMessage && s.quietTicks >= QUIET_TICKS_BEFORE_NOTICE) {
+    if (screen.balloonShowsMessage() && s.quietTicks >= QUIET_TICKS_BEFORE_NOTICE) {
         if (game.phase == PHASE_WAIT_FLEET) {
             s.fleetWaitNoticeArmed = true;
         } else if (game.phase == PHASE_WAIT_VOLLEY) {

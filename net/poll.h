@@ -15,17 +15,19 @@ class NetScreen {
     // Post message 1029 (the peer's volley is ready) to the main window. Its handler is
     // takePeerVolley (net/match.h).
     virtual void postPeerVolley() = 0;
-    // Post 1030: its handler shows the fleet-waiting notice (applyBalloonNotice with
-    // fleetWaitNoticeText, 13 label widths wide).
+    // Post 1030: its handler shows the fleet-waiting notice (fleetWaitNoticeText).
     virtual void postFleetWaitNotice() = 0;
-    // Post 1031: the volley-waiting notice (volleyWaitNoticeText, 14 label widths).
+    // Post 1031: the volley-waiting notice (volleyWaitNoticeText).
     virtual void postVolleyWaitNotice() = 0;
     // The peer's fleet has arrived: hide the balloon.
     virtual void hideBalloon() = 0;
-    // A message has arrived: messageText and the balloon's mode and line count are set
-    // (applyReceivedMessage). Place, show and repaint the balloon; for a WAV message, play
-    // it when the sound is on.
+    // A message has arrived in the session's messageText (takeReceivedMessage): show it in
+    // the balloon, placed, shown and repainted at once; for a WAV message, play it when the
+    // sound is on.
     virtual void showReceivedMessage(const ReceivedMessage& message) = 0;
+    // Whether the balloon shows a received message (text or WAV) rather than a notice or a
+    // hit report: after a while without messages the waiting notices may come back then.
+    virtual bool balloonShowsMessage() const = 0;
 };
 
 // Number of quiet ticks after which a received message gives way to a waiting notice again.

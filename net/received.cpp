@@ -1,7 +1,5 @@
 #include "net/received.h"
 
-#include <algorithm>
-
 #include "platform/files/shared_file.h"
 #include "platform/text/text.h"
 
@@ -31,26 +29,14 @@ bool isWavMessage(std::string_view t) {
            text::asciiUpper(t[n - 1]) == 'V';
 }
 
-ReceivedMessage applyReceivedMessage(Game& game) {
+ReceivedMessage takeReceivedMessage(NetSession& session) {
     ReceivedMessage m;
-    if (isWavMessage(game.messageText)) {
+    if (isWavMessage(session.messageText)) {
         m.wav = true;
-        m.wavName = game.messageText;
-        game.balloon.mode = BALLOON_WAV;
-        game.balloon.lineCount = 1;
-        game.messageText = wavPlayingText();
-        return m;
+        m.wavName = session.messageText;
+        session.messageText = wavPlayingText();
     }
-    game.balloon.mode = BALLOON_TEXT;
-    game.balloon.lineCount = std::min(static_cast<int>(game.messageText.size() / 24) + 1, 3);
     return m;
-}
-
-void applyBalloonNotice(Game& game, std::string_view notice) {
-    game.balloon.mode = BALLOON_NOTICE;
-    game.balloon.lineCount = 2;
-    game.balloon.lines[0] = std::string(notice);
-    game.balloon.lines[1] = pleaseWaitText();
 }
 
 std::optional<std::string> wavPathInFolder(const std::string& folder, std::string_view name) {

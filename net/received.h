@@ -1,12 +1,12 @@
 #pragma once
-// What a received message and a waiting notice do to the balloon's state; the screen then
-// places, shows and repaints the balloon (and plays a WAV message).
+// A received message as the balloon shows it, the waiting notices' texts, and the file a
+// received WAV name may play.
 
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "game/state.h"
+#include "net/session.h"
 
 namespace vomakl {
 
@@ -18,13 +18,9 @@ struct ReceivedMessage {
 // True when the text's last three bytes are W, A, V in any case (the dot is not looked at).
 bool isWavMessage(std::string_view cp932);
 
-// A message has been read into messageText: a WAV message becomes "WAVE再生" in the WAV
-// mode with one line; a chat text is shown in the text mode with length / 24 + 1 lines, at
-// most 3.
-ReceivedMessage applyReceivedMessage(Game& game);
-
-// A waiting notice: the notice mode with two lines, the notice and "しばらくお待ちください。".
-void applyBalloonNotice(Game& game, std::string_view notice);
+// A message has been read into the session's messageText: a WAV message keeps its name here
+// and messageText becomes "WAVE再生"; a chat text stays as it is.
+ReceivedMessage takeReceivedMessage(NetSession& session);
 
 const std::string& fleetWaitNoticeText();  // "相手が艦配置をしています。" (13 label widths)
 const std::string& volleyWaitNoticeText();  // "相手が弾をセットしています。" (14 label widths)

@@ -43,6 +43,10 @@ struct NetSession {
     int peerRole = SENTE;
     bool networkMode = true;
 
+    // The chat message last sent or received (CP932, at most MESSAGE_TEXT_MAX bytes): the
+    // body of the own message file, and what the balloon shows of a received one.
+    std::string messageText;
+
     bool fleetWaitNoticeArmed = true;
     bool volleyWaitNoticeArmed = true;
     int quietTicks = 0;             // ticks in a row without an incoming message

@@ -41,17 +41,17 @@ MainWindow::MainWindow(ui::Application& app, RunInputs inputs, Notices& notices)
       session_(inputs_.paths.programFolder, notices, inputs_.sleep,
                inputs_.tickCount() ^ 0x5bd1e995u),
       view_(*this, game_, [this]() -> const ui::Bitmap& { return shipSheet(); }),
-      balloon_(app, game_),
-      matchTable_(app, game_),
-      panel_(app, game_),
+      flow_(view_.table(), session_, *this),
+      balloon_(app, game_, view_.table().metrics, session_),
+      matchTable_(app, game_, view_.table().metrics),
+      panel_(app, game_, view_.table().metrics),
       messageStore_(settings_),
       messageInputs_{messageStore_, inputs_.paths.programFolder,
                      [this](std::string_view name) {
                          sound_->playWavFile(name, soundOn_ == 1);
                      }},
-      messageWindow_(app, game_, session_, messageInputs_),
-      diagnostics_(app, game_, session_),
-      flow_(game_, session_, *this),
+      messageWindow_(app, view_.table().metrics, flow_, messageInputs_),
+      diagnostics_(app, view_.table().metrics, session_),
       titleText_("Vomak") {
     game_.testMode = inputs_.commandLine.testMode;
     view_.playEffect = [this](int effect) {
@@ -68,10 +68,10 @@ MainWindow::~MainWindow() = default;
 bool MainWindow::start() {
     const ScreenMetrics& m = app().metrics();
     metrics_ = m;
-    BoardGeometry& g = game_.geometry;
+    BoardMetrics& g = view_.table().metrics;
     g.cellSize = cellSizeForScreen(m.screenWidth);
     g.cyFrame = m.cyFrame;
-    game_.setRules(readRules(inputs_.paths.settingsFilePath));
+    game_.rules = readRules(inputs_.paths.settingsFilePath);
     // The start values of the font metrics are in force for the window's own size.
     mainRect_ = mainWindowRect(metrics_, g.cellSize, game_.rules);
     view_.dock.cxDlgFrame = m.cxDlgFrame;
@@ -108,7 +108,7 @@ void MainWindow::makeSecondaryWindows() {
 }
 
 bool MainWindow::onCreate() {
-    BoardGeometry& g = game_.geometry;
+    BoardMetrics& g = view_.table().metrics;
     title_.load();
 
     const ui::TextMetrics tm = canvas().textMetrics();
@@ -119,7 +119,7 @@ bool MainWindow::onCreate() {
     g.labelWidth = font_.labelWidth;
     g.lineHeight = font_.lineHeight;
 
-    game_.setRules(readRules(inputs_.paths.settingsFilePath));
+    game_.rules = readRules(inputs_.paths.settingsFilePath);
 
     const WindowRect b = fireButtonRect(mainRect_, metrics_, font_);
     // The button hides at a volley and is back before a double click's second click comes:
@@ -128,14 +128,14 @@ bool MainWindow::onCreate() {
                               ui::style::HIDDEN | ui::style::SINGLE_CLICK, b.x, b.y, b.width,
                               b.height});
 
-    applyMenuItemStates(*this, {game_.phase, session_.networkMode});
+    applyMenuStates();
     return startTimer(OPENING_PERIOD_MS);
 }
 
 const ui::Bitmap& MainWindow::shipSheet() {
     // Once, missing or not; the cell size is fixed before the window is made.
     if (!sheetRead_) {
-        sheet_ = loadShipSheet(game_.geometry.cellSize);
+        sheet_ = loadShipSheet(view_.table().metrics.cellSize);
         sheetRead_ = true;
     }
     return sheet_;
@@ -192,17 +192,14 @@ void MainWindow::onMessage(int message, std::intptr_t w, std::intptr_t l) {
         enterMatch();
         break;
     case MSG_COMPUTER_VOLLEY:
-        deduction_.chooseComputerVolley(game_);
-        flow_.resolveRound();
-        break;
     case MSG_PEER_VOLLEY:
-        flow_.takePeerVolley();
+        flow_.opponentVolley();
         break;
     case MSG_FLEET_WAIT_NOTICE:
-        balloon().showBalloonNotice(fleetWaitNoticeText(), 13);
+        balloon().showBalloonNotice(fleetWaitNoticeText(), FLEET_WAIT_NOTICE_WIDTH);
         break;
     case MSG_VOLLEY_WAIT_NOTICE:
-        balloon().showBalloonNotice(volleyWaitNoticeText(), 14);
+        balloon().showBalloonNotice(volleyWaitNoticeText(), VOLLEY_WAIT_NOTICE_WIDTH);
         break;
     case MSG_MATCH_DECIDED:
         announceResult();

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "app/cmdline.h"
@@ -98,7 +99,10 @@ class MainWindow final : public ui::Window, private MatchHost {
     const FontMetrics& font() const { return font_; }
     const std::string& titleText() const { return titleText_; }
     int soundOn() const { return soundOn_; }
-    bool networkMode() const { return session_.networkMode; }
+    // The opponent takes chat messages: a shared-folder match was entered.
+    bool opponentChats() const { return flow_.opponentChats(); }
+    MatchFlow& flow() { return flow_; }
+    BoardGeometry boardGeometry() const { return view_.geometry(); }
     bool matchTableShown() const { return matchTableShown_; }
     bool messageWindowShown() const { return messageWindowShown_; }
     int noticeCaption() const { return noticeCaption_; }
@@ -125,6 +129,12 @@ class MainWindow final : public ui::Window, private MatchHost {
 
     // The messages and commands.
     void enterMatch();
+    // The opponent the entry chose: the peer in a shared-folder match, else the computer.
+    std::unique_ptr<Opponent> chooseOpponent();
+    // Network match, before the fleet goes out: the poll's timer. False when it cannot run;
+    // the window has then closed.
+    bool startPollTimer();
+    void applyMenuStates();
     void announceResult();
     void menuCommand(int id, int code);
     void toggleSound();
@@ -144,24 +154,21 @@ class MainWindow final : public ui::Window, private MatchHost {
     // MatchHost
     void loadPlayerSettings() override;
     void showEmptyBoards() override;
-    void placeOpponentFleet() override;
     void showDock() override;
     bool askPlacementDone() override;
-    bool startPollTimer() override;
     void showMatchPanels() override;
-    void postComputerVolley() override;
     void hideFireButton() override;
     // A round has begun: the deduction items note it, and the overlay is drawn anew.
     void roundStarted() override;
 
     // RoundScreen
-    void setTitle(const std::string& caption) override;
-    void setFireButtonText(const std::string& text) override;
+    void setRoundCaption(int round) override;
+    void setFireButtonRound(int round) override;
     void repaintJudgementPanel() override;
     void showFireButton() override;
     void redrawRadarShot(int col, int row, int round) override;
     void drawFleetShot(int col, int row, int round) override;
-    void showHitReport() override;
+    void showHitReport(const RoundReport& report) override;
     void repaintMatchTable() override;
     void postMatchDecided() override;
 
@@ -171,6 +178,7 @@ class MainWindow final : public ui::Window, private MatchHost {
     void postVolleyWaitNotice() override;
     void hideBalloon() override;
     void showReceivedMessage(const ReceivedMessage& message) override;
+    bool balloonShowsMessage() const override;
 
     RunInputs inputs_;
     Notices& notices_;
@@ -183,6 +191,7 @@ class MainWindow final : public ui::Window, private MatchHost {
     ui::Bitmap sheet_;
     bool sheetRead_ = false;
     BoardView view_;
+    MatchFlow flow_;
     TitleScreen title_;
     Balloon balloon_;
     MatchTable matchTable_;
@@ -193,7 +202,6 @@ class MainWindow final : public ui::Window, private MatchHost {
     DiagnosticsWindow diagnostics_;
     ui::Control fireButton_;
     DeductionItems deduction_;
-    MatchFlow flow_;
 
     ScreenMetrics metrics_;
     WindowRect mainRect_;

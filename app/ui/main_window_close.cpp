@@ -15,20 +15,21 @@ void MainWindow::announceResult() {
     }
     noticeCaption_ = 2;
     view_.revealFoeFleet();
+    std::string text;
     switch (game_.matchResult) {
         case RESULT_LOST:
             sound_->playMusic(0);
-            game_.messageText = "貴方の負けです"_sj;
+            text = "貴方の負けです"_sj;
             break;
         case RESULT_WON:
             sound_->playMusic(1);
-            game_.messageText = "貴方の勝ちです"_sj;
+            text = "貴方の勝ちです"_sj;
             break;
         default:
-            game_.messageText = "両軍引き分けです"_sj;
+            text = "両軍引き分けです"_sj;
             break;
     }
-    showNotice(app(), *this, game_.messageText, noticeCaption_, font_);
+    showNotice(app(), *this, text, noticeCaption_, font_);
     postClose();
 }
 

@@ -1,13 +1,14 @@
 // The match entry, the set-up and the turns as the main window hosts them, and the mouse
 // that places the fleet and marks the targets.
 
+#include "app/round_texts.h"
 #include "app/setting_values.h"
 #include "app/ui/main_window.h"
 #include "app/ui/menu.h"
-#include "game/computer/placement.h"
-#include "game/computer/targeting.h"
+#include "game/computer/computer_opponent.h"
 #include "net/lock_warning.h"
 #include "net/match.h"
+#include "net/peer_opponent.h"
 #include "net/received.h"
 #include "platform/text/text.h"
 #include "platform/ui/message_box.h"
@@ -27,12 +28,25 @@ void MainWindow::enterMatch() {
         return;
     }
     settings_.setPlayerName(entry.playerName);
-    if (session_.networkMode) {
-        warnIfLocksStayLocal(session_);  // once; the player may go on all the same
-    }
+    std::unique_ptr<Opponent> opponent = chooseOpponent();
     // Long before the first click and the end of the match, which must not wait for them.
     sound_->prepare();
-    flow_.setUp({inputs_.tickCount, view_.dock, &view_});
+    flow_.setUp({inputs_.tickCount, view_.dock, &view_, std::move(opponent)});
+}
+
+std::unique_ptr<Opponent> MainWindow::chooseOpponent() {
+    if (session_.networkMode) {
+        warnIfLocksStayLocal(session_);  // once; the player may go on all the same
+        NetScreen& screen = *this;
+        return std::make_unique<PeerOpponent>(session_, screen, [this] { return startPollTimer(); });
+    }
+    return std::make_unique<ComputerOpponent>(
+        notices_, [this] { post(MSG_COMPUTER_VOLLEY); },
+        [this](Game& game) { deduction_.chooseComputerVolley(game); });
+}
+
+void MainWindow::applyMenuStates() {
+    applyMenuItemStates(*this, {game_.phase, flow_.opponentChats()});
 }
 
 // The set-up ---------------------------------------------------------------------------
@@ -62,14 +76,9 @@ void MainWindow::loadPlayerSettings() {
 
 void MainWindow::showEmptyBoards() {
     // The choice made at the entry is known now: no message window against the computer.
-    applyMenuItemStates(*this, {game_.phase, session_.networkMode});
+    applyMenuStates();
     invalidate(true);
     updateNow();
-}
-
-void MainWindow::placeOpponentFleet() {
-    drawComputerStyles(game_);
-    placeComputerFleet(game_, notices_);
 }
 
 void MainWindow::showDock() {
@@ -97,13 +106,9 @@ bool MainWindow::startPollTimer() {
 }
 
 void MainWindow::showMatchPanels() {
-    applyMenuItemStates(*this, {game_.phase, session_.networkMode});
+    applyMenuStates();
     balloon().show();
     judgementPanel().show();
-}
-
-void MainWindow::postComputerVolley() {
-    post(MSG_COMPUTER_VOLLEY);
 }
 
 void MainWindow::hideFireButton() {
@@ -161,17 +166,17 @@ void MainWindow::onRightDown(Point p) {
 
 // What the referee and the poll hand out -------------------------------------------------
 
-void MainWindow::setTitle(const std::string& caption) {
-    titleText_ = caption;
+void MainWindow::setRoundCaption(int round) {
+    titleText_ = roundCaption(round);
     if (!isMinimised()) {
-        setCaption(caption);
+        setCaption(titleText_);
     }
 }
 
-void MainWindow::setFireButtonText(const std::string& text) {
-    fireButton_.setText(text);
+void MainWindow::setFireButtonRound(int round) {
+    fireButton_.setText(fireButtonText(round));
     const WindowRect b =
-        fireButtonRoundRect(mainRect_, metrics_, font_, game_.geometry.fleetLeft());
+        fireButtonRoundRect(mainRect_, metrics_, font_, view_.geometry().fleetLeft());
     fireButton_.move(b.x, b.y, b.width, b.height);
 }
 
@@ -191,8 +196,8 @@ void MainWindow::drawFleetShot(int col, int row, int round) {
     view_.drawFleetShot(col, row, round);
 }
 
-void MainWindow::showHitReport() {
-    balloon().showHitReport();
+void MainWindow::showHitReport(const RoundReport& report) {
+    balloon().showHitReport(report);
 }
 
 void MainWindow::repaintMatchTable() {
@@ -219,8 +224,12 @@ void MainWindow::hideBalloon() {
     balloon().hide();
 }
 
+bool MainWindow::balloonShowsMessage() const {
+    return showsMessage(balloon_.content());
+}
+
 void MainWindow::showReceivedMessage(const ReceivedMessage& message) {
-    balloon().showReceivedMessage();
+    balloon().showReceivedMessage(message);
     if (message.wav) {
         sound_->playReceivedWav(message.wavName, soundOn_ == 1);
     }

@@ -67,7 +67,7 @@ bool menuItemEnabled(int id, const MenuState& state) {
             return !pastPlacement(state.phase);
         case MENU_SHOW_MESSAGE_WINDOW:
             // Greyed once the player has chosen the computer.
-            return !matchEntered(state.phase) || state.networkMode;
+            return !matchEntered(state.phase) || state.chat;
         default:
             return true;
     }

@@ -23,7 +23,7 @@ std::string messageWindowItemText(bool shown);
 // Where the run stands, as far as the menu cares.
 struct MenuState {
     GamePhase phase = PHASE_OPENING;
-    bool networkMode = false;  // a network match was chosen
+    bool chat = false;  // the opponent takes chat messages: a network match was chosen
 };
 
 // The one place that decides whether an item can be chosen. The rules (145) can change

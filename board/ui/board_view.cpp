@@ -11,16 +11,17 @@ BoardView::BoardView(ui::Window& window, Game& game, const ui::Bitmap& sheet)
     : BoardView(window, game, [&sheet]() -> const ui::Bitmap& { return sheet; }) {}
 
 BoardView::BoardView(ui::Window& window, Game& game, SheetSource sheet)
-    : window_(window), game_(game), sheet_(std::move(sheet)) {}
+    : window_(window), game_(game), table_(game), sheet_(std::move(sheet)) {}
 
 void BoardView::paint(ui::Canvas& canvas, GamePhase phase) {
     if (titleShown(phase)) {
         return;
     }
-    const int c = game_.geometry.cellSize;
-    drawBoards(canvas, game_.geometry, colours.board);
+    const BoardGeometry g = geometry();
+    const int c = g.cellSize;
+    drawBoards(canvas, g, colours.board);
     if (shading != nullptr && pastPlacement(phase)) {
-        drawRadarOverlay(canvas, game_.geometry, colours.board, game_.myShots, *shading);
+        drawRadarOverlay(canvas, g, colours.board, game_.myShots, *shading);
     }
     if (shipsShown(phase)) {
         for (int i = 0; i < MAX_SHIPS; ++i) {
@@ -28,15 +29,15 @@ void BoardView::paint(ui::Canvas& canvas, GamePhase phase) {
         }
     }
     if (pastPlacement(phase)) {
-        drawAllShotMarks(canvas, sheet(), game_);
+        drawAllShotMarks(canvas, sheet(), table_);
     }
     if (foeFleetRevealed(phase)) {
-        vomakl::revealFoeFleet(canvas, sheet(), game_);
+        vomakl::revealFoeFleet(canvas, sheet(), table_);
     }
 }
 
 void BoardView::layoutDock() {
-    vomakl::layoutDock(game_, *this, dock);
+    vomakl::layoutDock(table_, *this, dock);
 }
 
 void BoardView::pressed(int x, int y) {
@@ -44,23 +45,23 @@ void BoardView::pressed(int x, int y) {
 }
 
 void BoardView::grabShip(int x, int y) {
-    vomakl::grabShip(game_, drag, x, y);
+    vomakl::grabShip(table_, drag, x, y);
 }
 
 void BoardView::dragTo(int x, int y) {
-    vomakl::dragTo(game_, drag, *this, x, y);
+    vomakl::dragTo(table_, drag, *this, x, y);
 }
 
 void BoardView::releaseShip(bool offBoard) {
-    vomakl::releaseShip(game_, drag, *this, returnSpeed, dropSound(), offBoard);
+    vomakl::releaseShip(table_, drag, *this, returnSpeed, dropSound(), offBoard);
 }
 
 void BoardView::mouseMoved(int x, int y) {
-    vomakl::pointerMoved(game_, drag, *this, x, y);
+    vomakl::pointerMoved(table_, drag, *this, x, y);
 }
 
 void BoardView::leftReleased(bool offBoard) {
-    vomakl::leftReleased(game_, drag, *this, returnSpeed, dropSound(), offBoard);
+    vomakl::leftReleased(table_, drag, *this, returnSpeed, dropSound(), offBoard);
 }
 
 std::function<void(int)> BoardView::dropSound() {
@@ -76,9 +77,9 @@ std::function<void(int)> BoardView::dropSound() {
 
 void BoardView::markTarget(int x, int y) {
     const Point p = mousePoint(x, y);
-    if (const auto cell = markTargetCell(game_, p.x, p.y)) {
+    if (const auto cell = markTargetCell(table_, p.x, p.y)) {
         ui::Canvas canvas = window_.canvas();
-        drawShotMark(canvas, sheet(), game_, cell->col, cell->row, game_.currentRound,
+        drawShotMark(canvas, sheet(), table_, cell->col, cell->row, game_.currentRound,
                      BoardSide::Radar);
     }
     if (repaintJudgementPanel) {
@@ -88,11 +89,11 @@ void BoardView::markTarget(int x, int y) {
 
 void BoardView::unmarkTarget(int x, int y) {
     const Point p = mousePoint(x, y);
-    if (const auto cell = unmarkTargetCell(game_, p.x, p.y)) {
+    if (const auto cell = unmarkTargetCell(table_, p.x, p.y)) {
         ui::Canvas canvas = window_.canvas();
-        eraseRadarCell(canvas, game_.geometry, colours.board, cell->col, cell->row);
+        eraseRadarCell(canvas, geometry(), colours.board, cell->col, cell->row);
         if (shading != nullptr) {
-            drawRadarOverlayCell(canvas, game_.geometry, colours.board, game_.myShots, *shading,
+            drawRadarOverlayCell(canvas, geometry(), colours.board, game_.myShots, *shading,
                                  cell->col, cell->row);
         }
     }
@@ -103,23 +104,23 @@ void BoardView::unmarkTarget(int x, int y) {
 
 void BoardView::revealFoeFleet() {
     ui::Canvas canvas = window_.canvas();
-    vomakl::revealFoeFleet(canvas, sheet(), game_);
+    vomakl::revealFoeFleet(canvas, sheet(), table_);
 }
 
 void BoardView::redrawRadarShot(int col, int row, int round) {
     ui::Canvas canvas = window_.canvas();
-    eraseRadarCell(canvas, game_.geometry, colours.board, col, row);
-    drawShotMark(canvas, sheet(), game_, col, row, round, BoardSide::Radar);
+    eraseRadarCell(canvas, geometry(), colours.board, col, row);
+    drawShotMark(canvas, sheet(), table_, col, row, round, BoardSide::Radar);
 }
 
 void BoardView::drawFleetShot(int col, int row, int round) {
     ui::Canvas canvas = window_.canvas();
-    drawShotMark(canvas, sheet(), game_, col, row, round, BoardSide::Fleet);
+    drawShotMark(canvas, sheet(), table_, col, row, round, BoardSide::Fleet);
 }
 
 void BoardView::captureBackground(int index) {
     ui::Canvas canvas = window_.canvas();
-    sprites_.captureBackground(canvas, index, record(index), game_.geometry.cellSize);
+    sprites_.captureBackground(canvas, index, record(index), table_.metrics.cellSize);
 }
 
 void BoardView::eraseShip(int index) {
@@ -129,7 +130,7 @@ void BoardView::eraseShip(int index) {
 
 void BoardView::moveShip(int index, int dx, int dy) {
     ui::Canvas canvas = window_.canvas();
-    sprites_.moveShip(canvas, sheet(), index, record(index), dx, dy, game_.geometry.cellSize);
+    sprites_.moveShip(canvas, sheet(), index, record(index), dx, dy, table_.metrics.cellSize);
 }
 
 }  // namespace vomakl

@@ -8,6 +8,7 @@
 #include "board/colours.h"
 #include "board/dock.h"
 #include "board/drag.h"
+#include "board/table.h"
 #include "board/ui/radar_overlay.h"
 #include "board/ui/sprites.h"
 #include "game/state.h"
@@ -78,15 +79,19 @@ class BoardView final : public SpriteScreen {
     void moveShip(int index, int dx, int dy) override;
 
     const SpriteStore& sprites() const { return sprites_; }
+    Table& table() { return table_; }
+    const Table& table() const { return table_; }
+    BoardGeometry geometry() const { return table_.geometry(); }
 
   private:
     // What a drop does before the ship moves: the click, then the pointer's shape.
     std::function<void(int)> dropSound();
-    ShipRecord& record(int index) { return game_.fleetRecords[static_cast<std::size_t>(index)]; }
+    ShipRecord& record(int index) { return table_.fleetRecords[static_cast<std::size_t>(index)]; }
     const ui::Bitmap& sheet() const { return sheet_(); }
 
     ui::Window& window_;
     Game& game_;
+    Table table_;
     SheetSource sheet_;
     SpriteStore sprites_;
 };

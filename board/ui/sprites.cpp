@@ -71,39 +71,39 @@ void drawShip(Canvas& canvas, const Bitmap& sheet, const ShipRecord& ship, int c
                     {ship.posX, ship.posY});
 }
 
-void drawMarker(Canvas& canvas, const Bitmap& sheet, const Game& game, int col, int row, int round,
+void drawMarker(Canvas& canvas, const Bitmap& sheet, const Table& table, int col, int row, int round,
                 BoardSide side) {
     drawTransparent(canvas, sheet,
-                    markerSource(markerColumn(game, side, round), game.geometry.cellSize),
-                    game.geometry.cellOrigin(side, col, row));
+                    markerSource(markerColumn(table.game, side, round), table.metrics.cellSize),
+                    table.geometry().cellOrigin(side, col, row));
 }
 
-void drawRoundNumber(Canvas& canvas, const Bitmap& sheet, const Game& game, int col, int row,
+void drawRoundNumber(Canvas& canvas, const Bitmap& sheet, const Table& table, int col, int row,
                      int round, BoardSide side) {
     // The sheet holds the numbers 1 to 30 only.
     if (!isMarkedRound(round)) {
         return;
     }
-    drawTransparent(canvas, sheet, roundNumberSource(round, game.geometry.cellSize),
-                    game.geometry.cellOrigin(side, col, row));
+    drawTransparent(canvas, sheet, roundNumberSource(round, table.metrics.cellSize),
+                    table.geometry().cellOrigin(side, col, row));
 }
 
-void drawShotMark(Canvas& canvas, const Bitmap& sheet, const Game& game, int col, int row,
+void drawShotMark(Canvas& canvas, const Bitmap& sheet, const Table& table, int col, int row,
                   int round, BoardSide side) {
-    drawMarker(canvas, sheet, game, col, row, round, side);
-    drawRoundNumber(canvas, sheet, game, col, row, round, side);
+    drawMarker(canvas, sheet, table, col, row, round, side);
+    drawRoundNumber(canvas, sheet, table, col, row, round, side);
 }
 
-void drawAllShotMarks(Canvas& canvas, const Bitmap& sheet, const Game& game) {
-    for (const ShotMark& m : allShotMarks(game)) {
-        drawShotMark(canvas, sheet, game, m.col, m.row, m.round, m.side);
+void drawAllShotMarks(Canvas& canvas, const Bitmap& sheet, const Table& table) {
+    for (const ShotMark& m : allShotMarks(table.game)) {
+        drawShotMark(canvas, sheet, table, m.col, m.row, m.round, m.side);
     }
 }
 
-void revealFoeFleet(Canvas& canvas, const Bitmap& sheet, Game& game) {
+void revealFoeFleet(Canvas& canvas, const Bitmap& sheet, Table& table) {
     for (int i = 0; i < MAX_SHIPS; ++i) {
-        if (setRevealRecord(game, i)) {
-            drawShip(canvas, sheet, game.fleetRecords[REVEAL_RECORD], game.geometry.cellSize);
+        if (setRevealRecord(table, i)) {
+            drawShip(canvas, sheet, table.fleetRecords[REVEAL_RECORD], table.metrics.cellSize);
         }
     }
 }

@@ -6,6 +6,7 @@
 
 #include "geometry/geometry.h"
 #include "board/sheet.h"
+#include "board/table.h"
 #include "game/state.h"
 #include "platform/ui/canvas.h"
 
@@ -23,18 +24,18 @@ void drawShip(ui::Canvas& canvas, const ui::Bitmap& sheet, const ShipRecord& shi
 
 // The marker of a shot of `round` in cell (col, row) of a board, chosen by that side's hit
 // flag of the round; then the round's number over it. drawShotMark draws both.
-void drawMarker(ui::Canvas& canvas, const ui::Bitmap& sheet, const Game& game, int col, int row,
+void drawMarker(ui::Canvas& canvas, const ui::Bitmap& sheet, const Table& table, int col, int row,
                 int round, BoardSide side);
-void drawRoundNumber(ui::Canvas& canvas, const ui::Bitmap& sheet, const Game& game, int col,
+void drawRoundNumber(ui::Canvas& canvas, const ui::Bitmap& sheet, const Table& table, int col,
                      int row, int round, BoardSide side);
-void drawShotMark(ui::Canvas& canvas, const ui::Bitmap& sheet, const Game& game, int col, int row,
+void drawShotMark(ui::Canvas& canvas, const ui::Bitmap& sheet, const Table& table, int col, int row,
                   int round, BoardSide side);
 
 // Every shot mark of both boards, up to the current round.
-void drawAllShotMarks(ui::Canvas& canvas, const ui::Bitmap& sheet, const Game& game);
+void drawAllShotMarks(ui::Canvas& canvas, const ui::Bitmap& sheet, const Table& table);
 
 // The opponent's ships drawn on the radar board through the reveal record.
-void revealFoeFleet(ui::Canvas& canvas, const ui::Bitmap& sheet, Game& game);
+void revealFoeFleet(ui::Canvas& canvas, const ui::Bitmap& sheet, Table& table);
 
 // The screen under each ship sprite, by record index, kept beside fleetRecords.
 class SpriteStore {

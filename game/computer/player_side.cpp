@@ -6,7 +6,6 @@
 namespace vomakl {
 
 void placeOwnFleetAsComputer(Game& game, Notices& notices) {
-    const BoardGeometry& geo = game.geometry;
     // The computer places into the hidden grid; move its ships onto the own board.
     drawComputerStyles(game);
     placeComputerFleet(game, notices);
@@ -18,15 +17,11 @@ void placeOwnFleetAsComputer(Game& game, Notices& notices) {
     }
     for (std::size_t s = 0; s < MAX_SHIPS; ++s) {
         const ShipPlacement& p = game.foePlacements[s];
-        ShipRecord& rec = game.fleetRecords[s];
-        if (p.type < 0 || rec.type < 0) {
+        ShipPlacement& own = game.ownPlacements[s];
+        if (p.type < 0 || own.type < 0) {
             continue;
         }
-        rec.type = p.type;
-        rec.orientation = p.orientation;
-        const Point at = geo.cellOrigin(BoardSide::Fleet, p.column, p.row);
-        rec.posX = at.x;
-        rec.posY = at.y;
+        own = p;
     }
     game.foeFleet.fill(-1);
     for (auto& p : game.foePlacements) {
@@ -36,7 +31,7 @@ void placeOwnFleetAsComputer(Game& game, Notices& notices) {
 
 DefaultAim::DefaultAim(const Game& game) {
     resetMatchState(view_);
-    view_.setRules(game.rules);
+    view_.rules = game.rules;
     view_.testMode = game.testMode;
     view_.targetingStyle = game.targetingStyle;
 }

@@ -8,10 +8,11 @@
 
 namespace vomakl {
 
-// The placement of a computer player, once the set-up has laid out the dock (the own
-// records in type order) and the initial volleys: the computer's placement laid out on the
-// fleet board (myFleet and the records), foeFleet and foePlacements left empty for the
-// enemy's fleet. Draws the computer's styles and placement from game.rand.
+// The placement of a computer player, once the set-up has laid out the dock (the own ships
+// in type order) and the initial volleys: the computer's placement laid out on the fleet
+// board (myFleet and ownPlacements), foeFleet and foePlacements left empty for the enemy's
+// fleet. Draws the computer's styles and placement from game.rand. A ship the computer
+// could not place keeps its entry as it was.
 void placeOwnFleetAsComputer(Game& game, Notices& notices);
 
 // The game's own computer targeting for the player's side: it sees the player's earlier

@@ -40,7 +40,7 @@ void StrongFoe::chooseVolley(Game& game) {
 void StrongFoe::start(const Game& game) {
     if (!started_) {
         resetMatchState(seat_);
-        seat_.setRules(game.rules);
+        seat_.rules = game.rules;
         started_ = true;
     }
 }

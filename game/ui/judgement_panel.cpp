@@ -11,7 +11,7 @@ bool JudgementPanel::create(ui::Window& main) {
 }
 
 void JudgementPanel::place() {
-    moveWindow(*this, judgementPanelRect(game_.geometry, app().metrics()));
+    moveWindow(*this, judgementPanelRect(boardGeometry(metrics_, game_.boardSize()), app().metrics()));
 }
 
 void JudgementPanel::repaintNow() {
@@ -31,7 +31,7 @@ void JudgementPanel::onPaint(ui::Canvas& canvas) {
     canvas.setTextColour(ui::BLACK);
     const auto lines = judgementTexts(game_);
     for (int i = 0; i < static_cast<int>(lines.size()); ++i) {
-        canvas.textOut(JUDGEMENT_TEXT_X, judgementLineY(i, game_.geometry.lineHeight),
+        canvas.textOut(JUDGEMENT_TEXT_X, judgementLineY(i, metrics_.lineHeight),
                        lines[static_cast<std::size_t>(i)]);
     }
 }

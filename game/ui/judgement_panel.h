@@ -4,6 +4,7 @@
 // is left. It has no state of its own and reads the game each time it paints.
 
 #include "game/state.h"
+#include "geometry/geometry.h"
 #include "platform/ui/application.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/window.h"
@@ -12,7 +13,8 @@ namespace vomakl {
 
 class JudgementPanel : public ui::Window {
   public:
-    JudgementPanel(ui::Application& app, const Game& game) : ui::Window(app), game_(game) {}
+    JudgementPanel(ui::Application& app, const Game& game, const BoardMetrics& metrics)
+        : ui::Window(app), game_(game), metrics_(metrics) {}
 
     // Start-up: a hidden child of the main window, zero-sized, without the input method.
     bool create(ui::Window& main);
@@ -27,6 +29,7 @@ class JudgementPanel : public ui::Window {
 
   private:
     const Game& game_;
+    const BoardMetrics& metrics_;
 };
 
 }  // namespace vomakl

@@ -15,7 +15,7 @@ bool MatchTable::create(ui::Window& main) {
     style.kind = ui::WindowKind::Popup;
     style.caption = true;
     const Size size =
-        matchTableSize(game_.rules.roundLimit, app().metrics(), fontMetrics(game_.geometry));
+        matchTableSize(game_.rules.roundLimit, app().metrics(), fontMetrics(metrics_));
     if (!ui::Window::create(style, "対戦結果"_sj, 0, 0, size.width, size.height, &main)) {
         return false;
     }
@@ -28,7 +28,7 @@ void MatchTable::placeForMatch(std::string_view rwin, const ui::Window& main) {
     const Rect own = rect();
     moveWindow(*this, matchTablePlacement(rwin, main.rect(), {own.width(), own.height()},
                                           game_.rules.roundLimit, app().metrics(),
-                                          fontMetrics(game_.geometry)));
+                                          fontMetrics(metrics_)));
     // Also when the corner stayed where it was and so no move was reported.
     record();
 }
@@ -57,7 +57,7 @@ void MatchTable::onPaint(ui::Canvas& canvas) {
     const int w = client.width();
     const int h = client.height();
     const MatchTableLayout l =
-        matchTableLayout(game_.rules.roundLimit, fontMetrics(game_.geometry));
+        matchTableLayout(game_.rules.roundLimit, fontMetrics(metrics_));
 
     canvas.setBackgroundMode(ui::BackgroundMode::Transparent);
     const ui::Pen previous = canvas.selectPen(ui::WHITE_PEN);

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "game/state.h"
+#include "geometry/geometry.h"
 #include "platform/ui/application.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/window.h"
@@ -16,7 +17,8 @@ namespace vomakl {
 
 class MatchTable : public ui::Window {
   public:
-    MatchTable(ui::Application& app, const Game& game) : ui::Window(app), game_(game) {}
+    MatchTable(ui::Application& app, const Game& game, const BoardMetrics& metrics)
+        : ui::Window(app), game_(game), metrics_(metrics) {}
 
     // Start-up: a hidden pop-up owned by the main window at (0, 0), half as wide again as
     // the table, without the input method. The rules must be read already.
@@ -40,6 +42,7 @@ class MatchTable : public ui::Window {
     void record();
 
     const Game& game_;
+    const BoardMetrics& metrics_;
     bool created_ = false;  // the move at creation is no placement
     std::optional<Rect> recorded_;
 };

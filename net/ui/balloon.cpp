@@ -1,7 +1,5 @@
 #include "net/ui/balloon.h"
 
-#include "net/received.h"
-#include "net/ui/values/balloon_values.h"
 #include "screen/ui/frame.h"
 #include "screen/ui/placement.h"
 
@@ -30,21 +28,23 @@ void Balloon::showAt(int x, int y, int width, int height) {
 }
 
 void Balloon::showBalloonNotice(std::string_view notice, int widthInLabels) {
-    applyBalloonNotice(game_, notice);
-    const WindowRect r = balloonRect(game_.geometry, widthInLabels, balloonLines(game_.balloon));
+    content_ = noticeBalloon(notice);
+    const WindowRect r = balloonRect(geometry(), widthInLabels, balloonLines(content_));
     showAt(r.x, r.y, r.width, r.height);
 }
 
-void Balloon::showReceivedMessage() {
+void Balloon::showReceivedMessage(const ReceivedMessage& message) {
+    content_ = receivedMessageBalloon(message, session_.messageText);
     const WindowRect r =
-        balloonRect(game_.geometry, RECEIVED_MESSAGE_WIDTH, balloonLines(game_.balloon));
+        balloonRect(geometry(), RECEIVED_MESSAGE_WIDTH, balloonLines(content_));
     showAt(r.x, r.y, r.width, r.height);
 }
 
-void Balloon::showHitReport() {
+void Balloon::showHitReport(const RoundReport& report) {
+    content_ = hitReportBalloon(report);
     const int mainWidth = parent() != nullptr ? parent()->rect().width() : 0;
-    const WindowRect r = hitReportRect(game_.geometry, balloonLines(game_.balloon), mainWidth,
-                                       app().metrics().cyFrame);
+    const WindowRect r =
+        hitReportRect(geometry(), balloonLines(content_), mainWidth, app().metrics().cyFrame);
     showAt(r.x, r.y, r.width, r.height);
 }
 
@@ -59,15 +59,15 @@ void Balloon::onPaint(ui::Canvas& canvas) {
     canvas.setBackgroundMode(ui::BackgroundMode::Transparent);
     canvas.setTextAlign(ui::TextAlign::Left);
     drawSunkenFrame(canvas, w, h);
-    const BalloonState& b = game_.balloon;
+    const BalloonState& b = content_;
     canvas.setTextColour(balloonTextColour(b.mode));
     if (b.mode == BALLOON_NOTICE || b.mode == BALLOON_HITS) {
         for (int i = 0; i < balloonLines(b); ++i) {
-            canvas.textOut(4, balloonLineY(i, game_.geometry.lineHeight),
+            canvas.textOut(4, balloonLineY(i, metrics_.lineHeight),
                            b.lines[static_cast<std::size_t>(i)]);
         }
     } else {
-        canvas.drawWrappedText({2, 2, w - 4, h - 4}, game_.messageText);
+        canvas.drawWrappedText({2, 2, w - 4, h - 4}, session_.messageText);
     }
 }
 

@@ -2,11 +2,15 @@
 // The balloon (NetWClass): a small framed child window on the main window just below the
 // boards. It shows a received chat text, a waiting notice, the hit report of a round, or
 // "WAVE再生" for a received WAV message. The player can drag it around with the mouse.
-// Its content is the game's balloon state and messageText; it keeps only the drag.
+// It keeps what it shows; a received message is drawn from the session's messageText.
 
 #include <string_view>
 
+#include "game/round.h"
 #include "game/state.h"
+#include "net/received.h"
+#include "net/session.h"
+#include "net/ui/values/balloon_values.h"
 #include "platform/ui/application.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/types.h"
@@ -20,7 +24,9 @@ ui::Colour balloonTextColour(int mode);
 
 class Balloon : public ui::Window {
   public:
-    Balloon(ui::Application& app, Game& game) : ui::Window(app), game_(game) {}
+    Balloon(ui::Application& app, const Game& game, const BoardMetrics& metrics,
+            const NetSession& session)
+        : ui::Window(app), game_(game), metrics_(metrics), session_(session) {}
 
     // Start-up: a hidden child of the main window, zero-sized, without the input method.
     bool create(ui::Window& main);
@@ -28,13 +34,14 @@ class Balloon : public ui::Window {
     // Messages 1030 and 1031: the notice (CP932) and "しばらくお待ちください。" in red, the
     // balloon widthInLabels label widths wide; shown and repainted at once.
     void showBalloonNotice(std::string_view noticeCp932, int widthInLabels);
-    // The network poll has read a message into messageText and set the balloon's mode and
-    // lines (applyReceivedMessage): placed, shown and repainted at once. Playing a WAV
-    // message is the caller's.
-    void showReceivedMessage();
-    // resolveVolley has written the hit report into the balloon state: placed (moved left
-    // when the main window is narrow), shown and repainted at once.
-    void showHitReport();
+    // The network poll has read a message into the session's messageText: placed, shown and
+    // repainted at once. Playing a WAV message is the caller's.
+    void showReceivedMessage(const ReceivedMessage& message);
+    // A round's hit report: placed (moved left when the main window is narrow), shown and
+    // repainted at once.
+    void showHitReport(const RoundReport& report);
+
+    const BalloonState& content() const { return content_; }
 
   protected:
     void onEraseBackground(ui::Canvas& canvas) override;
@@ -46,7 +53,12 @@ class Balloon : public ui::Window {
   private:
     void showAt(int x, int y, int width, int height);
 
-    Game& game_;
+    BoardGeometry geometry() const { return boardGeometry(metrics_, game_.boardSize()); }
+
+    const Game& game_;
+    const BoardMetrics& metrics_;
+    const NetSession& session_;
+    BalloonState content_;
     bool dragging_ = false;
     Point pressPoint_;  // client pixels
 };

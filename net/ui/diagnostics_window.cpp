@@ -30,8 +30,8 @@ bool DiagnosticsWindow::create(ui::Window& main) {
 }
 
 bool DiagnosticsWindow::onCreate() {
-    const int cw = game_.geometry.charWidth;
-    const int lh = game_.geometry.lineHeight;
+    const int cw = metrics_.charWidth;
+    const int lh = metrics_.lineHeight;
     for (int i = 0; i < DIAGNOSTIC_BUTTONS; ++i) {
         addControl({i, ui::ControlKind::PushButton, "", 0, 0, i * lh, 12 * cw, lh});
     }

@@ -4,7 +4,7 @@
 // progress of a match can be watched. It can be dragged by the strips the buttons leave
 // free on its right and at its bottom.
 
-#include "game/state.h"
+#include "geometry/geometry.h"
 #include "net/session.h"
 #include "platform/ui/application.h"
 #include "platform/ui/controls.h"
@@ -19,8 +19,8 @@ inline constexpr int DIAGNOSTIC_PERIOD_MS = 5000;
 
 class DiagnosticsWindow final : public ui::Window {
   public:
-    DiagnosticsWindow(ui::Application& app, const Game& game, NetSession& session)
-        : ui::Window(app), game_(game), session_(session) {}
+    DiagnosticsWindow(ui::Application& app, const BoardMetrics& metrics, NetSession& session)
+        : ui::Window(app), metrics_(metrics), session_(session) {}
 
     // Start-up in test mode: an uncaptioned pop-up owned by the main window at the screen's
     // top left corner, shown, with its 5 s timer. While the timer is refused the box
@@ -42,7 +42,7 @@ class DiagnosticsWindow final : public ui::Window {
     void onLeftUp(Point p) override;
 
   private:
-    const Game& game_;
+    const BoardMetrics& metrics_;
     NetSession& session_;
     bool dragging_ = false;
     Point pressPoint_;  // client pixels

@@ -24,7 +24,7 @@ bool MessageWindow::onCreate() {
     const ScreenMetrics& m = app().metrics();
     const Rect outer = rect();
     const MessageWindowLayout l = messageWindowLayout(
-        outer.width(), outer.height(), game_.geometry.charWidth, game_.geometry.lineHeight, m);
+        outer.width(), outer.height(), metrics_.charWidth, metrics_.lineHeight, m);
     addControl({MESSAGE_LIST, ui::ControlKind::DropDownList, "",
                 ui::style::VSCROLL | ui::style::AUTO_HSCROLL, l.list.x, l.list.y, l.list.width,
                 l.list.height});
@@ -52,9 +52,7 @@ void MessageWindow::refillMessageList() {
 }
 
 void MessageWindow::sendSelected() {
-    // Before the match entry the role is not yet decided: the message file written then
-    // could be the other player's own.
-    if (!session_.networkMode || !matchRunning(game_.phase)) {
+    if (!flow_.opponentChats()) {
         return;
     }
     const int entry = list().selection();
@@ -62,8 +60,7 @@ void MessageWindow::sendSelected() {
         return;
     }
     // Read again: the entry shows what the key held at the last refill.
-    game_.messageText = inputs_.store.readMessage(rows_[static_cast<std::size_t>(entry)]);
-    sendMessage(game_, session_);
+    flow_.say(inputs_.store.readMessage(rows_[static_cast<std::size_t>(entry)]));
 }
 
 void MessageWindow::onCommand(int id, int code) {

@@ -6,8 +6,8 @@
 
 #include <vector>
 
-#include "game/state.h"
-#include "net/session.h"
+#include "geometry/geometry.h"
+#include "net/match_flow.h"
 #include "net/ui/message_set_dialog.h"
 #include "net/ui/values/message_values.h"
 #include "platform/ui/application.h"
@@ -24,9 +24,10 @@ inline constexpr int MESSAGE_CREATE = 130;
 class MessageWindow final : public ui::Window {
   public:
     // The inputs must outlive the window.
-    MessageWindow(ui::Application& app, Game& game, NetSession& session,
+    // The chat goes to the match flow's opponent.
+    MessageWindow(ui::Application& app, const BoardMetrics& metrics, MatchFlow& flow,
                   const MessageSetInputs& inputs)
-        : ui::Window(app), game_(game), session_(session), inputs_(inputs) {}
+        : ui::Window(app), metrics_(metrics), flow_(flow), inputs_(inputs) {}
 
     // Start-up: hidden, captioned, owned by the main window, at its rectangle (the
     // main window's font already measured), without the input method.
@@ -45,8 +46,8 @@ class MessageWindow final : public ui::Window {
     void onCommand(int id, int code) override;
 
   private:
-    Game& game_;
-    NetSession& session_;
+    const BoardMetrics& metrics_;
+    MatchFlow& flow_;
     const MessageSetInputs& inputs_;
     std::vector<int> rows_;  // the key row of each list entry
 };

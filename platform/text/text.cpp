@@ -1,6 +1,7 @@
 #include "platform/text/text.h"
 
 #include <cerrno>
+#include <charconv>
 #include <iconv.h>
 
 namespace vomakl::text {
@@ -74,6 +75,15 @@ bool equalsIgnoreAsciiCase(std::string_view a, std::string_view b) {
         }
     }
     return true;
+}
+
+std::string rightAligned(long long value, std::size_t width) {
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    const auto length = static_cast<std::size_t>(end - digits);
+    std::string out(length < width ? width - length : 0, ' ');
+    out.append(digits, length);
+    return out;
 }
 
 }  // namespace vomakl::text

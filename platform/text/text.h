@@ -31,6 +31,9 @@ inline std::string cutBytes(std::string_view cp932, std::size_t n) {
 // callers, who only fold single-byte text.
 constexpr char asciiUpper(char c) { return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c; }
 
+// A number right-aligned in at least width characters, as "%*d" prints it.
+std::string rightAligned(long long value, std::size_t width);
+
 // Case-insensitive comparison of ASCII letters, byte for byte otherwise, as the settings
 // file compares its section and key names.
 bool equalsIgnoreAsciiCase(std::string_view a, std::string_view b);

@@ -6,7 +6,7 @@
 
 using namespace vomakl;
 using vomakl::testing::kDock;
-using vomakl::testing::makeGame;
+using vomakl::testing::TableFixture;
 using vomakl::testing::RecordingScreen;
 
 namespace {
@@ -15,9 +15,9 @@ struct Home {
     int type, x, y;
 };
 
-void expectHomes(const Game& game, const std::vector<Home>& homes) {
+void expectHomes(const Table& table, const std::vector<Home>& homes) {
     for (std::size_t i = 0; i < MAX_SHIPS; ++i) {
-        const ShipRecord& r = game.fleetRecords[i];
+        const ShipRecord& r = table.fleetRecords[i];
         if (i >= homes.size()) {
             EXPECT_EQ(r.type, -1) << "record " << i;
             continue;
@@ -30,34 +30,38 @@ void expectHomes(const Game& game, const std::vector<Home>& homes) {
 }
 
 TEST(Dock, DefaultFleetAtSmallCells) {
-    Game game = makeGame(26);
+    TableFixture fx(26);
+    Table& table = fx.table;
     // W = max(114, 88, 3 x 3 + 124 + 5 x 16) = 213; fleetLeft 328 fits in a 894 window.
-    EXPECT_EQ(dockLayout(game, kDock), (DockLayout{213, 328, 305}));
-    layoutDockRecords(game, kDock);
-    expectHomes(game, {{Battleship, 328, 305},
+    EXPECT_EQ(dockLayout(table, kDock), (DockLayout{213, 328, 305}));
+    layoutDockRecords(table, kDock);
+    expectHomes(table, {{Battleship, 328, 305},
                        {Cruiser, 328, 331},
                        {Destroyer, 328, 357},
                        {Destroyer, 328 + 62, 357}});
-    EXPECT_EQ(game.fleetRecords[0].attackPower, 3);
-    EXPECT_EQ(game.fleetRecords[3].attackPower, 2);
+    EXPECT_EQ(table.fleetRecords[0].attackPower, 3);
+    EXPECT_EQ(table.fleetRecords[3].attackPower, 2);
 }
 
 TEST(Dock, NarrowWindowPushesTheDockLeft) {
-    Game game = makeGame(26);
-    EXPECT_EQ(dockLayout(game, {3, 500}).left, 500 - 213);
-    EXPECT_EQ(dockLayout(game, {3, 328 + 213}).left, 328);
+    TableFixture fx(26);
+    Table& table = fx.table;
+    EXPECT_EQ(dockLayout(table, {3, 500}).left, 500 - 213);
+    EXPECT_EQ(dockLayout(table, {3, 328 + 213}).left, 328);
 }
 
 TEST(Dock, FullFleetAtLargeCells) {
-    Game game = makeGame(40, 5);
+    TableFixture fx(40, 5);
+    Game& game = fx.game;
+    Table& table = fx.table;
     RuleSet rules = game.rules;
     rules.shipCount = {3, 3, 3};
     rules.attackPower = {1, 2, 3};
-    game.setRules(rules);
+    game.rules = rules;
     // W = max(3 x 170, 3 x 130, 9 + 6 x 45 + 80) = 510; fleetLeft 282, dockTop 237 + 8.
-    EXPECT_EQ(dockLayout(game, kDock), (DockLayout{510, 282, 245}));
-    layoutDockRecords(game, kDock);
-    expectHomes(game, {{Battleship, 282, 245},
+    EXPECT_EQ(dockLayout(table, kDock), (DockLayout{510, 282, 245}));
+    layoutDockRecords(table, kDock);
+    expectHomes(table, {{Battleship, 282, 245},
                        {Battleship, 452, 245},
                        {Battleship, 622, 245},
                        {Cruiser, 282, 285},
@@ -66,23 +70,25 @@ TEST(Dock, FullFleetAtLargeCells) {
                        {Destroyer, 282, 325},
                        {Destroyer, 372, 325},
                        {Destroyer, 462, 325}});
-    EXPECT_EQ(game.fleetRecords[5].attackPower, 2);
-    EXPECT_EQ(game.fleetRecords[8].attackPower, 3);
+    EXPECT_EQ(table.fleetRecords[5].attackPower, 2);
+    EXPECT_EQ(table.fleetRecords[8].attackPower, 3);
 }
 
 TEST(Dock, LayoutEmptiesStaleRecordsClearsGridsAndCapturesEachShip) {
-    Game game = makeGame(26);
-    for (auto& r : game.fleetRecords) {
+    TableFixture fx(26);
+    Game& game = fx.game;
+    Table& table = fx.table;
+    for (auto& r : table.fleetRecords) {
         r.type = Cruiser;
         r.orientation = VERTICAL;
     }
     for (Grid* grid : {&game.myFleet, &game.foeFleet, &game.myShots, &game.foeShots}) {
         grid->fill(7);
     }
-    RecordingScreen screen(game);
-    layoutDock(game, screen, kDock);
+    RecordingScreen screen(table);
+    layoutDock(table, screen, kDock);
     for (std::size_t i = 4; i < MAX_SHIPS; ++i) {
-        EXPECT_EQ(game.fleetRecords[i].type, -1);
+        EXPECT_EQ(table.fleetRecords[i].type, -1);
     }
     for (const Grid* grid : {&game.myFleet, &game.foeFleet, &game.myShots, &game.foeShots}) {
         for (const auto v : grid->cells) {
@@ -94,8 +100,9 @@ TEST(Dock, LayoutEmptiesStaleRecordsClearsGridsAndCapturesEachShip) {
 }
 
 TEST(Grab, SpriteEdgesAreStrict) {
-    Game game = makeGame(26);
-    layoutDockRecords(game, kDock);
+    TableFixture fx(26);
+    Table& table = fx.table;
+    layoutDockRecords(table, kDock);
     // The Battleship covers x 328..431, y 305..330; the Cruiser starts at y 331.
     const struct {
         int x, y, ship;
@@ -104,20 +111,21 @@ TEST(Grab, SpriteEdgesAreStrict) {
         {340, 305, -1}, {340, 331, -1}, {340, 332, 1}, {391, 358, 3},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(shipAt(game, c.x, c.y), c.ship) << c.x << "," << c.y;
+        EXPECT_EQ(shipAt(table, c.x, c.y), c.ship) << c.x << "," << c.y;
     }
 }
 
 TEST(Grab, PressOnAShipHoldsItAndAMissHoldsNothing) {
-    Game game = makeGame(26);
-    layoutDockRecords(game, kDock);
+    TableFixture fx(26);
+    Table& table = fx.table;
+    layoutDockRecords(table, kDock);
     DragState drag;
-    grabShip(game, drag, 328, 310);
+    grabShip(table, drag, 328, 310);
     EXPECT_FALSE(drag.dragActive);
     EXPECT_FALSE(drag.shipHeld);
     EXPECT_EQ(drag.lastMouse, (Point{328, 310}));
 
-    grabShip(game, drag, 350, 340);
+    grabShip(table, drag, 350, 340);
     EXPECT_TRUE(drag.dragActive);
     EXPECT_TRUE(drag.shipHeld);
     EXPECT_EQ(drag.heldShip, 1);
@@ -126,14 +134,14 @@ TEST(Grab, PressOnAShipHoldsItAndAMissHoldsNothing) {
 }
 
 // Drags record `index` by a straight move of its grab point and releases it.
-void dragAndDrop(Game& game, RecordingScreen& screen, int index, Point corner) {
-    const ShipRecord& r = game.fleetRecords[static_cast<std::size_t>(index)];
+void dragAndDrop(Table& table, RecordingScreen& screen, int index, Point corner) {
+    const ShipRecord& r = table.fleetRecords[static_cast<std::size_t>(index)];
     DragState drag;
-    grabShip(game, drag, r.posX + 5, r.posY + 5);
+    grabShip(table, drag, r.posX + 5, r.posY + 5);
     ASSERT_TRUE(drag.shipHeld);
     ASSERT_EQ(drag.heldShip, index);
-    dragTo(game, drag, screen, corner.x + 5, corner.y + 5);
-    releaseShip(game, drag, screen, 10, nullptr);
+    dragTo(table, drag, screen, corner.x + 5, corner.y + 5);
+    releaseShip(table, drag, screen, 10, nullptr);
 }
 
 std::vector<CellPos> fleetCellsOf(const Game& game, int type) {
@@ -155,11 +163,13 @@ TEST(Drop, BattleshipSnapsToTheNearestCellNearTheRightEdge) {
         bool fits;
     };
     for (const Case c : {Case{12, true}, Case{13, false}}) {
-        Game game = makeGame(26);
-        RecordingScreen screen(game);
-        layoutDock(game, screen, kDock);
-        dragAndDrop(game, screen, 0, {fleetLeft + 6 * 26 + c.offset, top});
-        const ShipRecord& ship = game.fleetRecords[0];
+        TableFixture fx(26);
+    Game& game = fx.game;
+    Table& table = fx.table;
+        RecordingScreen screen(table);
+        layoutDock(table, screen, kDock);
+        dragAndDrop(table, screen, 0, {fleetLeft + 6 * 26 + c.offset, top});
+        const ShipRecord& ship = table.fleetRecords[0];
         if (c.fits) {
             EXPECT_EQ((Point{ship.posX, ship.posY}), (Point{fleetLeft + 6 * 26, top}));
             EXPECT_EQ(fleetCellsOf(game, Battleship),
@@ -173,51 +183,56 @@ TEST(Drop, BattleshipSnapsToTheNearestCellNearTheRightEdge) {
 }
 
 TEST(Drop, OverAnotherShipGlidesHomeAndLeavesItsCells) {
-    Game game = makeGame(26);
-    RecordingScreen screen(game);
-    layoutDock(game, screen, kDock);
-    dragAndDrop(game, screen, 1, {328 + 2 * 26, 37 + 2 * 26});
+    TableFixture fx(26);
+    Game& game = fx.game;
+    Table& table = fx.table;
+    RecordingScreen screen(table);
+    layoutDock(table, screen, kDock);
+    dragAndDrop(table, screen, 1, {328 + 2 * 26, 37 + 2 * 26});
     ASSERT_EQ(fleetCellsOf(game, Cruiser), (std::vector<CellPos>{{2, 2}, {3, 2}, {4, 2}}));
 
-    dragAndDrop(game, screen, 0, {328 + 4 * 26 + 3, 37 + 2 * 26 - 4});
-    EXPECT_EQ((Point{game.fleetRecords[0].posX, game.fleetRecords[0].posY}), (Point{328, 305}));
+    dragAndDrop(table, screen, 0, {328 + 4 * 26 + 3, 37 + 2 * 26 - 4});
+    EXPECT_EQ((Point{table.fleetRecords[0].posX, table.fleetRecords[0].posY}), (Point{328, 305}));
     EXPECT_EQ(fleetCellsOf(game, Cruiser), (std::vector<CellPos>{{2, 2}, {3, 2}, {4, 2}}));
     EXPECT_TRUE(fleetCellsOf(game, Battleship).empty());
-    EXPECT_FALSE(placementComplete(game));
+    EXPECT_FALSE(placementComplete(table));
 }
 
 TEST(Drop, PickingUpAPlacedShipFreesOnlyItsCells) {
-    Game game = makeGame(26);
-    RecordingScreen screen(game);
-    layoutDock(game, screen, kDock);
-    dragAndDrop(game, screen, 2, {328, 37});
-    dragAndDrop(game, screen, 3, {328, 37 + 26});
+    TableFixture fx(26);
+    Game& game = fx.game;
+    Table& table = fx.table;
+    RecordingScreen screen(table);
+    layoutDock(table, screen, kDock);
+    dragAndDrop(table, screen, 2, {328, 37});
+    dragAndDrop(table, screen, 3, {328, 37 + 26});
     ASSERT_EQ(fleetCellsOf(game, Destroyer),
               (std::vector<CellPos>{{0, 0}, {0, 1}, {1, 0}, {1, 1}}));
     DragState drag;
-    grabShip(game, drag, 330, 40);
+    grabShip(table, drag, 330, 40);
     ASSERT_EQ(drag.heldShip, 2);
     EXPECT_EQ(fleetCellsOf(game, Destroyer), (std::vector<CellPos>{{0, 1}, {1, 1}}));
     // Dropped where it lay, it takes its cells again.
-    releaseShip(game, drag, screen, 10, nullptr);
+    releaseShip(table, drag, screen, 10, nullptr);
     EXPECT_EQ(fleetCellsOf(game, Destroyer),
               (std::vector<CellPos>{{0, 0}, {0, 1}, {1, 0}, {1, 1}}));
 }
 
 TEST(Placement, CompleteOnlyWhenNoShipStandsAtHome) {
-    Game game = makeGame(26);
-    RecordingScreen screen(game);
-    layoutDock(game, screen, kDock);
-    EXPECT_FALSE(placementComplete(game));
-    dragAndDrop(game, screen, 0, {328, 37});
-    dragAndDrop(game, screen, 1, {328, 37 + 26});
-    dragAndDrop(game, screen, 2, {328, 37 + 52});
-    EXPECT_FALSE(placementComplete(game));
+    TableFixture fx(26);
+    Table& table = fx.table;
+    RecordingScreen screen(table);
+    layoutDock(table, screen, kDock);
+    EXPECT_FALSE(placementComplete(table));
+    dragAndDrop(table, screen, 0, {328, 37});
+    dragAndDrop(table, screen, 1, {328, 37 + 26});
+    dragAndDrop(table, screen, 2, {328, 37 + 52});
+    EXPECT_FALSE(placementComplete(table));
     // Rejected: it would lie across the Destroyer just placed.
-    dragAndDrop(game, screen, 3, {328 + 26, 37 + 52});
-    EXPECT_FALSE(placementComplete(game));
-    dragAndDrop(game, screen, 3, {328 + 4 * 26, 37 + 52});
-    EXPECT_TRUE(placementComplete(game));
+    dragAndDrop(table, screen, 3, {328 + 26, 37 + 52});
+    EXPECT_FALSE(placementComplete(table));
+    dragAndDrop(table, screen, 3, {328 + 4 * 26, 37 + 52});
+    EXPECT_TRUE(placementComplete(table));
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 
 using namespace vomakl;
 using vomakl::testing::kDock;
-using vomakl::testing::makeGame;
+using vomakl::testing::TableFixture;
 using vomakl::testing::RecordingScreen;
 using vomakl::testing::walkToPhase;
 
@@ -17,7 +17,7 @@ namespace {
 
 // C = 26, N = 10: the fleet board spans x 328..588 and y 37..297.
 TEST(TurnTest, EdgesAndTheFirstMatchingRule) {
-    const BoardGeometry g = makeGame(26).geometry;
+    const BoardGeometry g = TableFixture(26).table.geometry();
     const struct {
         Point last, cur;
         bool vertical;
@@ -51,13 +51,14 @@ TEST(TurnTest, EdgesAndTheFirstMatchingRule) {
 }
 
 TEST(Drag, TurnsAtTheLeftEdgeAndLiesFlatLeavingItOrTheBottom) {
-    Game game = makeGame(26);
-    RecordingScreen screen(game);
-    layoutDock(game, screen, kDock);
+    TableFixture fx(26);
+    Table& table = fx.table;
+    RecordingScreen screen(table);
+    layoutDock(table, screen, kDock);
     DragState drag;
-    grabShip(game, drag, 338, 362);  // Destroyer 2 at (328, 357), grabbed at (10, 5)
+    grabShip(table, drag, 338, 362);  // Destroyer 2 at (328, 357), grabbed at (10, 5)
     ASSERT_EQ(drag.heldShip, 2);
-    const ShipRecord& ship = game.fleetRecords[2];
+    const ShipRecord& ship = table.fleetRecords[2];
     // After a turn the sprite is placed about the pointer and then shifted by the move.
     const struct {
         Point to;
@@ -73,7 +74,7 @@ TEST(Drag, TurnsAtTheLeftEdgeAndLiesFlatLeavingItOrTheBottom) {
         {{340, 200}, HORIZONTAL, {330, 355}},                 // no move at all
     };
     for (const auto& s : steps) {
-        dragTo(game, drag, screen, s.to.x, s.to.y);
+        dragTo(table, drag, screen, s.to.x, s.to.y);
         EXPECT_EQ(ship.orientation, s.orientation) << s.to.x << "," << s.to.y;
         EXPECT_EQ((Point{ship.posX, ship.posY}), s.corner) << s.to.x << "," << s.to.y;
         EXPECT_EQ(drag.lastMouse, s.to);
@@ -90,18 +91,20 @@ TEST(Drag, TurnsAtTheLeftEdgeAndLiesFlatLeavingItOrTheBottom) {
 }
 
 TEST(Drag, RejectedUprightShipLiesFlatAtThePointerThenGlidesHome) {
-    Game game = makeGame(26);
-    RecordingScreen screen(game);
-    layoutDock(game, screen, kDock);
+    TableFixture fx(26);
+    Game& game = fx.game;
+    Table& table = fx.table;
+    RecordingScreen screen(table);
+    layoutDock(table, screen, kDock);
     DragState drag;
-    grabShip(game, drag, 338, 362);
-    dragTo(game, drag, screen, 300, 150);
-    dragTo(game, drag, screen, 340, 150);  // upright at (359, 140): snaps to (1, 4)
-    ASSERT_EQ(game.fleetRecords[2].orientation, VERTICAL);
+    grabShip(table, drag, 338, 362);
+    dragTo(table, drag, screen, 300, 150);
+    dragTo(table, drag, screen, 340, 150);  // upright at (359, 140): snaps to (1, 4)
+    ASSERT_EQ(table.fleetRecords[2].orientation, VERTICAL);
     game.myFleet.at(1, 5) = Cruiser;  // in the way of its lower cell
     screen.log.clear();
-    releaseShip(game, drag, screen, 10, nullptr);
-    const ShipRecord& ship = game.fleetRecords[2];
+    releaseShip(table, drag, screen, 10, nullptr);
+    const ShipRecord& ship = table.fleetRecords[2];
     EXPECT_EQ(ship.orientation, HORIZONTAL);
     EXPECT_EQ((Point{ship.posX, ship.posY}), (Point{328, 357}));
     ASSERT_GE(screen.log.size(), 3u);
@@ -112,32 +115,35 @@ TEST(Drag, RejectedUprightShipLiesFlatAtThePointerThenGlidesHome) {
 }
 
 TEST(Release, ClickSoundFollowsRand15) {
-    Game game = makeGame(26);
-    RecordingScreen screen(game);
-    layoutDock(game, screen, kDock);
+    TableFixture fx(26);
+    Table& table = fx.table;
+    RecordingScreen screen(table);
+    layoutDock(table, screen, kDock);
     std::vector<int> effects;
     const auto play = [&](int e) { effects.push_back(e); };
     // rand15 from its initial state gives 41, then 18467.
     for (int i = 0; i < 2; ++i) {
         DragState drag;
-        grabShip(game, drag, 338, 362);
-        releaseShip(game, drag, screen, 10, play);
+        grabShip(table, drag, 338, 362);
+        releaseShip(table, drag, screen, 10, play);
     }
     EXPECT_EQ(effects, (std::vector<int>{0, 1}));
 }
 
 TEST(Release, PressDuringTheClickSoundDoesNotStealTheDrop) {
-    Game game = makeGame(26);
-    RecordingScreen screen(game);
-    layoutDock(game, screen, kDock);
+    TableFixture fx(26);
+    Game& game = fx.game;
+    Table& table = fx.table;
+    RecordingScreen screen(table);
+    layoutDock(table, screen, kDock);
     DragState drag;
-    grabShip(game, drag, 338, 362);
-    dragTo(game, drag, screen, 338, 42);  // Destroyer 2 over cells (0, 0) and (1, 0)
+    grabShip(table, drag, 338, 362);
+    dragTo(table, drag, screen, 338, 42);  // Destroyer 2 over cells (0, 0) and (1, 0)
     // The sound waits for an earlier one and lets a press on the Battleship through.
-    releaseShip(game, drag, screen, 10, [&](int) { grabShip(game, drag, 340, 310); });
+    releaseShip(table, drag, screen, 10, [&](int) { grabShip(table, drag, 340, 310); });
     EXPECT_EQ(game.myFleet.at(0, 0), Destroyer);
     EXPECT_EQ(game.myFleet.at(1, 0), Destroyer);
-    EXPECT_EQ(game.fleetRecords[0].posY, 305);
+    EXPECT_EQ(table.fleetRecords[0].posY, 305);
     EXPECT_FALSE(drag.dragActive);
     EXPECT_FALSE(drag.shipHeld);
 }
@@ -174,13 +180,15 @@ TEST(HeldInput, PressesDuringTheDropCountOnceItIsDone) {
         {"press beside every ship", {{PRESS, 500, 310}}, false, 0, {328, 305}, -1, 1},
     };
     for (const auto& c : cases) {
-        Game game = makeGame(26);
+        TableFixture fx(26);
+    Game& game = fx.game;
+    Table& table = fx.table;
         ASSERT_TRUE(walkToPhase(game, PHASE_PLACEMENT));
-        RecordingScreen screen(game);
-        layoutDock(game, screen, kDock);
+        RecordingScreen screen(table);
+        layoutDock(table, screen, kDock);
         DragState drag;
-        grabShip(game, drag, 338, 362);
-        dragTo(game, drag, screen, 338, 42);
+        grabShip(table, drag, 338, 362);
+        dragTo(table, drag, screen, 338, 42);
         int clicks = 0;
         const std::function<void(int)> play = [&](int) {
             if (++clicks > 1) {
@@ -189,22 +197,22 @@ TEST(HeldInput, PressesDuringTheDropCountOnceItIsDone) {
             for (const Step& s : c.during) {
                 switch (s.kind) {
                 case PRESS:
-                    grabShip(game, drag, s.x, s.y);
+                    grabShip(table, drag, s.x, s.y);
                     break;
                 case MOVE:
-                    pointerMoved(game, drag, screen, s.x, s.y);
+                    pointerMoved(table, drag, screen, s.x, s.y);
                     break;
                 case RELEASE:
                 case RELEASE_OUTSIDE:
-                    leftReleased(game, drag, screen, 10, play, s.kind == RELEASE_OUTSIDE);
+                    leftReleased(table, drag, screen, 10, play, s.kind == RELEASE_OUTSIDE);
                     break;
                 }
                 // Nothing but the Destroyer moves until its drop is done.
-                ASSERT_EQ(game.fleetRecords[0].posY, 305) << c.name;
-                ASSERT_EQ(game.fleetRecords[1].posY, 331) << c.name;
+                ASSERT_EQ(table.fleetRecords[0].posY, 305) << c.name;
+                ASSERT_EQ(table.fleetRecords[1].posY, 331) << c.name;
             }
         };
-        leftReleased(game, drag, screen, 10, play, false);
+        leftReleased(table, drag, screen, 10, play, false);
         EXPECT_EQ(game.myFleet.at(0, 0), Destroyer) << c.name;
         EXPECT_EQ(game.myFleet.at(1, 0), Destroyer) << c.name;
         EXPECT_EQ(drag.dragActive, c.dragging) << c.name;
@@ -212,7 +220,7 @@ TEST(HeldInput, PressesDuringTheDropCountOnceItIsDone) {
         if (c.dragging) {
             EXPECT_EQ(drag.heldShip, c.held) << c.name;
         }
-        const ShipRecord& b = game.fleetRecords[0];
+        const ShipRecord& b = table.fleetRecords[0];
         EXPECT_EQ((Point{b.posX, b.posY}), c.battleship) << c.name;
         EXPECT_EQ(game.myFleet.at(0, 3), c.battleshipCell) << c.name;
         EXPECT_EQ(clicks, c.clicks) << c.name;
@@ -221,14 +229,16 @@ TEST(HeldInput, PressesDuringTheDropCountOnceItIsDone) {
 }
 
 TEST(HeldInput, APressKeptWhenThePlacementEndsMeanwhileIsDropped) {
-    Game game = makeGame(26);
+    TableFixture fx(26);
+    Game& game = fx.game;
+    Table& table = fx.table;
     ASSERT_TRUE(walkToPhase(game, PHASE_PLACEMENT));
-    RecordingScreen screen(game);
-    layoutDock(game, screen, kDock);
+    RecordingScreen screen(table);
+    layoutDock(table, screen, kDock);
     DragState drag;
-    grabShip(game, drag, 338, 362);
-    releaseShip(game, drag, screen, 10, [&](int) {
-        grabShip(game, drag, 340, 310);
+    grabShip(table, drag, 338, 362);
+    releaseShip(table, drag, screen, 10, [&](int) {
+        grabShip(table, drag, 340, 310);
         enterPhase(game, PHASE_CLOSING);  // the wait ran the window's closing
     });
     EXPECT_FALSE(drag.dragActive);
@@ -236,16 +246,18 @@ TEST(HeldInput, APressKeptWhenThePlacementEndsMeanwhileIsDropped) {
 }
 
 TEST(ReleaseOutside, AShipThatWouldFitGlidesHomeAndLiesFlat) {
-    Game game = makeGame(26);
-    RecordingScreen screen(game);
-    layoutDock(game, screen, kDock);
+    TableFixture fx(26);
+    Game& game = fx.game;
+    Table& table = fx.table;
+    RecordingScreen screen(table);
+    layoutDock(table, screen, kDock);
     DragState drag;
-    grabShip(game, drag, 338, 362);
-    dragTo(game, drag, screen, 300, 150);
-    dragTo(game, drag, screen, 340, 150);  // upright over (1, 4), where it would fit
-    ASSERT_EQ(game.fleetRecords[2].orientation, VERTICAL);
-    leftReleased(game, drag, screen, 10, nullptr, true);
-    const ShipRecord& ship = game.fleetRecords[2];
+    grabShip(table, drag, 338, 362);
+    dragTo(table, drag, screen, 300, 150);
+    dragTo(table, drag, screen, 340, 150);  // upright over (1, 4), where it would fit
+    ASSERT_EQ(table.fleetRecords[2].orientation, VERTICAL);
+    leftReleased(table, drag, screen, 10, nullptr, true);
+    const ShipRecord& ship = table.fleetRecords[2];
     EXPECT_EQ(ship.orientation, HORIZONTAL);
     EXPECT_EQ((Point{ship.posX, ship.posY}), (Point{328, 357}));
     EXPECT_EQ(game.myFleet.at(1, 4), -1);
@@ -291,13 +303,14 @@ TEST(SteppedMove, StepCountFallsWithSpeedAndAlwaysArrives) {
 }
 
 TEST(SteppedMove, ShipAtItsTargetIsNotRedrawn) {
-    Game game = makeGame(26);
-    RecordingScreen screen(game);
-    layoutDock(game, screen, kDock);
+    TableFixture fx(26);
+    Table& table = fx.table;
+    RecordingScreen screen(table);
+    layoutDock(table, screen, kDock);
     screen.log.clear();
-    steppedMove(game, screen, 1, {328, 331}, 10);
+    steppedMove(table, screen, 1, {328, 331}, 10);
     EXPECT_TRUE(screen.log.empty());
-    steppedMove(game, screen, 1, {328 + 40, 331}, 10);
+    steppedMove(table, screen, 1, {328 + 40, 331}, 10);
     EXPECT_EQ(screen.moves, (std::vector<Point>{{5, 0}, {5, 0}, {7, 0}, {11, 0}, {12, 0}}));
 }
 

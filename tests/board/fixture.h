@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "board/drag.h"
+#include "board/table.h"
 #include "game/state.h"
 
 namespace vomakl {
@@ -22,31 +23,30 @@ inline std::ostream& operator<<(std::ostream& os, CellPos c) {
 
 namespace vomakl::testing {
 
-// C = 26 unless asked, N = 10, a 16-pixel font with an 8-pixel average character width.
-inline Game makeGame(int cellSize = 26, int boardSize = 10) {
+// A game and the table it lies on: C = 26 unless asked, N = 10, a 16-pixel font with an
+// 8-pixel average character width.
+struct TableFixture {
+    explicit TableFixture(int cellSize = 26, int boardSize = 10) : table(game) {
+        RuleSet rules;
+        rules.boardSize = boardSize;
+        game.rules = rules;
+        table.metrics = {cellSize, 8, 16, 16, 4};
+        resetMatchState(game);
+    }
     Game game;
-    RuleSet rules;
-    rules.boardSize = boardSize;
-    game.setRules(rules);
-    game.geometry.cellSize = cellSize;
-    game.geometry.charWidth = 8;
-    game.geometry.labelWidth = 16;
-    game.geometry.lineHeight = 16;
-    game.geometry.cyFrame = 4;
-    resetMatchState(game);
-    return game;
-}
+    Table table;
+};
 
 inline constexpr DockInputs kDock{3, 894};
 
 // Moves the records as the real screen does and logs every call in order.
 class RecordingScreen : public SpriteScreen {
   public:
-    explicit RecordingScreen(Game& game) : game_(game) {}
+    explicit RecordingScreen(Table& table) : table_(table) {}
     void captureBackground(int index) override { log.push_back("capture " + at(index)); }
     void eraseShip(int index) override { log.push_back("erase " + at(index)); }
     void moveShip(int index, int dx, int dy) override {
-        ShipRecord& r = game_.fleetRecords[static_cast<std::size_t>(index)];
+        ShipRecord& r = table_.fleetRecords[static_cast<std::size_t>(index)];
         r.posX += dx;
         r.posY += dy;
         moves.push_back({dx, dy});
@@ -57,11 +57,11 @@ class RecordingScreen : public SpriteScreen {
 
   private:
     std::string at(int index) const {
-        const ShipRecord& r = game_.fleetRecords[static_cast<std::size_t>(index)];
+        const ShipRecord& r = table_.fleetRecords[static_cast<std::size_t>(index)];
         return std::to_string(index) + (r.orientation == VERTICAL ? " V " : " H ") +
                std::to_string(r.posX) + "," + std::to_string(r.posY);
     }
-    Game& game_;
+    Table& table_;
 };
 
 }  // namespace vomakl::testing

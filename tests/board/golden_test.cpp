@@ -35,8 +35,8 @@ namespace {
 // upright ones in across the board's left edge, and drops it.
 void place(Screen& s, int index, CellPos cell, bool upright) {
     BoardView& v = s.window.view;
-    const BoardGeometry& g = s.game.geometry;
-    const ShipRecord& r = s.game.fleetRecords[static_cast<std::size_t>(index)];
+    const BoardGeometry g = s.table().geometry();
+    const ShipRecord& r = s.table().fleetRecords[static_cast<std::size_t>(index)];
     const Point grab{r.posX + 5, r.posY + 5};
     v.pressed(grab.x, grab.y);
     v.grabShip(grab.x, grab.y);
@@ -61,7 +61,7 @@ TEST(Golden, PlacedFleet) {
     place(s, 1, {6, 2}, true);
     place(s, 2, {2, 6}, false);
     place(s, 3, {8, 6}, true);
-    ASSERT_TRUE(placementComplete(s.game));
+    ASSERT_TRUE(placementComplete(s.table()));
     EXPECT_EQ(s.game.myFleet.at(6, 4), Cruiser);
     EXPECT_EQ(s.game.myFleet.at(8, 7), Destroyer);
     const ui::GoldenCheck check = ui::checkGolden(s.driver, s.window, goldenPath("placed_fleet"));
@@ -72,14 +72,15 @@ TEST(Golden, RadarWithHitAndMissRounds) {
     Screen s(26, 8, Screen::Sheet::Real);
     ASSERT_FALSE(s.sheet.isNull());
     Game& g = s.game;
-    g.fleetRecords[0] = {Battleship, 3, HORIZONTAL, 0, 0, 0, 0};
-    g.fleetRecords[1] = {Destroyer, 2, VERTICAL, 0, 0, 0, 0};
-    const Point b = g.geometry.cellOrigin(BoardSide::Fleet, 2, 5);
-    const Point d = g.geometry.cellOrigin(BoardSide::Fleet, 6, 1);
-    g.fleetRecords[0].posX = b.x;
-    g.fleetRecords[0].posY = b.y;
-    g.fleetRecords[1].posX = d.x;
-    g.fleetRecords[1].posY = d.y;
+    Table& t = s.table();
+    t.fleetRecords[0] = {Battleship, 3, HORIZONTAL, 0, 0, 0, 0};
+    t.fleetRecords[1] = {Destroyer, 2, VERTICAL, 0, 0, 0, 0};
+    const Point b = t.geometry().cellOrigin(BoardSide::Fleet, 2, 5);
+    const Point d = t.geometry().cellOrigin(BoardSide::Fleet, 6, 1);
+    t.fleetRecords[0].posX = b.x;
+    t.fleetRecords[0].posY = b.y;
+    t.fleetRecords[1].posX = d.x;
+    t.fleetRecords[1].posY = d.y;
     // Rounds 1 and 3 missed, round 2 hit; round 4's targets are marked and not yet fired.
     const struct {
         int col, row, round;

@@ -5,7 +5,7 @@
 #include "fixture.h"
 
 using namespace vomakl;
-using vomakl::testing::makeGame;
+using vomakl::testing::TableFixture;
 
 namespace {
 
@@ -14,20 +14,23 @@ Point inRadarCell(int col, int row) {
     return {26 + col * 26 + 13, 37 + row * 26 + 13};
 }
 
-Game aimingGame(int round, int volley) {
-    Game game = makeGame(26);
-    game.currentRound = round;
-    game.volleySize = volley;
-    game.marksPlaced = 0;
-    return game;
-}
+// A game aiming in the round with the volley's size, at C = 26.
+struct AimingTable : TableFixture {
+    AimingTable(int round, int volley) : TableFixture(26) {
+        game.currentRound = round;
+        game.volleySize = volley;
+        game.marksPlaced = 0;
+    }
+};
 
 TEST(Marking, StopsWhenTheVolleyIsFull) {
-    Game game = aimingGame(1, 3);
+    AimingTable fx(1, 3);
+    Game& game = fx.game;
+    Table& table = fx.table;
     const CellPos targets[] = {{0, 0}, {9, 9}, {4, 7}, {5, 5}};
     for (int i = 0; i < 4; ++i) {
         const Point p = inRadarCell(targets[i].col, targets[i].row);
-        const auto marked = markTargetCell(game, p.x, p.y);
+        const auto marked = markTargetCell(table, p.x, p.y);
         EXPECT_EQ(marked.has_value(), i < 3) << i;
         EXPECT_EQ(game.marksPlaced, std::min(i + 1, 3));
     }
@@ -47,40 +50,47 @@ TEST(Marking, OnlyFreeCellsOnTheRadarBoard) {
         {328 + 13, 50},                              // the fleet board
     };
     for (const auto& m : misses) {
-        Game game = aimingGame(5, 9);
+        AimingTable fx(5, 9);
+        Game& game = fx.game;
+        Table& table = fx.table;
         game.myShots.at(2, 3) = 2;
-        EXPECT_FALSE(markTargetCell(game, m.x, m.y)) << m.x << "," << m.y;
+        EXPECT_FALSE(markTargetCell(table, m.x, m.y)) << m.x << "," << m.y;
         EXPECT_EQ(game.marksPlaced, 0);
         EXPECT_EQ(game.myShots.at(2, 3), 2);
     }
-    Game game = aimingGame(5, 9);
-    EXPECT_EQ(markTargetCell(game, 26, 37), (CellPos{0, 0}));
+    AimingTable fx(5, 9);
+    Game& game = fx.game;
+    Table& table = fx.table;
+    EXPECT_EQ(markTargetCell(table, 26, 37), (CellPos{0, 0}));
     EXPECT_EQ(game.myShots.at(0, 0), 5);
 }
 
 TEST(Unmarking, TakesBackOnlyThisRoundsTargets) {
-    Game game = aimingGame(5, 3);
+    AimingTable fx(5, 3);
+    Game& game = fx.game;
+    Table& table = fx.table;
     game.myShots.at(2, 3) = 2;
     const Point a = inRadarCell(1, 1);
-    ASSERT_TRUE(markTargetCell(game, a.x, a.y));
+    ASSERT_TRUE(markTargetCell(table, a.x, a.y));
     ASSERT_EQ(game.marksPlaced, 1);
 
     const Point old = inRadarCell(2, 3), empty = inRadarCell(6, 6);
-    EXPECT_FALSE(unmarkTargetCell(game, old.x, old.y));
-    EXPECT_FALSE(unmarkTargetCell(game, empty.x, empty.y));
+    EXPECT_FALSE(unmarkTargetCell(table, old.x, old.y));
+    EXPECT_FALSE(unmarkTargetCell(table, empty.x, empty.y));
     EXPECT_EQ(game.myShots.at(2, 3), 2);
     EXPECT_EQ(game.marksPlaced, 1);
 
-    EXPECT_EQ(unmarkTargetCell(game, a.x, a.y), (CellPos{1, 1}));
+    EXPECT_EQ(unmarkTargetCell(table, a.x, a.y), (CellPos{1, 1}));
     EXPECT_EQ(game.myShots.at(1, 1), -1);
     EXPECT_EQ(game.marksPlaced, 0);
     // The same cell may be marked again.
-    EXPECT_EQ(markTargetCell(game, a.x, a.y), (CellPos{1, 1}));
+    EXPECT_EQ(markTargetCell(table, a.x, a.y), (CellPos{1, 1}));
     EXPECT_EQ(game.marksPlaced, 1);
 }
 
 TEST(ShotMarks, RowByRowFleetBeforeRadarUpToTheCurrentRound) {
-    Game game = aimingGame(4, 3);
+    AimingTable fx(4, 3);
+    Game& game = fx.game;
     game.myShots.at(3, 0) = 1;
     game.foeShots.at(3, 0) = 2;
     game.myShots.at(0, 1) = 4;   // this round's target
@@ -101,7 +111,8 @@ TEST(ShotMarks, RowByRowFleetBeforeRadarUpToTheCurrentRound) {
 }
 
 TEST(ShotMarks, MarkerTellsHitRoundsAndSides) {
-    Game game = aimingGame(6, 3);
+    AimingTable fx(6, 3);
+    Game& game = fx.game;
     game.myVolleyHit[4] = 1;
     game.foeVolleyHit[5] = 1;
     const struct {
@@ -118,14 +129,16 @@ TEST(ShotMarks, MarkerTellsHitRoundsAndSides) {
 }
 
 TEST(Reveal, PlacementsBecomeRadarSpritesAndEmptyEntriesAreSkipped) {
-    Game game = makeGame(40, 8);
+    TableFixture fx(40, 8);
+    Game& game = fx.game;
+    Table& table = fx.table;
     game.foePlacements[0] = {Cruiser, VERTICAL, 7, 5};
     game.foePlacements[2] = {Battleship, HORIZONTAL, 0, 0};
     game.foePlacements[3] = {7, HORIZONTAL, 1, 1};  // not a ship type
     std::vector<ShipRecord> drawn;
     for (int i = 0; i < MAX_SHIPS; ++i) {
-        if (setRevealRecord(game, i)) {
-            drawn.push_back(game.fleetRecords[REVEAL_RECORD]);
+        if (setRevealRecord(table, i)) {
+            drawn.push_back(table.fleetRecords[REVEAL_RECORD]);
         }
     }
     ASSERT_EQ(drawn.size(), 2u);
@@ -134,7 +147,7 @@ TEST(Reveal, PlacementsBecomeRadarSpritesAndEmptyEntriesAreSkipped) {
     EXPECT_EQ((Point{drawn[0].posX, drawn[0].posY}), (Point{26 + 280, 37 + 200}));
     EXPECT_EQ(drawn[1].type, Battleship);
     EXPECT_EQ((Point{drawn[1].posX, drawn[1].posY}), (Point{26, 37}));
-    EXPECT_EQ(game.fleetRecords[0].type, -1);  // the own records are left alone
+    EXPECT_EQ(table.fleetRecords[0].type, -1);  // the own records are left alone
 }
 
 TEST(Sheet, SourcesOfShipsMarkersAndRounds) {

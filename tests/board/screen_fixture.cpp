@@ -57,10 +57,10 @@ Screen::Screen(int cellSize, int boardSize, Sheet kind)
       driver(application()) {
     RuleSet rules;
     rules.boardSize = boardSize;
-    game.setRules(rules);
+    game.rules = rules;
     resetMatchState(game);
     const ScreenMetrics& m = application().metrics();
-    BoardGeometry& g = game.geometry;
+    BoardMetrics& g = table().metrics;
     g.cellSize = cellSize;
     g.cyFrame = m.cyFrame;
     // The window's own font decides the label and line sizes, as in the game.
@@ -72,8 +72,9 @@ Screen::Screen(int cellSize, int boardSize, Sheet kind)
         g.labelWidth = 2 * tm.averageCharWidth;
         g.lineHeight = tm.height + tm.externalLeading;
     }
-    const int width = g.fleetRight() + 40;
-    const int height = g.boardBottom() + 2 * g.cyFrame + 3 * cellSize + 20;
+    const BoardGeometry boards = table().geometry();
+    const int width = boards.fleetRight() + 40;
+    const int height = boards.boardBottom() + 2 * g.cyFrame + 3 * cellSize + 20;
     ui::WindowStyle style;
     style.kind = ui::WindowKind::Main;
     window.create(style, "VomakL", 0, 0, width + 2 * m.cxDlgFrame,

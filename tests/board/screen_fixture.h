@@ -52,6 +52,8 @@ struct Screen {
     // Where the window's framebuffer first differs from repainted(); empty when equal.
     std::string differenceFromRepaint();
     ui::Colour pixel(int x, int y) const { return driver.pixel(window, x, y); }
+    Table& table() { return window.view.table(); }
+    const Table& table() const { return window.view.table(); }
 
     ui::Application& app = application();  // first: the toolkit must exist before any canvas
     Game game;

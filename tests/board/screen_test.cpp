@@ -18,14 +18,14 @@ constexpr ui::Colour kBoard = ui::rgb(0, 128, 255);
 constexpr ui::Colour kBackground = ui::rgb(128, 255, 128);
 
 // The middle of a cell, where the markers lie; (3, 3) is inside a round number's block.
-Point cellMiddle(const Game& g, BoardSide side, int col, int row) {
-    const Point o = g.geometry.cellOrigin(side, col, row);
-    return {o.x + g.geometry.cellSize / 2 + 3, o.y + g.geometry.cellSize / 2 + 3};
+Point cellMiddle(const Table& t, BoardSide side, int col, int row) {
+    const Point o = t.geometry().cellOrigin(side, col, row);
+    return {o.x + t.metrics.cellSize / 2 + 3, o.y + t.metrics.cellSize / 2 + 3};
 }
 
 TEST(Boards, FillsReachTwoPixelsBeyondTheGridAndLinesAreTwoWide) {
     Screen s(26, 5);
-    const BoardGeometry& g = s.game.geometry;
+    const BoardGeometry g = s.table().geometry();
     const int span = 5 * 26;
     const int l = g.labelWidth, h = g.lineHeight;
     const struct {
@@ -57,12 +57,12 @@ TEST(Boards, FillsReachTwoPixelsBeyondTheGridAndLinesAreTwoWide) {
 
 TEST(Sprites, WhitePixelInsideAShipShowsTheBoard) {
     Screen s(40, 10);
-    ShipRecord& ship = s.game.fleetRecords[0];
+    ShipRecord& ship = s.table().fleetRecords[0];
     ship = {Cruiser, 2, VERTICAL, 0, 0, 0, 0};
-    const Point at = s.game.geometry.cellOrigin(BoardSide::Fleet, 3, 2);
+    const Point at = s.table().geometry().cellOrigin(BoardSide::Fleet, 3, 2);
     ship.posX = at.x;
     ship.posY = at.y;
-    s.game.fleetRecords[1].type = -1;
+    s.table().fleetRecords[1].type = -1;
     s.repaint(PHASE_PLACEMENT);
     EXPECT_EQ(hex(s.pixel(at.x + 20, at.y + 20)), hex(kBoard));  // the white hole
     EXPECT_EQ(hex(s.pixel(at.x + 21, at.y + 20)), hex(kShipColour[Cruiser]));
@@ -79,8 +79,9 @@ TEST(Marks, UnmarkingRestoresTheBoardColourAndKeepsTheGrid) {
     s.game.volleySize = 2;
     s.repaint(PHASE_AIMING);
     const Game& g = s.game;
-    const Point o = g.geometry.cellOrigin(BoardSide::Radar, 2, 3);
-    const Point mid = cellMiddle(g, BoardSide::Radar, 2, 3);
+    const Table& t = s.table();
+    const Point o = t.geometry().cellOrigin(BoardSide::Radar, 2, 3);
+    const Point mid = cellMiddle(t, BoardSide::Radar, 2, 3);
     const ui::Bitmap before = s.driver.snapshot(s.window);
 
     s.window.view.markTarget(mid.x, mid.y);
@@ -101,7 +102,7 @@ TEST(Marks, UnmarkingRestoresTheBoardColourAndKeepsTheGrid) {
     EXPECT_EQ(hex(after.pixel(o.x + 26, o.y + 10)), hex(ui::BLACK));
     // A press on a cell of an earlier round changes nothing but still repaints the panel.
     s.game.myShots.at(5, 5) = 1;
-    const Point old = cellMiddle(g, BoardSide::Radar, 5, 5);
+    const Point old = cellMiddle(t, BoardSide::Radar, 5, 5);
     s.window.view.unmarkTarget(old.x, old.y);
     EXPECT_EQ(g.myShots.at(5, 5), 1);
     EXPECT_EQ(panelRepaints, 3);
@@ -110,12 +111,13 @@ TEST(Marks, UnmarkingRestoresTheBoardColourAndKeepsTheGrid) {
 TEST(Marks, HitRoundRedrawnWithTheHitMarkerOnBothBoards) {
     Screen s(40, 8);
     Game& g = s.game;
+    Table& t = s.table();
     g.currentRound = 4;
     g.volleySize = 3;
     s.repaint(PHASE_AIMING);
     const CellPos targets[] = {{0, 0}, {7, 7}, {3, 5}};
     for (const CellPos c : targets) {
-        const Point p = cellMiddle(g, BoardSide::Radar, c.col, c.row);
+        const Point p = cellMiddle(t, BoardSide::Radar, c.col, c.row);
         s.window.view.markTarget(p.x, p.y);
         EXPECT_EQ(hex(s.pixel(p.x, p.y)), hex(kMarkerColour[MARKER_OWN_MISS]));
     }
@@ -127,13 +129,13 @@ TEST(Marks, HitRoundRedrawnWithTheHitMarkerOnBothBoards) {
     g.foeShots.at(6, 1) = 4;
     s.window.view.drawFleetShot(6, 1, 4);
     for (const CellPos c : targets) {
-        const Point p = cellMiddle(g, BoardSide::Radar, c.col, c.row);
-        const Point o = g.geometry.cellOrigin(BoardSide::Radar, c.col, c.row);
+        const Point p = cellMiddle(t, BoardSide::Radar, c.col, c.row);
+        const Point o = t.geometry().cellOrigin(BoardSide::Radar, c.col, c.row);
         EXPECT_EQ(hex(s.pixel(p.x, p.y)), hex(kMarkerColour[MARKER_OWN_HIT]));
         EXPECT_EQ(hex(s.pixel(o.x + 3, o.y + 3)), hex(roundColour(4)));
         EXPECT_EQ(hex(s.pixel(o.x + 2, o.y + 30)), hex(kBoard));
     }
-    const Point f = cellMiddle(g, BoardSide::Fleet, 6, 1);
+    const Point f = cellMiddle(t, BoardSide::Fleet, 6, 1);
     EXPECT_EQ(hex(s.pixel(f.x, f.y)), hex(kMarkerColour[MARKER_FOE_MISS]));
     g.foeVolleyHit[4] = 1;
     s.window.view.drawFleetShot(6, 1, 4);
@@ -146,6 +148,7 @@ TEST(Marks, HitRoundRedrawnWithTheHitMarkerOnBothBoards) {
 TEST(Reveal, OpponentShipsCoverTheMarksExceptWhereWhite) {
     Screen s(26, 10);
     Game& g = s.game;
+    Table& t = s.table();
     g.currentRound = 3;
     for (int col = 0; col < 4; ++col) {
         g.myShots.at(col, 2) = 2;
@@ -153,7 +156,7 @@ TEST(Reveal, OpponentShipsCoverTheMarksExceptWhereWhite) {
     g.foePlacements[4] = {Battleship, HORIZONTAL, 0, 2};
     g.foePlacements[5] = {Destroyer, VERTICAL, 9, 8};
     s.repaint(PHASE_WAIT_VOLLEY);
-    const Point o = g.geometry.cellOrigin(BoardSide::Radar, 0, 2);
+    const Point o = t.geometry().cellOrigin(BoardSide::Radar, 0, 2);
     ASSERT_EQ(hex(s.pixel(o.x + 13, o.y + 13)), hex(kMarkerColour[MARKER_OWN_MISS]));
     s.window.view.revealFoeFleet();
     EXPECT_EQ(hex(s.pixel(o.x + 12, o.y + 13)), hex(kShipColour[Battleship]));
@@ -161,7 +164,7 @@ TEST(Reveal, OpponentShipsCoverTheMarksExceptWhereWhite) {
     EXPECT_EQ(hex(s.pixel(o.x + 3, o.y + 3)), hex(kShipColour[Battleship]));  // over a number
     EXPECT_EQ(hex(s.pixel(o.x + 3, o.y + 1)), hex(kBoard));           // the ship's white edge
     EXPECT_EQ(hex(s.pixel(o.x + 3 * 26 + 5, o.y + 1)), hex(kBoard));  // white edge of the ship
-    const Point d = g.geometry.cellOrigin(BoardSide::Radar, 9, 9);
+    const Point d = t.geometry().cellOrigin(BoardSide::Radar, 9, 9);
     EXPECT_EQ(hex(s.pixel(d.x + 10, d.y + 10)), hex(kShipColour[Destroyer]));
     // The game-over repaint shows the same picture.
     s.window.phase = PHASE_GAME_OVER;
@@ -175,8 +178,8 @@ TEST(MoveShip, LeavesTheTrueBackgroundAndKeepsItSaved) {
     Screen s(26, 10);
     s.window.view.layoutDock();
     s.repaint(PHASE_PLACEMENT);
-    Game& g = s.game;
-    const ShipRecord& ship = g.fleetRecords[0];
+    Table& t = s.table();
+    const ShipRecord& ship = t.fleetRecords[0];
     s.window.view.pressed(ship.posX + 8, ship.posY + 8);
     s.window.view.grabShip(ship.posX + 8, ship.posY + 8);
     ASSERT_TRUE(s.window.view.dragActive());
@@ -193,9 +196,9 @@ TEST(MoveShip, LeavesTheTrueBackgroundAndKeepsItSaved) {
 
             ASSERT_EQ(s.differenceFromRepaint(), "") << "leg " << leg << " step " << i;
             const ShipRecord held = ship;
-            g.fleetRecords[0].type = -1;
+            t.fleetRecords[0].type = -1;
             const ui::Bitmap under = s.repainted();
-            g.fleetRecords[0] = held;
+            t.fleetRecords[0] = held;
             const ui::Bitmap& saved = s.window.view.sprites().savedBackground(0);
             const Size size = spriteExtent(ship, 26);
             ASSERT_EQ(saved.width(), size.width);

@@ -4,6 +4,7 @@
 
 #include "app/layout.h"
 #include "net/match.h"
+#include "net/peer_opponent.h"
 #include "screen/ui/placement.h"
 #include "tests/support/phase_walk.h"
 #include "tests/support/test_application.h"
@@ -33,7 +34,7 @@ ChatScreen::ChatScreen() {
     application().setScreenSize(1024, 768);
     resetMatchState(game);
     const ScreenMetrics& m = application().metrics();
-    BoardGeometry& g = game.geometry;
+    BoardMetrics& g = table.metrics;
     g.cellSize = 40;
     g.cyFrame = m.cyFrame;
     {
@@ -56,7 +57,9 @@ void ChatScreen::join() {
     ASSERT_TRUE(openSlotFile(player.session));
     ASSERT_EQ(enterMatch(player.session).result, 1);
     chooseNetworkMatch(player.session);
-    ASSERT_TRUE(vomakl::testing::walkToPhase(game, PHASE_SETUP));
+    ASSERT_TRUE(flow.openingDone());
+    ASSERT_TRUE(flow.setUp({nullptr, HEADLESS_DOCK, nullptr,
+                            std::make_unique<PeerOpponent>(player.session, host, nullptr)}));
 }
 
 void withMessageSetDialog(ChatScreen& s, const std::function<void(ui::Dialog&)>& act) {

@@ -39,22 +39,36 @@ class MainStandIn final : public ui::Window {
     bool create(int x, int y, int w, int h);
 };
 
+// The main window as a match sees it, quiet.
+struct QuietHost : MatchHost {
+    void postPeerVolley() override {}
+    void postFleetWaitNotice() override {}
+    void postVolleyWaitNotice() override {}
+    void hideBalloon() override {}
+    void showReceivedMessage(const ReceivedMessage&) override {}
+    bool balloonShowsMessage() const override { return false; }
+};
+
 struct ChatScreen {
     ChatScreen();
 
-    // Joins the folder's slot file (SENTE when first) in a network match at its set-up.
+    // Joins the folder's slot file (SENTE when first) in a network match and sets it up,
+    // the peer its opponent.
     void join();
 
     nettest::TempFolder folder;
     nettest::TempFolder desktop;  // somewhere outside the program folder
     nettest::Player player{folder.str()};
     Game game;
+    Table table{game};
+    QuietHost host;
+    MatchFlow flow{table, player.session, host};
     MemoryStore store;
     std::vector<std::string> played;  // "テスト" requests, CP932
     MessageSetInputs inputs{store, folder.str(),
                             [this](std::string_view n) { played.emplace_back(n); }};
     MainStandIn main;
-    MessageWindow window{application(), game, player.session, inputs};
+    MessageWindow window{application(), table.metrics, flow, inputs};
     ui::UiTestDriver driver{application()};
 };
 

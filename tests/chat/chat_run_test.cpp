@@ -30,7 +30,7 @@ void joinAndPlace(Player& p, ui::UiTestDriver& d, Answers& answers) {
     p.dragShip(d, 0, 9, 0, true);
     p.dragShip(d, 1, 9, 4, true);
     p.dragShip(d, 2, 9, 7, true);
-    ASSERT_TRUE(placementComplete(p.game()));
+    ASSERT_TRUE(placementComplete(p.table()));
     ASSERT_TRUE(p.fire(d));
     ASSERT_EQ(p.game().phase, PHASE_WAIT_FLEET);
 }
@@ -51,7 +51,7 @@ void sendEntry(Player& p, ui::UiTestDriver& d, int entry) {
 }
 
 int balloonHeight(Player& p, int lines) {
-    return (p.game().geometry.lineHeight + 2) * lines + 6;
+    return (p.geometry().lineHeight + 2) * lines + 6;
 }
 
 TEST(Chat, TwoInstancesChatThroughTheirMessageWindows) {
@@ -84,28 +84,28 @@ TEST(Chat, TwoInstancesChatThroughTheirMessageWindows) {
     EXPECT_EQ(a.main().messageWindow().list().itemText(1), "ring.wav");
 
     // A's text: one line in B's balloon; A's own balloon stays as it was.
-    const BalloonState aBefore = a.game().balloon;
+    const BalloonState aBefore = a.main().balloon().content();
     sendEntry(a, d, 0);
-    ASSERT_TRUE(d.runUntil([&] { return b.game().messageText == "よろしく"_sj; }, 5000));
-    EXPECT_EQ(b.game().balloon.mode, BALLOON_TEXT);
-    EXPECT_EQ(b.game().balloon.lineCount, 1);
+    ASSERT_TRUE(d.runUntil([&] { return b.main().session().messageText == "よろしく"_sj; }, 5000));
+    EXPECT_EQ(b.main().balloon().content().mode, BALLOON_TEXT);
+    EXPECT_EQ(b.main().balloon().content().lineCount, 1);
     EXPECT_TRUE(b.main().balloon().isVisible());
     EXPECT_EQ(b.main().balloon().rect().height(), balloonHeight(b, 1));
-    EXPECT_EQ(a.game().balloon.mode, aBefore.mode);
-    EXPECT_EQ(a.game().balloon.lines, aBefore.lines);
+    EXPECT_EQ(a.main().balloon().content().mode, aBefore.mode);
+    EXPECT_EQ(a.main().balloon().content().lines, aBefore.lines);
 
     // B's 30-byte text: two lines in A's balloon.
     sendEntry(b, d, 0);
-    ASSERT_TRUE(d.runUntil([&] { return a.game().messageText == thirty; }, 5000));
-    EXPECT_EQ(a.game().balloon.mode, BALLOON_TEXT);
-    EXPECT_EQ(a.game().balloon.lineCount, 2);
+    ASSERT_TRUE(d.runUntil([&] { return a.main().session().messageText == thirty; }, 5000));
+    EXPECT_EQ(a.main().balloon().content().mode, BALLOON_TEXT);
+    EXPECT_EQ(a.main().balloon().content().lineCount, 2);
     EXPECT_EQ(a.main().balloon().rect().height(), balloonHeight(a, 2));
 
     // A's WAV name: "WAVE再生" in B's balloon, and B plays the name A registered.
     sendEntry(a, d, 1);
-    ASSERT_TRUE(d.runUntil([&] { return b.game().balloon.mode == BALLOON_WAV; }, 5000));
-    EXPECT_EQ(b.game().messageText, "WAVE再生"_sj);
-    EXPECT_EQ(b.game().balloon.lineCount, 1);
+    ASSERT_TRUE(d.runUntil([&] { return b.main().balloon().content().mode == BALLOON_WAV; }, 5000));
+    EXPECT_EQ(b.main().session().messageText, "WAVE再生"_sj);
+    EXPECT_EQ(b.main().balloon().content().lineCount, 1);
     EXPECT_EQ(b.sound().wavs, std::vector<std::string>{"ring.wav"});
     EXPECT_TRUE(a.sound().wavs.empty());
 
@@ -224,8 +224,8 @@ TEST(Chat, AGameInstanceAndARobotProcessChatBothWays) {
 
     // The robot's message arrives once the fleets are exchanged; ours goes back.
     ASSERT_TRUE(
-        d.runUntil([&] { return p.game().messageText == "こんにちは、ロボです"_sj; }, 10000));
-    EXPECT_EQ(p.game().balloon.mode, BALLOON_TEXT);
+        d.runUntil([&] { return p.main().session().messageText == "こんにちは、ロボです"_sj; }, 10000));
+    EXPECT_EQ(p.main().balloon().content().mode, BALLOON_TEXT);
     sendEntry(p, d, 0);
 
     // Then the match is played out, so that the robot ends.

@@ -78,8 +78,8 @@ TEST(ChatSound, ADroppedWavIsCopiedSentAndPlayedByTheReceiver) {
 
     w.list().select(0);
     ASSERT_TRUE(d.click(w, MESSAGE_SEND));
-    ASSERT_TRUE(d.runUntil([&] { return b.game().balloon.mode == BALLOON_WAV; }, 5000));
-    EXPECT_EQ(b.game().messageText, "WAVE再生"_sj);
+    ASSERT_TRUE(d.runUntil([&] { return b.main().balloon().content().mode == BALLOON_WAV; }, 5000));
+    EXPECT_EQ(b.main().session().messageText, "WAVE再生"_sj);
     EXPECT_TRUE(b.run().sound().effectPlaying());
     EXPECT_TRUE(d.runUntil([&] { return !b.run().sound().effectPlaying(); }, 5000));
 
@@ -87,10 +87,11 @@ TEST(ChatSound, ADroppedWavIsCopiedSentAndPlayedByTheReceiver) {
     fs::create_symlink(desktop.file("x.wav"), folder.file("link.wav"));
     const std::string upward = "../" + fs::path(desktop.path).filename().string() + "/x.wav";
     for (const std::string& name : {upward, desktop.file("x.wav"), std::string("link.wav")}) {
-        b.game().balloon.mode = BALLOON_TEXT;
-        a.game().messageText = text::toCp932(name);
-        sendMessage(a.game(), a.main().session());
-        ASSERT_TRUE(d.runUntil([&] { return b.game().balloon.mode == BALLOON_WAV; }, 5000)) << name;
+        // Back to a text first, so that the WAV below is this name's.
+        sendMessage(a.main().session(), "next");
+        ASSERT_TRUE(d.runUntil([&] { return b.main().balloon().content().mode == BALLOON_TEXT; }, 5000)) << name;
+        sendMessage(a.main().session(), text::toCp932(name));
+        ASSERT_TRUE(d.runUntil([&] { return b.main().balloon().content().mode == BALLOON_WAV; }, 5000)) << name;
         EXPECT_FALSE(b.run().sound().effectPlaying()) << name;
     }
     a.main().close();

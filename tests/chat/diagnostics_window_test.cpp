@@ -16,13 +16,13 @@ using namespace vomakl::literals;
 TEST(DiagnosticsWindow, FourteenButtonsAtTheScreensCornerShowingAFreshSlotFile) {
     ChatScreen s;
     ASSERT_TRUE(openSlotFile(s.player.session));
-    DiagnosticsWindow w(application(), s.game, s.player.session);
+    DiagnosticsWindow w(application(), s.table.metrics, s.player.session);
     ASSERT_TRUE(w.create(s.main));
     EXPECT_TRUE(w.isVisible());
     EXPECT_TRUE(w.hasTimer(DIAGNOSTIC_TIMER));
     EXPECT_EQ(w.parent(), &s.main);
-    const int cw = s.game.geometry.charWidth;
-    const int lh = s.game.geometry.lineHeight;
+    const int cw = s.table.metrics.charWidth;
+    const int lh = s.table.metrics.lineHeight;
     const ScreenMetrics& m = application().metrics();
     EXPECT_EQ(w.rect(), Rect::xywh(0, 0, 12 * cw + 2 * m.cxDlgFrame, 14 * lh + 2 * m.cyDlgFrame));
     for (int i = 0; i < DIAGNOSTIC_BUTTONS; ++i) {
@@ -47,7 +47,7 @@ TEST(DiagnosticsWindow, FourteenButtonsAtTheScreensCornerShowingAFreshSlotFile) 
 
 TEST(DiagnosticsWindow, DraggedByItsBottomStripItMovesWithThePointerAndKeepsItsSize) {
     ChatScreen s;
-    DiagnosticsWindow w(application(), s.game, s.player.session);
+    DiagnosticsWindow w(application(), s.table.metrics, s.player.session);
     ASSERT_TRUE(w.create(s.main));
     const Rect before = w.rect();
     const Point grab{20, before.height() - 2};  // below the last button
@@ -74,7 +74,7 @@ TEST(DiagnosticsWindow, ARefusedTimerAsksRetryOrCancelAndCancelClosesTheMain) {
             return std::optional(answer);
         });
         s.driver.refuseTimers(1);
-        DiagnosticsWindow w(application(), s.game, s.player.session);
+        DiagnosticsWindow w(application(), s.table.metrics, s.player.session);
         ASSERT_TRUE(w.create(s.main));
         ASSERT_EQ(seen.size(), 1u);
         EXPECT_EQ(seen[0].text, "時計またはタイマーを使いすぎています"_sj);

@@ -47,7 +47,7 @@ TEST(ChatGolden, DiagnosticsWindow) {
     ASSERT_TRUE(openSlotFile(s.player.session));
     ASSERT_EQ(enterMatch(s.player.session).result, 1);  // SENTE: slot 0 becomes 0
     s.player.session.slots.writeSlot(fleetSlot(SENTE), FLAG_READY);
-    DiagnosticsWindow w(application(), s.game, s.player.session);
+    DiagnosticsWindow w(application(), s.table.metrics, s.player.session);
     ASSERT_TRUE(w.create(s.main));
     w.showSlots();
     s.driver.runFor(30);

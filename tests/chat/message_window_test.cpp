@@ -49,7 +49,7 @@ TEST(MessageWindow, AHiddenCaptionedPopupAtTheMainWindowsCornerWithItsThreeContr
     const Rect r = s.window.rect();
     EXPECT_EQ(r.right, main.right);
     EXPECT_EQ(r.bottom, main.bottom);
-    EXPECT_EQ(r.width(), 33 * s.game.geometry.charWidth);
+    EXPECT_EQ(r.width(), 33 * s.table.metrics.charWidth);
 
     const ui::Control create = s.window.item(MESSAGE_CREATE);
     const ui::Control send = s.window.item(MESSAGE_SEND);
@@ -87,9 +87,7 @@ TEST(MessageWindow, TheListHoldsTheNonEmptyMessagesAndSendingReadsTheKeyAgain) {
     ASSERT_TRUE(s.driver.click(s.window, MESSAGE_SEND));
     EXPECT_EQ(messageFileText(s.folder, "SENTE.mes"), "pong.WAV");
     EXPECT_EQ(slotOf(s.folder, messageSlot(SENTE)), SENTE);
-    EXPECT_EQ(s.game.messageText, "pong.WAV");
-    // The sender's own balloon is not touched.
-    EXPECT_EQ(s.game.balloon.mode, BALLOON_TEXT);
+    EXPECT_EQ(s.player.session.messageText, "pong.WAV");
 
     // A refill leaves nothing selected.
     s.window.refillMessageList();
@@ -101,7 +99,7 @@ TEST(MessageWindow, NothingIsSentBeforeTheEntryHasDecidedTheRole) {
     s.store.values[0] = "hello";
     s.window.refillMessageList();
     s.window.list().select(0);
-    ASSERT_TRUE(vomakl::testing::walkToPhase(s.game, PHASE_TITLE));
+    ASSERT_TRUE(s.flow.openingDone());
     s.window.sendSelected();
     // The role is still GOTE by default: its file could be the other player's own.
     EXPECT_TRUE(s.folder.names().empty());

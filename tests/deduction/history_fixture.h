@@ -28,8 +28,7 @@ inline Played playAgainst(const RuleSet& rules, const std::vector<ShipPlacement>
                           const Volleys& volleys) {
     Played p;
     Game& g = p.game;
-    g.setRules(rules);
-    g.geometry.cellSize = 26;
+    g.rules = rules;
     resetMatchState(g);
     for (std::size_t s = 0; s < fleet.size(); ++s) {
         const ShipPlacement& ship = fleet[s];

@@ -58,15 +58,16 @@ struct ItemsRun {
     // Unshot radar cells still in the board's own colour, whole.
     int plainCells() {
         const Game& g = p->game();
+        const BoardGeometry geo = p->geometry();
         const ui::Colour board = colourRef(BoardColours{}.board);
-        const int c = g.geometry.cellSize;
+        const int c = geo.cellSize;
         int plain = 0;
         for (int col = 0; col < 10; ++col) {
             for (int row = 0; row < 10; ++row) {
                 if (g.myShots.at(col, row) != -1) {
                     continue;
                 }
-                const Point o = g.geometry.cellOrigin(BoardSide::Radar, col, row);
+                const Point o = geo.cellOrigin(BoardSide::Radar, col, row);
                 const Rect in = Rect::xywh(o.x + 1, o.y + 1, c - 2, c - 2);
                 plain += d.countPixels(p->main(), in, board) == in.width() * in.height() ? 1 : 0;
             }

@@ -70,7 +70,7 @@ TEST(Overlay, ShotMarksStayOnTop) {
     tinted.window.view.shading = &o.shading;
     plain.repaint(PHASE_AIMING);
     tinted.repaint(PHASE_AIMING);
-    const BoardGeometry& g = plain.game.geometry;
+    const BoardGeometry g = plain.table().geometry();
     int compared = 0;
     for (int c = 0; c < 10; ++c) {
         for (int r = 0; r < 10; ++r) {

@@ -87,7 +87,7 @@ TEST_P(StrongVolleySize, FiresWhatIsDueAtFreeCells) {
     RuleSet rules;
     rules.boardSize = k.board;
     Game g;
-    g.setRules(rules);
+    g.rules = rules;
     resetMatchState(g);
     RoundScreen quiet;
     startRound(g, quiet);
@@ -144,17 +144,11 @@ namespace {
 // A match against the stronger computer as the opponent: the player's fleet and shots.
 Game computerMatch(const std::vector<ShipPlacement>& own, std::uint32_t seed) {
     Game g;
-    g.setRules(RuleSet{});
+    g.rules = RuleSet{};
     resetMatchState(g);
     g.rand.seed(seed);
     for (std::size_t i = 0; i < own.size(); ++i) {
-        ShipRecord& rec = g.fleetRecords[i];
-        rec.type = own[i].type;
-        rec.attackPower = g.rules.attackPower[static_cast<std::size_t>(own[i].type)];
-        rec.orientation = own[i].orientation;
-        const Point at = g.geometry.cellOrigin(BoardSide::Fleet, own[i].column, own[i].row);
-        rec.posX = at.x;
-        rec.posY = at.y;
+        g.ownPlacements[i] = own[i];
         forEachShipCell(own[i].type, own[i].orientation, own[i].column, own[i].row,
                         [&](int c, int r) { g.myFleet.at(c, r) = own[i].type; });
     }
@@ -235,7 +229,7 @@ namespace {
 TEST(StrongVolley, FirstVolleySpreadsOverTheMiddle) {
     for (std::uint32_t seed : {1u, 2u, 99u}) {
         Game g;
-        g.setRules(RuleSet{});
+        g.rules = RuleSet{};
         resetMatchState(g);
         g.rand.seed(seed);
         RoundScreen quiet;

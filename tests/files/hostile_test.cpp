@@ -28,7 +28,7 @@ Game smallGame() {
     Game g;
     RuleSet rules;
     rules.boardSize = 5;
-    g.setRules(rules);
+    g.rules = rules;
     resetMatchState(g);
     for (int c = 0; c < 5; ++c) {
         for (int r = 0; r < 5; ++r) {
@@ -36,8 +36,16 @@ Game smallGame() {
             g.foeShots.at(c, r) = 9;
         }
     }
-    g.messageText = "old";
     return g;
+}
+
+// The message file's writer and reader in the terms of the others': the text is the
+// session's.
+bool writeMessage(const Game&, NetSession& s, int role) {
+    return writeMessageFile(s, role);
+}
+bool readMessage(Game&, NetSession& s, int role) {
+    return readMessageFile(s, role);
 }
 
 // What the game does with one name, and what it must come to when the name is not a
@@ -53,6 +61,7 @@ void expectExchangeFails(const HostileFolder& f, int role,
                          bool (*read)(Game&, NetSession&, int)) {
     nettest::Player p(f.game());
     Game g = smallGame();
+    p.session.messageText = "old";
     EXPECT_FALSE(write(g, p.session, role));
     EXPECT_FALSE(read(g, p.session, role));
     EXPECT_EQ(p.notices.fileErrors,
@@ -60,7 +69,7 @@ void expectExchangeFails(const HostileFolder& f, int role,
     const Game untouched = smallGame();
     EXPECT_EQ(g.foeFleet.at(2, 2), untouched.foeFleet.at(2, 2));
     EXPECT_EQ(g.foeShots.at(2, 2), untouched.foeShots.at(2, 2));
-    EXPECT_EQ(g.messageText, untouched.messageText);
+    EXPECT_EQ(p.session.messageText, "old");
 }
 
 const NameCase NAME_CASES[] = {
@@ -82,11 +91,11 @@ const NameCase NAME_CASES[] = {
      [](const HostileFolder& f) { expectExchangeFails(f, GOTE, writeVolleyFile, readVolleyFile); }},
     {"SENTE.mes",
      [](const HostileFolder& f) {
-         expectExchangeFails(f, SENTE, writeMessageFile, readMessageFile);
+         expectExchangeFails(f, SENTE, writeMessage, readMessage);
      }},
     {"GOTE.mes",
      [](const HostileFolder& f) {
-         expectExchangeFails(f, GOTE, writeMessageFile, readMessageFile);
+         expectExchangeFails(f, GOTE, writeMessage, readMessage);
      }},
     {"S_USER.INF",
      [](const HostileFolder& f) {
@@ -202,7 +211,7 @@ TEST(HostileFolder, AHardLinkUnderAWrittenNameIsNeverWritten) {
          }},
         {"SENTE.kan", exchange(writeFleetFile, SENTE)},
         {"GOTE.BMB", exchange(writeVolleyFile, GOTE)},
-        {"SENTE.mes", exchange(writeMessageFile, SENTE)},
+        {"SENTE.mes", exchange(writeMessage, SENTE)},
         {"S_USER.INF",
          [](const HostileFolder& f) {
              return profile::writeString(f.file("S_USER.INF"), "Taro", "SOUND", "1");
@@ -225,8 +234,8 @@ TEST(HostileFolder, TheSameNamesAsRegularFilesOpen) {
     Game g = smallGame();
     EXPECT_TRUE(writeFleetFile(g, p.session, SENTE));
     EXPECT_TRUE(readFleetFile(g, p.session, SENTE));
-    EXPECT_TRUE(writeMessageFile(g, p.session, GOTE));
-    EXPECT_TRUE(readMessageFile(g, p.session, GOTE));
+    EXPECT_TRUE(writeMessageFile(p.session, GOTE));
+    EXPECT_TRUE(readMessageFile(p.session, GOTE));
     EXPECT_TRUE(p.notices.fileErrors.empty());
     files::PresenceFile slots;
     EXPECT_TRUE(slots.open(f.file("S_GAME.INF"), nullptr, {}));

@@ -121,14 +121,13 @@ TEST(NamesWithoutCase, AnExchangeFileOfAnotherSpellingIsReadAndRemoved) {
     Game g;
     RuleSet rules;
     rules.boardSize = 5;
-    g.setRules(rules);
+    g.rules = rules;
     resetMatchState(g);
-    g.messageText = "hello";
-    ASSERT_TRUE(writeMessageFile(g, writer.session, SENTE));
+    writer.session.messageText = "hello";
+    ASSERT_TRUE(writeMessageFile(writer.session, SENTE));
     std::filesystem::rename(dir.file("SENTE.mes"), dir.file("sente.MES"));
-    g.messageText.clear();
-    ASSERT_TRUE(readMessageFile(g, reader.session, SENTE));
-    EXPECT_EQ(g.messageText, "hello");
+    ASSERT_TRUE(readMessageFile(reader.session, SENTE));
+    EXPECT_EQ(reader.session.messageText, "hello");
     EXPECT_TRUE(entries(dir.path()).empty());  // the reader deleted what it read
     EXPECT_TRUE(reader.notices.fileErrors.empty());
 }

@@ -15,30 +15,18 @@ struct Cell {
     int c, r;
 };
 
-// A game at match start under the rules, with a 26-pixel cell and a font of 8 x 16.
+// A game at match start under the rules.
 inline Game freshGame(const RuleSet& rules = {}) {
     Game g;
-    g.setRules(rules);
-    g.geometry.cellSize = 26;
-    g.geometry.charWidth = 8;
-    g.geometry.labelWidth = 16;
-    g.geometry.lineHeight = 16;
+    g.rules = rules;
     resetMatchState(g);
     return g;
 }
 
-// Puts own ship `index` on the fleet board with its first cell at (c, r): the sprite sits
-// exactly on that cell and its cells in myFleet hold its type, as a drop leaves them.
+// Puts own ship `index` on the fleet board with its first cell at (c, r), as a confirmed
+// placement leaves it: its placement noted and its cells in myFleet holding its type.
 inline void placeOwnShip(Game& g, int index, int type, int orientation, int c, int r) {
-    ShipRecord& rec = g.fleetRecords[static_cast<std::size_t>(index)];
-    rec.type = type;
-    rec.attackPower = g.rules.attackPower[static_cast<std::size_t>(type)];
-    rec.orientation = orientation;
-    const Point at = g.geometry.cellOrigin(BoardSide::Fleet, c, r);
-    rec.posX = at.x;
-    rec.posY = at.y;
-    rec.homeX = 5;
-    rec.homeY = g.geometry.boardBottom() + 20;
+    g.ownPlacements[static_cast<std::size_t>(index)] = {type, orientation, c, r};
     for (int k = 0; k < shipLength[static_cast<std::size_t>(type)]; ++k) {
         g.myFleet.at(orientation == HORIZONTAL ? c + k : c, orientation == HORIZONTAL ? r : r + k) =
             type;
@@ -80,25 +68,27 @@ class RecordingScreen : public RoundScreen {
   public:
     explicit RecordingScreen(const Game& game) : g_(game) {}
 
-    void setTitle(const std::string& caption) override { log("title", caption); }
-    void setFireButtonText(const std::string& text) override { log("fireText", text); }
+    void setRoundCaption(int round) override { log("title", 0, 0, round); }
+    void setFireButtonRound(int round) override { log("fireText", 0, 0, round); }
     void repaintJudgementPanel() override { log("panel"); }
     void showFireButton() override { log("fireShow"); }
-    void redrawRadarShot(int c, int r, int round) override { log("radar", {}, c, r, round); }
-    void drawFleetShot(int c, int r, int round) override { log("fleet", {}, c, r, round); }
-    void showHitReport() override { log("balloon"); }
+    void redrawRadarShot(int c, int r, int round) override { log("radar", c, r, round); }
+    void drawFleetShot(int c, int r, int round) override { log("fleet", c, r, round); }
+    void showHitReport(const RoundReport& report) override {
+        log("balloon");
+        events.back().report = report;
+    }
     void repaintMatchTable() override { log("table"); }
     void postMatchDecided() override { log("decided"); }
 
     struct Event {
         std::string what;
-        std::string text;
         int c = 0, r = 0, round = 0;
         // The state when the call came.
         int currentRound = 0, volleySize = 0, foeVolleySize = 0, marksPlaced = 0;
         GamePhase phase = PHASE_OPENING;
         int myFleetCell = 0;  // myFleet at (c, r) for fleet marks
-        BalloonState balloon;
+        RoundReport report;   // of the hit report
     };
     std::vector<Event> events;
 
@@ -118,10 +108,10 @@ class RecordingScreen : public RoundScreen {
     }
 
   private:
-    void log(const char* what, std::string text = {}, int c = 0, int r = 0, int round = 0) {
-        events.push_back({what, std::move(text), c, r, round, g_.currentRound, g_.volleySize,
-                          g_.foeVolleySize, g_.marksPlaced, g_.phase,
-                          Grid::inGrid(c, r) ? g_.myFleet.at(c, r) : 0, g_.balloon});
+    void log(const char* what, int c = 0, int r = 0, int round = 0) {
+        events.push_back({what, c, r, round, g_.currentRound, g_.volleySize, g_.foeVolleySize,
+                          g_.marksPlaced, g_.phase, Grid::inGrid(c, r) ? g_.myFleet.at(c, r) : 0,
+                          {}});
     }
     const Game& g_;
 };

@@ -42,11 +42,11 @@ Game startMatch(const RuleSet& rules, bool testMode, std::uint32_t seed,
 }
 
 // One round: the player's marks, the computer's volley, the resolution.
-void playRound(Game& g, const std::vector<Cell>& shots) {
+RoundReport playRound(Game& g, const std::vector<Cell>& shots) {
     markShots(g, shots);
     chooseComputerVolley(g);
     RoundScreen quiet;
-    confirmAndResolve(g, quiet);
+    return confirmAndResolve(g, quiet);
 }
 
 int scriptedRound(int c, int r) {
@@ -116,7 +116,7 @@ TEST(WholeMatch, TestModeAgainstTheScript) {
             EXPECT_EQ(g.volleySize, damage ? p.volleyDamage : p.volley);
             EXPECT_EQ(g.foeVolleySize, damage ? p.foeVolleyDamage : p.foeVolley);
             ASSERT_LE(static_cast<int>(p.shots.size()), g.volleySize);
-            playRound(g, p.shots);
+            const RoundReport report = playRound(g, p.shots);
             // The computer's volleys are exactly the script, whatever its volley size.
             for (int c = 0; c < 10; ++c) {
                 for (int r = 0; r < 10; ++r) {
@@ -124,20 +124,15 @@ TEST(WholeMatch, TestModeAgainstTheScript) {
                     ASSERT_EQ(g.myFleet.at(c, r) == -2, c < round);
                 }
             }
-            std::vector<std::string> lines;
             for (int t = 0; t < 3; ++t) {
                 EXPECT_EQ(g.roundHits[static_cast<std::size_t>(t)][R],
                           p.hits[static_cast<std::size_t>(t)]);
-                if (p.hits[static_cast<std::size_t>(t)] > 0) {
-                    lines.push_back(hitReportLine(t, p.hits[static_cast<std::size_t>(t)]));
-                }
+                EXPECT_EQ(report.hits[static_cast<std::size_t>(t)],
+                          p.hits[static_cast<std::size_t>(t)]);
             }
             EXPECT_EQ(g.myVolleyHit[R], 1);
             EXPECT_EQ(g.foeVolleyHit[R], p.foeHit);
-            ASSERT_EQ(g.balloon.lineCount, static_cast<int>(lines.size()));
-            for (std::size_t k = 0; k < lines.size(); ++k) {
-                EXPECT_EQ(g.balloon.lines[k], lines[k]);
-            }
+            EXPECT_EQ(report.foeHit, p.foeHit == 1);
         }
         EXPECT_EQ(g.phase, PHASE_GAME_OVER);
         EXPECT_EQ(g.matchResult, RESULT_WON);
@@ -236,7 +231,6 @@ TEST(WholeMatch, SeededMatchWonInTheFirstRound) {
         EXPECT_EQ(g.roundHits[0][1], 4);
         EXPECT_EQ(g.roundHits[1][1], 3);
         EXPECT_EQ(g.roundHits[2][1], 2);
-        EXPECT_EQ(g.balloon.lineCount, 3);
         EXPECT_EQ(g.phase, PHASE_GAME_OVER);
         EXPECT_EQ(g.matchResult, RESULT_WON) << seed;
         EXPECT_EQ(g.currentRound, 2);
@@ -286,14 +280,8 @@ void packOwnFleet(Game& g) {
                 }
             }
             if (!placed) {
-                ShipRecord& rec = g.fleetRecords[static_cast<std::size_t>(index)];
-                rec = {t,
-                       g.rules.attackPower[static_cast<std::size_t>(t)],
-                       HORIZONTAL,
-                       5,
-                       g.geometry.boardBottom() + 40,
-                       5,
-                       g.geometry.boardBottom() + 40};
+                // Where the dock's cells lie, left of and below the fleet board.
+                g.ownPlacements[static_cast<std::size_t>(index)] = {t, HORIZONTAL, -12, n + 1};
             }
         }
     }

@@ -9,40 +9,6 @@ using namespace vomakl::testing;
 
 namespace {
 
-// CP932 bytes written out, so that the texts are checked apart from the converter.
-const std::string kNoHit =
-    "\x96\xbd\x92\x86\x82\xb5\x82\xbd\x92\x65\x82\xcd\x82\xa0\x82\xe8\x82\xdc\x82\xb9\x82\xf1"
-    "\x81\x42";
-std::string battleshipLine(const char* count) {
-    return std::string(count) +
-           "\x94\xad\x82\xaa\x81\x43\x90\xed\x8a\xcd\x82\xc9\x96\xbd\x92\x86"
-           "\x81\x42";
-}
-std::string destroyerLine(const char* count) {
-    return std::string(count) +
-           "\x94\xad\x82\xaa\x81\x43\x8b\xec\x92\x80\x8a\xcd\x82\xc9\x96\xbd\x92\x86\x81\x42";
-}
-std::string cruiserLine(const char* count) {
-    return std::string(count) +
-           "\x94\xad\x82\xaa\x81\x43\x8f\x84\x97\x6d\x8a\xcd\x82\xc9\x96\xbd\x92\x86\x81\x42";
-}
-
-TEST(RoundTexts, CaptionAndFireButtonAreByteExact) {
-    EXPECT_EQ(roundCaption(1), "VomakL\x81\x79  1\x89\xf1\x90\xed\x81\x7a");
-    EXPECT_EQ(roundCaption(22), "VomakL\x81\x79 22\x89\xf1\x90\xed\x81\x7a");
-    EXPECT_EQ(roundCaption(123),
-              "VomakL\x81\x79"
-              "123\x89\xf1\x90\xed\x81\x7a");
-    EXPECT_EQ(fireButtonText(1), "\x91\xe6 1\x83\x89\x83\x45\x83\x93\x83\x68\x8a\x4a\x90\xed");
-    EXPECT_EQ(fireButtonText(30),
-              "\x91\xe6"
-              "30\x83\x89\x83\x45\x83\x93\x83\x68\x8a\x4a\x90\xed");
-    EXPECT_EQ(hitReportLine(Battleship, 2), battleshipLine(" 2"));
-    EXPECT_EQ(hitReportLine(Cruiser, 12), cruiserLine("12"));
-    EXPECT_EQ(hitReportLine(Destroyer, 100), destroyerLine("100"));
-    EXPECT_EQ(noHitLine(), kNoHit);
-}
-
 // A one-Battleship, one-Cruiser, two-Destroyer match with both fleets on the board.
 class Round : public ::testing::Test {
   protected:
@@ -81,9 +47,9 @@ TEST_F(Round, StartRoundAdvancesComputesAndOffersTheButtonInOrder) {
     EXPECT_EQ(g.volleySize, 6);
     EXPECT_EQ(g.foeVolleySize, 9);
     ASSERT_EQ(screen.names(), (std::vector<std::string>{"title", "fireText", "panel", "fireShow"}));
-    EXPECT_EQ(screen.events[0].text, roundCaption(1));
+    EXPECT_EQ(screen.events[0].round, 1);
     EXPECT_EQ(screen.events[0].volleySize, 9);  // the title comes before the sizes
-    EXPECT_EQ(screen.events[1].text, fireButtonText(1));
+    EXPECT_EQ(screen.events[1].round, 1);
     EXPECT_EQ(screen.events[2].volleySize, 6);  // the panel shows the new size
     EXPECT_EQ(screen.events[2].marksPlaced, 0);
 }
@@ -94,10 +60,12 @@ TEST_F(Round, NoHitGivesOneLineAndLeavesTheTablesAndRadarMarksAlone) {
     g.myShots.at(2, 2) = 5;  // a mark of another round is not this volley
     opponentShots({{5, 5}});
     screen.events.clear();
-    confirmAndResolve(g, screen);
-    EXPECT_EQ(g.balloon.mode, BALLOON_HITS);
-    EXPECT_EQ(g.balloon.lineCount, 1);
-    EXPECT_EQ(g.balloon.lines[0], kNoHit);
+    const RoundReport report = confirmAndResolve(g, screen);
+    EXPECT_EQ(report.round, 1);
+    EXPECT_EQ(report.hits, (std::array<int, SHIP_TYPES>{0, 0, 0}));
+    EXPECT_FALSE(report.anyHit());
+    EXPECT_FALSE(report.foeHit);
+    EXPECT_FALSE(report.result);
     for (int t = 0; t < 3; ++t) {
         EXPECT_EQ(g.roundHits[static_cast<std::size_t>(t)][1], 0);
     }
@@ -116,10 +84,9 @@ TEST_F(Round, HitsAreReportedPerTypeInTypeOrder) {
     markShots(g, {{0, 9}, {2, 3}, {2, 4}, {6, 6}});
     opponentShots({{0, 0}, {6, 6}});
     screen.events.clear();
-    confirmAndResolve(g, screen);
-    ASSERT_EQ(g.balloon.lineCount, 2);
-    EXPECT_EQ(g.balloon.lines[0], battleshipLine(" 2"));
-    EXPECT_EQ(g.balloon.lines[1], destroyerLine(" 1"));
+    const RoundReport report = confirmAndResolve(g, screen);
+    EXPECT_EQ(report.hits, (std::array<int, SHIP_TYPES>{2, 0, 1}));
+    EXPECT_TRUE(report.foeHit);
     EXPECT_EQ(g.roundHits[0][1], 2);
     EXPECT_EQ(g.roundHits[1][1], 0);
     EXPECT_EQ(g.roundHits[2][1], 1);
@@ -146,10 +113,11 @@ TEST_F(Round, ResolutionTalksToTheScreenInTheGamesOrder) {
     // Each fleet mark is drawn before its cell becomes -2.
     EXPECT_EQ((std::array{ev[2].c, ev[2].r, ev[2].myFleetCell}), (std::array{0, 0, 0}));
     EXPECT_EQ((std::array{ev[3].c, ev[3].r, ev[3].myFleetCell}), (std::array{4, 4, -1}));
-    EXPECT_EQ(ev[4].balloon.lines[0], battleshipLine(" 1"));
-    EXPECT_EQ(ev[4].balloon.mode, BALLOON_HITS);
+    EXPECT_EQ(ev[4].report.hits, (std::array<int, SHIP_TYPES>{1, 0, 0}));
+    EXPECT_TRUE(ev[4].report.foeHit);
+    EXPECT_FALSE(ev[4].report.result);  // the report comes before the match is decided
     EXPECT_EQ(ev[5].currentRound, 1);  // the match table still sees round 1
-    EXPECT_EQ(ev[6].text, roundCaption(2));
+    EXPECT_EQ(ev[6].round, 2);
 }
 
 TEST_F(Round, OnlyAShotOnAnIntactShipCellCountsAsTheOpponentsHit) {
@@ -227,10 +195,11 @@ TEST_F(Round, DecisionTableInItsOrder) {
         leaveOnly(g.myFleet, -2, c.mine);
         leaveOnly(g.foeFleet, -1, c.theirs);
         screen.events.clear();
-        confirmAndResolve(g, screen);
+        const RoundReport report = confirmAndResolve(g, screen);
         EXPECT_EQ(g.currentRound, c.round + 1) << c.name;
         EXPECT_EQ(g.phase, c.phase) << c.name;
         EXPECT_EQ(g.matchResult, c.result) << c.name;
+        EXPECT_EQ(report.result ? static_cast<int>(*report.result) : -1, c.result) << c.name;
         EXPECT_EQ(screen.count("decided"), c.result >= 0 ? 1 : 0) << c.name;
         if (c.result >= 0) {
             EXPECT_EQ(screen.names().back(), "decided") << c.name;
@@ -262,7 +231,7 @@ TEST_F(Round, NoTableIsTouchedOnceTheLastRoundIsOver) {
         markShots(g, {{2, 3}});
         g.foeShots.at(9, 0) = 31;
         screen.events.clear();
-        resolveVolley(g, screen);
+        EXPECT_EQ(resolveVolley(g, screen).round, 0);
         EXPECT_TRUE(screen.events.empty());
         EXPECT_EQ(g.currentRound, 31);
         EXPECT_EQ(g.foeFleet.cells, before.foeFleet.cells);

@@ -44,13 +44,14 @@ TEST(ServedRules, EveryFleetOnTheLowestBoardCanBeReachedInTheDock) {
                 for (int d = 0; d <= 3; ++d) {
                     SCOPED_TRACE(::testing::Message() << cell << ": " << b << c << d);
                     Game g = freshGame(lowest({b, c, d}));
-                    g.geometry.cellSize = cell;
+                    Table table(g);
+                    table.metrics = {cell, 8, 16, 16, 4};
                     const WindowRect main = mainWindowRect(m, cell, g.rules);
                     const int clientWidth = main.width - 2 * m.cxFrame;
-                    layoutDockRecords(g, {m.cxDlgFrame, main.width});
+                    layoutDockRecords(table, {m.cxDlgFrame, main.width});
                     int ships = 0;
                     for (int i = 0; i < MAX_SHIPS; ++i) {
-                        const ShipRecord& rec = g.fleetRecords[static_cast<std::size_t>(i)];
+                        const ShipRecord& rec = table.fleetRecords[static_cast<std::size_t>(i)];
                         if (rec.type < 0) {
                             continue;
                         }

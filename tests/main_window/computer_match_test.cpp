@@ -10,6 +10,7 @@
 
 #include <string>
 
+#include "app/round_texts.h"
 #include "app/setting_values.h"
 #include "board/colours.h"
 #include "board/dock.h"
@@ -91,7 +92,7 @@ TEST_P(ComputerMatch, PlaysThroughToTheResultAndCloses) {
     bool revealed = false;
     answers.atNotice = [&](ui::Dialog&) {
         // The notice is up: the computer's fleet stands revealed on the radar board.
-        const BoardGeometry& g = p.game().geometry;
+        const BoardGeometry g = p.geometry();
         const Point o = g.cellOrigin(BoardSide::Radar, 1, 1);  // a Cruiser cell
         const Rect cell = Rect::xywh(o.x + 1, o.y + 1, g.cellSize - 2, g.cellSize - 2);
         const int area = cell.width() * cell.height();
@@ -110,13 +111,13 @@ TEST_P(ComputerMatch, PlaysThroughToTheResultAndCloses) {
     EXPECT_EQ(p.main().caption(), "Vomak");
     ASSERT_TRUE(d.runUntil([&] { return p.game().phase == PHASE_PLACEMENT; }, 15000));
     EXPECT_EQ(p.main().titleScreen().titleReveal(), 46);
-    EXPECT_FALSE(p.main().networkMode());
+    EXPECT_FALSE(p.main().opponentChats());
     EXPECT_FALSE(p.main().hasTimer(MAIN_TIMER));
     EXPECT_TRUE(p.main().fireButton().isVisible());
     EXPECT_EQ(p.main().fireButton().text(), "配置完了"_sj);
 
     placeFleet(p, d, s.fleet);
-    ASSERT_TRUE(placementComplete(p.game()));
+    ASSERT_TRUE(placementComplete(p.table()));
     ASSERT_TRUE(p.fire(d));
     ASSERT_EQ(p.game().phase, PHASE_AIMING);
     EXPECT_EQ(p.main().caption(), roundCaption(1));
@@ -155,16 +156,16 @@ TEST_P(ComputerMatch, PlaysThroughToTheResultAndCloses) {
         ++played;
         if (s.sinkTheComputer && round == 1) {
             // The report of the round, and the hit round's marker on its shots.
-            EXPECT_EQ(p.game().balloon.mode, BALLOON_HITS);
-            ASSERT_EQ(p.game().balloon.lineCount, 2);
-            EXPECT_EQ(p.game().balloon.lines[0], hitReportLine(Battleship, 4));
-            EXPECT_EQ(p.game().balloon.lines[1], hitReportLine(Cruiser, 3));
+            EXPECT_EQ(p.main().balloon().content().mode, BALLOON_HITS);
+            ASSERT_EQ(p.main().balloon().content().lineCount, 2);
+            EXPECT_EQ(p.main().balloon().content().lines[0], hitReportLine(Battleship, 4));
+            EXPECT_EQ(p.main().balloon().content().lines[1], hitReportLine(Cruiser, 3));
             EXPECT_TRUE(p.main().balloon().isVisible());
             EXPECT_EQ(p.game().roundHits[Battleship][1], 4);
             EXPECT_EQ(p.game().roundHits[Cruiser][1], 3);
             EXPECT_EQ(p.game().foeVolleySize, 2);  // only its Destroyer is left to fire
             ASSERT_GE(probe.dx, 0);
-            const Point o = p.game().geometry.cellOrigin(BoardSide::Radar, 0, 0);
+            const Point o = p.geometry().cellOrigin(BoardSide::Radar, 0, 0);
             EXPECT_EQ(d.pixel(p.main(), o.x + probe.dx, o.y + probe.dy), probe.hit);
         }
         if (p.game().phase == PHASE_AIMING) {

@@ -32,7 +32,7 @@ void joinWithOneShip(Player& p, ui::UiTestDriver& d, Answers& answers) {
     ASSERT_TRUE(d.runUntil([&] { return p.game().phase == PHASE_PLACEMENT; }, 15000));
     EXPECT_EQ(p.game().rules.roundLimit, 20);
     p.dragShip(d, 0, 9, 0, true);
-    ASSERT_TRUE(placementComplete(p.game()));
+    ASSERT_TRUE(placementComplete(p.table()));
     ASSERT_TRUE(p.fire(d));
 }
 
@@ -138,7 +138,7 @@ TEST(BadInput, HandWrittenValuesGiveAPlayableGameAndDialogsThatHoldThem) {
     EXPECT_EQ(p.game().rules, expected);
     const Rect client = p.main().clientRect();
     for (int i = 0; i < 4; ++i) {
-        const ShipRecord& rec = p.game().fleetRecords[static_cast<std::size_t>(i)];
+        const ShipRecord& rec = p.table().fleetRecords[static_cast<std::size_t>(i)];
         EXPECT_GE(rec.homeX, 0) << i;
         EXPECT_LE(rec.homeX + shipLength[static_cast<std::size_t>(rec.type)] * p.cellSize(),
                   client.right)
@@ -173,7 +173,7 @@ TEST(BadInput, HandWrittenValuesGiveAPlayableGameAndDialogsThatHoldThem) {
     p.dragShip(d, 1, 0, 1, false);
     p.dragShip(d, 2, 0, 2, false);
     p.dragShip(d, 3, 0, 3, false);
-    ASSERT_TRUE(placementComplete(p.game()));
+    ASSERT_TRUE(placementComplete(p.table()));
     ASSERT_TRUE(p.fire(d));
     EXPECT_EQ(playEmptyVolleys(p, d), 1);
     ASSERT_TRUE(d.runUntil([&] { return p.gone(); }, 10000));

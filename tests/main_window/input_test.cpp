@@ -62,13 +62,13 @@ struct Placing {
         return d.runUntil([&] { return p.game().phase == PHASE_PLACEMENT; }, 15000);
     }
     ~Placing() { p.main().setSound(nullptr); }
-    const ShipRecord& ship(int i) { return p.game().fleetRecords[static_cast<std::size_t>(i)]; }
+    const ShipRecord& ship(int i) { return p.table().fleetRecords[static_cast<std::size_t>(i)]; }
     Point centre(int i) {
         const int c = p.cellSize();
         return {ship(i).posX + c / 2, ship(i).posY + c / 2};
     }
     Point fleetCell(int col, int row) {
-        const Point o = p.game().geometry.cellOrigin(BoardSide::Fleet, col, row);
+        const Point o = p.geometry().cellOrigin(BoardSide::Fleet, col, row);
         return {o.x + p.cellSize() / 2, o.y + p.cellSize() / 2};
     }
 };
@@ -107,7 +107,7 @@ TEST(InputDuringADrop, APressWhileTheClickWaitsStartsTheNextDrag) {
         // The Cruiser follows the pointer to row 2 and lands there.
         const int dy = cruiser.y - s.ship(1).posY;
         const int dx = cruiser.x - s.ship(1).posX;
-        const Point target = s.p.game().geometry.cellOrigin(BoardSide::Fleet, 0, 2);
+        const Point target = s.p.geometry().cellOrigin(BoardSide::Fleet, 0, 2);
         const Point end{target.x + dx, target.y + dy};
         s.d.moveMouse(s.p.main(), {end.x, cruiser.y});
         s.d.moveMouse(s.p.main(), end);
@@ -142,7 +142,7 @@ TEST(ReleaseOutsideTheWindow, EndsTheDragAndTheShipGlidesHome) {
     // The ship no longer hangs on the pointer.
     s.d.moveMouse(s.p.main(), s.fleetCell(3, 3));
     EXPECT_EQ((Point{s.ship(0).posX, s.ship(0).posY}), (Point{home.posX, home.posY}));
-    EXPECT_FALSE(placementComplete(s.p.game()));
+    EXPECT_FALSE(placementComplete(s.p.table()));
 }
 
 TEST(DoubleClickOnTheFireButton, FiresOneRoundAgainstTheComputer) {

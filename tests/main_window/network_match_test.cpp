@@ -26,11 +26,11 @@ const std::string kRules =
 void joinAndPlace(Player& p, ui::UiTestDriver& d, Answers& answers) {
     answers.entryButton(p.main(), ENTRY_NETWORK_BUTTON);
     ASSERT_TRUE(d.runUntil([&] { return p.game().phase == PHASE_PLACEMENT; }, 15000));
-    EXPECT_TRUE(p.main().networkMode());
+    EXPECT_TRUE(p.main().opponentChats());
     p.dragShip(d, 0, 9, 0, true);
     p.dragShip(d, 1, 9, 4, true);
     p.dragShip(d, 2, 9, 7, true);
-    ASSERT_TRUE(placementComplete(p.game()));
+    ASSERT_TRUE(placementComplete(p.table()));
     ASSERT_TRUE(p.fire(d));
     ASSERT_EQ(p.game().phase, PHASE_WAIT_FLEET);
     EXPECT_TRUE(p.main().hasTimer(MAIN_TIMER));
@@ -57,7 +57,7 @@ TEST(NetworkMatch, TwoInstancesPlayAMatchWithAChatMessageInBetween) {
     EXPECT_EQ(a.game().phase, PHASE_WAIT_FLEET);
     EXPECT_EQ(a.main().session().ownRole, SENTE);
     // Meanwhile the poll tells that the peer is still placing.
-    ASSERT_TRUE(d.runUntil([&] { return a.game().balloon.mode == BALLOON_NOTICE; }, 5000));
+    ASSERT_TRUE(d.runUntil([&] { return a.main().balloon().content().mode == BALLOON_NOTICE; }, 5000));
     EXPECT_TRUE(a.main().balloon().isVisible());
 
     Player b(folder, "/N:Ben", "lock-b");
@@ -88,15 +88,14 @@ TEST(NetworkMatch, TwoInstancesPlayAMatchWithAChatMessageInBetween) {
         [&] { return a.game().currentRound == 2 && b.game().currentRound == 2; }, 5000));
     EXPECT_EQ(a.game().roundHits[Battleship][1], 4);
     EXPECT_EQ(a.game().roundHits[Cruiser][1], 3);
-    EXPECT_EQ(a.game().balloon.mode, BALLOON_HITS);
+    EXPECT_EQ(a.main().balloon().content().mode, BALLOON_HITS);
     EXPECT_TRUE(a.main().balloon().isVisible());
     EXPECT_EQ(b.game().myFleet.at(9, 0), -2);  // B's fleet board took A's shots
 
     // A chat message from A appears in B's balloon.
-    a.game().messageText = "よろしく"_sj;
-    sendMessage(a.game(), a.main().session());
-    ASSERT_TRUE(d.runUntil([&] { return b.game().balloon.mode == BALLOON_TEXT; }, 5000));
-    EXPECT_EQ(b.game().messageText, "よろしく"_sj);
+    sendMessage(a.main().session(), "よろしく"_sj);
+    ASSERT_TRUE(d.runUntil([&] { return b.main().balloon().content().mode == BALLOON_TEXT; }, 5000));
+    EXPECT_EQ(b.main().session().messageText, "よろしく"_sj);
     EXPECT_TRUE(b.main().balloon().isVisible());
 
     // Round 2: A sinks the Destroyer and wins; B loses.

@@ -83,14 +83,14 @@ Player::~Player() {
 }
 
 Point Player::radarCell(int col, int row) {
-    const Point p = game().geometry.cellOrigin(BoardSide::Radar, col, row);
+    const Point p = geometry().cellOrigin(BoardSide::Radar, col, row);
     return {p.x + cellSize() / 2, p.y + cellSize() / 2};
 }
 
 void Player::dragShip(ui::UiTestDriver& d, int index, int col, int row, bool vertical) {
     const int c = cellSize();
-    const BoardGeometry& g = game().geometry;
-    const ShipRecord& rec = game().fleetRecords[static_cast<std::size_t>(index)];
+    const BoardGeometry g = geometry();
+    const ShipRecord& rec = table().fleetRecords[static_cast<std::size_t>(index)];
     Point p{rec.posX + c / 2, rec.posY + c / 2};
     d.press(main(), ui::MouseButton::Left, p);
     if (vertical) {

@@ -47,7 +47,9 @@ class Player {
     RecordingSound& sound() { return *run_->recordedSound(); }
     GameRun& run() { return *run_; }
     bool gone() const { return gone_; }
-    int cellSize() { return game().geometry.cellSize; }
+    Table& table() { return run_->main().boardView().table(); }
+    BoardGeometry geometry() { return run_->main().boardGeometry(); }
+    int cellSize() { return table().metrics.cellSize; }
 
     // The centre of a radar cell, in the main window's client pixels.
     Point radarCell(int col, int row);

@@ -80,7 +80,7 @@ TEST(RuleChange, EndsTheRunAndTheNextStartPlaysTheNewRules) {
     EXPECT_EQ(q.main().rect().height(), r.height);
     int ships = 0;
     for (int i = 0; i < MAX_SHIPS; ++i) {
-        ships += q.game().fleetRecords[static_cast<std::size_t>(i)].type >= 0 ? 1 : 0;
+        ships += q.table().fleetRecords[static_cast<std::size_t>(i)].type >= 0 ? 1 : 0;
     }
     EXPECT_EQ(ships, 3);
     EXPECT_TRUE(q.main().isMenuItemEnabled(MENU_RULES));
@@ -88,7 +88,7 @@ TEST(RuleChange, EndsTheRunAndTheNextStartPlaysTheNewRules) {
     q.dragShip(d, 0, 8, 3, true);
     q.dragShip(d, 1, 6, 7, false);  // row 7, columns 6 to 8
     q.dragShip(d, 2, 7, 8, false);  // row 8, columns 7 and 8
-    ASSERT_TRUE(placementComplete(q.game()));
+    ASSERT_TRUE(placementComplete(q.table()));
     ASSERT_TRUE(q.fire(d));
     EXPECT_FALSE(q.main().isMenuItemEnabled(MENU_RULES));
     const int played = playEmptyVolleys(q, d);
@@ -130,7 +130,7 @@ struct CellCount {
 
 CellCount countIn(ui::UiTestDriver& d, Player& p, BoardSide side, int col, int row, ui::Colour now,
                   ui::Colour before) {
-    const BoardGeometry& g = p.game().geometry;
+    const BoardGeometry g = p.geometry();
     const Point o = g.cellOrigin(side, col, row);
     const Rect cell = Rect::xywh(o.x + 2, o.y + 2, g.cellSize - 4, g.cellSize - 4);
     return {d.countPixels(p.main(), cell, now), d.countPixels(p.main(), cell, before)};

@@ -134,7 +134,7 @@ TEST(StartUp, AFolderWithTwoPlayersAlreadyLetsThePlayerOnlyLeave) {
     answers.entryButton(p.main(), ENTRY_NETWORK_BUTTON);  // "不参加" in this case
     ASSERT_TRUE(d.runUntil([&] { return p.gone(); }, 10000));
     EXPECT_EQ(p.game().phase, PHASE_CLOSING);
-    EXPECT_EQ(p.game().fleetRecords[0].type, -1);  // no match was set up
+    EXPECT_EQ(p.table().fleetRecords[0].type, -1);  // no match was set up
     EXPECT_FALSE(fire);
     EXPECT_FALSE(fire.isVisible());
     EXPECT_EQ(fire.text(), "");
@@ -200,7 +200,7 @@ TEST_F(Placement, TheButtonWaitsForTheWholeFleetAndAYes) {
 
     p.dragShip(d, 1, 0, 2, false);
     p.dragShip(d, 2, 0, 4, false);
-    ASSERT_TRUE(placementComplete(p.game()));
+    ASSERT_TRUE(placementComplete(p.table()));
     ASSERT_TRUE(p.fire(d));  // answered No
     ASSERT_EQ(questions.size(), 1u);
     EXPECT_EQ(questions[0], "配置は完了しましたか"_sj);
@@ -213,17 +213,17 @@ TEST_F(Placement, TheButtonWaitsForTheWholeFleetAndAYes) {
 
 TEST_F(Placement, AShipTurnsAtTheLeftEdgeAndABadDropGlidesHome) {
     Player& p = player();
-    const ShipRecord home = p.game().fleetRecords[0];
+    const ShipRecord home = p.table().fleetRecords[0];
     // Horizontal at column 8 a Battleship would reach beyond the board: back to the dock.
     p.dragShip(d, 0, 8, 0, false);
-    EXPECT_EQ(p.game().fleetRecords[0].posX, home.homeX);
-    EXPECT_EQ(p.game().fleetRecords[0].posY, home.homeY);
-    EXPECT_EQ(p.game().fleetRecords[0].orientation, HORIZONTAL);
+    EXPECT_EQ(p.table().fleetRecords[0].posX, home.homeX);
+    EXPECT_EQ(p.table().fleetRecords[0].posY, home.homeY);
+    EXPECT_EQ(p.table().fleetRecords[0].orientation, HORIZONTAL);
     EXPECT_EQ(p.game().myFleet.at(8, 0), -1);
 
     // Across the fleet board's left edge it stands up, and lands upright.
     p.dragShip(d, 0, 8, 0, true);
-    EXPECT_EQ(p.game().fleetRecords[0].orientation, VERTICAL);
+    EXPECT_EQ(p.table().fleetRecords[0].orientation, VERTICAL);
     for (int r = 0; r < 4; ++r) {
         EXPECT_EQ(p.game().myFleet.at(8, r), Battleship) << r;
     }

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "board/dock.h"
+#include "board/table.h"
 #include "net/exchange.h"
 #include "platform/files/shared_file.h"
 #include "platform/text/text.h"
@@ -18,23 +20,25 @@ std::string fixture(const std::string& name) {
     return nettest::readBytes(std::string(VOMAKL_NET_FIXTURES) + "/" + name);
 }
 
-// Rules of the fixtures: a 5 x 5 board with one ship of each type, on 26-pixel cells.
+// Rules of the fixtures: a 5 x 5 board with one ship of each type.
 Game fixtureGame() {
     Game g;
     RuleSet rules;
     rules.boardSize = 5;
     rules.shipCount = {1, 1, 1};
-    g.setRules(rules);
-    g.geometry.cellSize = 26;
+    g.rules = rules;
     resetMatchState(g);
     return g;
 }
 
-// The fleet of the fixture, with sprites placed the way a drop can leave them.
+// The fleet of the fixture, with sprites on 26-pixel cells placed the way a drop can leave
+// them, noted as the confirmed placement notes them.
 void placeFixtureFleet(Game& g) {
-    const BoardGeometry& geo = g.geometry;
+    Table table(g);
+    table.metrics.cellSize = 26;
+    const BoardGeometry geo = table.geometry();
     const auto put = [&](int k, int type, int orientation, int c, int r, int dx, int dy) {
-        ShipRecord& rec = g.fleetRecords[static_cast<std::size_t>(k)];
+        ShipRecord& rec = table.fleetRecords[static_cast<std::size_t>(k)];
         rec.type = type;
         rec.orientation = orientation;
         const Point o = geo.cellOrigin(BoardSide::Fleet, c, r);
@@ -49,12 +53,13 @@ void placeFixtureFleet(Game& g) {
     put(1, Cruiser, VERTICAL, 4, 1, 0, 12);       // less than half a cell below
     put(2, Destroyer, HORIZONTAL, 1, 3, 0, 0);    // exactly on the corner
     for (int k = 3; k < MAX_SHIPS; ++k) {
-        ShipRecord& rec = g.fleetRecords[static_cast<std::size_t>(k)];
+        ShipRecord& rec = table.fleetRecords[static_cast<std::size_t>(k)];
         rec.type = -1;
         rec.orientation = HORIZONTAL;
         rec.posX = 0;
         rec.posY = 0;
     }
+    noteOwnPlacements(table);
 }
 
 void fixtureShots(Grid& shots) {
@@ -72,10 +77,10 @@ TEST(ExchangeFiles, WrittenByteForByteAsTheFixtures) {
     Game g = fixtureGame();
     placeFixtureFleet(g);
     fixtureShots(g.myShots);
-    g.messageText = "よろしくお願いします。"_sj;
+    p.session.messageText = "よろしくお願いします。"_sj;
     ASSERT_TRUE(writeFleetFile(g, p.session, SENTE));
     ASSERT_TRUE(writeVolleyFile(g, p.session, GOTE));
-    ASSERT_TRUE(writeMessageFile(g, p.session, SENTE));
+    ASSERT_TRUE(writeMessageFile(p.session, SENTE));
     const char* names[] = {"SENTE.kan", "GOTE.BMB", "SENTE.mes"};
     for (const char* name : names) {
         const std::string want = fixture(name);
@@ -116,7 +121,7 @@ TEST(ExchangeFiles, FixturesReadBackIntoThePeersState) {
     Game g = fixtureGame();
     ASSERT_TRUE(readFleetFile(g, p.session, SENTE));
     ASSERT_TRUE(readVolleyFile(g, p.session, GOTE));
-    ASSERT_TRUE(readMessageFile(g, p.session, SENTE));
+    ASSERT_TRUE(readMessageFile(p.session, SENTE));
 
     Game want = fixtureGame();
     placeFixtureFleet(want);
@@ -131,7 +136,7 @@ TEST(ExchangeFiles, FixturesReadBackIntoThePeersState) {
     for (int k = 3; k < MAX_SHIPS; ++k) {
         EXPECT_EQ(g.foePlacements[static_cast<std::size_t>(k)].type, -1) << k;
     }
-    EXPECT_EQ(g.messageText, "よろしくお願いします。"_sj);
+    EXPECT_EQ(p.session.messageText, "よろしくお願いします。"_sj);
     // Fleet and message files are deleted by their reader; the volley file stays.
     EXPECT_EQ(dir.names(), std::vector<std::string>{"GOTE.BMB"});
     EXPECT_TRUE(p.notices.fileErrors.empty());
@@ -141,15 +146,15 @@ TEST(ExchangeFiles, FailedReadReportsAndKeepsStateAndFile) {
     TempFolder dir;
     Player p(dir.str());
     Game g = fixtureGame();
-    g.messageText = "old"_sj;
+    p.session.messageText = "old"_sj;
     g.foeShots.at(2, 2) = 3;
     // No message file at all; a volley file held open by its writer.
-    EXPECT_FALSE(readMessageFile(g, p.session, GOTE));
+    EXPECT_FALSE(readMessageFile(p.session, GOTE));
     files::LockedOpen writer =
         files::openLocked(dir.file("GOTE.BMB"), files::Access::Write, nullptr);
     ASSERT_EQ(writer.status, files::LockedStatus::Ok);
     EXPECT_FALSE(readVolleyFile(g, p.session, GOTE));
-    EXPECT_EQ(g.messageText, "old"_sj);
+    EXPECT_EQ(p.session.messageText, "old"_sj);
     EXPECT_EQ(g.foeShots.at(2, 2), 3);
     ASSERT_EQ(p.notices.fileErrors.size(), 2u);
     EXPECT_EQ(p.notices.fileErrors[0], "データが読み出せません。"_sj);
@@ -170,8 +175,7 @@ TEST(ExchangeFiles, FailedWriteReportsTheSharingText) {
 TEST(ExchangeFiles, CollisionWithThePeersOpenIsRetriedUntilItGoes) {
     TempFolder dir;
     Player p(dir.str());
-    Game g = fixtureGame();
-    g.messageText = "hi";
+    p.session.messageText = "hi";
     files::LockedOpen reader = [&] {
         nettest::writeBytes(dir.file("SENTE.mes"), "x");
         return files::openLocked(dir.file("SENTE.mes"), files::Access::Read, nullptr);
@@ -182,7 +186,7 @@ TEST(ExchangeFiles, CollisionWithThePeersOpenIsRetriedUntilItGoes) {
             reader.file.close();
         }
     };
-    EXPECT_TRUE(writeMessageFile(g, p.session, SENTE));
+    EXPECT_TRUE(writeMessageFile(p.session, SENTE));
     EXPECT_EQ(p.sleep.calls, 8);
     EXPECT_TRUE(p.notices.fileErrors.empty());
     EXPECT_EQ(nettest::readBytes(dir.file("SENTE.mes")).substr(12, 3), std::string("hi\0", 3));
@@ -191,7 +195,7 @@ TEST(ExchangeFiles, CollisionWithThePeersOpenIsRetriedUntilItGoes) {
     files::LockedOpen stuck =
         files::openLocked(dir.file("SENTE.mes"), files::Access::Read, nullptr);
     p.sleep.onSleep = nullptr;
-    EXPECT_FALSE(writeMessageFile(g, p.session, SENTE));
+    EXPECT_FALSE(writeMessageFile(p.session, SENTE));
     EXPECT_EQ(p.notices.fileErrors.size(), 1u);
 }
 

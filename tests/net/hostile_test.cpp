@@ -23,7 +23,7 @@ Game hostileGame() {
     Game g;
     RuleSet rules;
     rules.boardSize = N;
-    g.setRules(rules);
+    g.rules = rules;
     resetMatchState(g);
     for (int c = 0; c < N; ++c) {
         for (int r = 0; r < N; ++r) {
@@ -178,7 +178,7 @@ TEST(HostileFiles, ShortAndUnterminatedFilesAreReadSafely) {
     for (const auto& c : cases) {
         nettest::writeBytes(dir.file(c.name), c.bytes);
         Game g = hostileGame();
-        g.messageText = "old";
+        p.session.messageText = "old";
         const Game before = g;
         const std::string ext = std::string(c.name).substr(5);
         bool ok = false;
@@ -187,16 +187,16 @@ TEST(HostileFiles, ShortAndUnterminatedFilesAreReadSafely) {
         } else if (ext == "kan") {
             ok = readFleetFile(g, p.session, GOTE);
         } else {
-            ok = readMessageFile(g, p.session, GOTE);
+            ok = readMessageFile(p.session, GOTE);
         }
         EXPECT_TRUE(ok) << c.what;
         expectOffBoardUntouched(before, g);
         if (std::string(c.what) == "longer than its size, no terminator") {
             EXPECT_EQ(rowOrder(g.foeShots), repeat("5 ", 24) + "5");
         } else if (std::string(c.what) == "message without terminator") {
-            EXPECT_EQ(g.messageText, std::string(255, 'A'));
+            EXPECT_EQ(p.session.messageText, std::string(255, 'A'));
         } else if (std::string(c.what) == "message cut short") {
-            EXPECT_EQ(g.messageText, "ab");
+            EXPECT_EQ(p.session.messageText, "ab");
         } else {
             EXPECT_EQ(g.foeShots.cells, before.foeShots.cells) << c.what;
             EXPECT_EQ(g.foeFleet.cells, before.foeFleet.cells) << c.what;

@@ -7,8 +7,7 @@
 #include <vector>
 
 #include "board/dock.h"
-#include "game/computer/placement.h"
-#include "game/computer/targeting.h"
+#include "game/computer/computer_opponent.h"
 #include "net/match.h"
 #include "net/match_flow.h"
 #include "support.h"
@@ -34,18 +33,12 @@ struct TraceHost : MatchHost {
     }
     void loadPlayerSettings() override { note("settings"); }
     void showEmptyBoards() override { note("boards"); }
-    void placeOpponentFleet() override {
-        note("opponent");
-        drawComputerStyles(game);
-        placeComputerFleet(game, notices);
-    }
     void showDock() override { note("dock"); }
     bool askPlacementDone() override {
         note("ask");
         return answer;
     }
     void showMatchPanels() override { note("panels"); }
-    void postComputerVolley() override { note("post1028"); }
     void hideFireButton() override { note("hide"); }
     void roundStarted() override { note("round"); }
     void postMatchDecided() override { note("post1032"); }
@@ -54,6 +47,7 @@ struct TraceHost : MatchHost {
     void postVolleyWaitNotice() override {}
     void hideBalloon() override {}
     void showReceivedMessage(const ReceivedMessage&) override {}
+    bool balloonShowsMessage() const override { return false; }
 
     Game& game;
     RecordingNotices& notices;
@@ -62,17 +56,32 @@ struct TraceHost : MatchHost {
     std::vector<std::string> calls;
 };
 
+// The computer of this program, with its set-up and its reply noted in the host's trace.
+struct TracedComputer : Opponent {
+    explicit TracedComputer(TraceHost& h)
+        : host(h), computer(h.notices, [&h] { h.note("post1028"); }) {}
+    void setUp(Game& g) override {
+        host.note("opponent");
+        computer.setUp(g);
+    }
+    bool fleetConfirmed(Game& g) override { return computer.fleetConfirmed(g); }
+    void volleyConfirmed(Game& g) override { computer.volleyConfirmed(g); }
+    void takeVolley(Game& g) override { computer.takeVolley(g); }
+    TraceHost& host;
+    ComputerOpponent computer;
+};
+
 // The own ships dropped on the fleet board, one row each from the left edge.
-void placeOwnShipsByHand(Game& g) {
+void placeOwnShipsByHand(Table& table) {
     for (int i = 0; i < MAX_SHIPS; ++i) {
-        ShipRecord& ship = g.fleetRecords[static_cast<std::size_t>(i)];
+        ShipRecord& ship = table.fleetRecords[static_cast<std::size_t>(i)];
         if (ship.type < 0) {
             continue;
         }
-        const Point at = g.geometry.cellOrigin(BoardSide::Fleet, 0, i);
+        const Point at = table.geometry().cellOrigin(BoardSide::Fleet, 0, i);
         ship.posX = at.x;
         ship.posY = at.y;
-        occupyCells(g, ship, {0, i});
+        occupyCells(table, ship, {0, i});
     }
 }
 
@@ -85,19 +94,22 @@ struct ComputerMatch : ::testing::Test {
     }
     TempFolder dir;
     Player player{dir.str()};
+    MatchSetUp setUp() { return {nullptr, HEADLESS_DOCK, nullptr, std::make_unique<TracedComputer>(host)}; }
+
     Game game;
+    Table table{game};
     TraceHost host{game, player.notices};
-    MatchFlow flow{game, player.session, host};
+    MatchFlow flow{table, player.session, host};
 };
 
 TEST_F(ComputerMatch, PassesEveryPhaseInTheGamesOrder) {
-    EXPECT_FALSE(flow.setUp({nullptr, HEADLESS_DOCK, nullptr}));  // still in the opening
+    EXPECT_FALSE(flow.setUp(setUp()));  // still in the opening
     ASSERT_TRUE(flow.openingDone());
-    ASSERT_TRUE(flow.setUp({nullptr, HEADLESS_DOCK, nullptr}));
-    EXPECT_FALSE(flow.setUp({nullptr, HEADLESS_DOCK, nullptr}));  // one match per run
+    ASSERT_TRUE(flow.setUp(setUp()));
+    EXPECT_FALSE(flow.setUp(setUp()));  // one match per run
     EXPECT_FALSE(flow.confirmVolley());
     EXPECT_FALSE(flow.confirmPlacement());  // every ship still in the dock
-    placeOwnShipsByHand(game);
+    placeOwnShipsByHand(table);
     flow.fire();
     std::vector<GamePhase> expected = {PHASE_TITLE, PHASE_SETUP, PHASE_PLACEMENT, PHASE_AIMING};
     int shot = 0;
@@ -109,8 +121,7 @@ TEST_F(ComputerMatch, PassesEveryPhaseInTheGamesOrder) {
         EXPECT_FALSE(flow.confirmVolley());  // fired already
         flow.fire();                         // nothing either
         host.see();
-        chooseComputerVolley(game);
-        flow.resolveRound();
+        flow.opponentVolley();
         host.see();
         expected.push_back(PHASE_WAIT_VOLLEY);
         expected.push_back(flow.decided() ? PHASE_GAME_OVER : PHASE_AIMING);
@@ -126,8 +137,8 @@ TEST_F(ComputerMatch, PassesEveryPhaseInTheGamesOrder) {
 
 TEST_F(ComputerMatch, CallsTheHostAtTheSetUpAndTheFirstRoundInOrder) {
     ASSERT_TRUE(flow.openingDone());
-    ASSERT_TRUE(flow.setUp({nullptr, HEADLESS_DOCK, nullptr}));
-    placeOwnShipsByHand(game);
+    ASSERT_TRUE(flow.setUp(setUp()));
+    placeOwnShipsByHand(table);
     host.answer = false;
     EXPECT_FALSE(flow.confirmPlacement());
     EXPECT_EQ(game.phase, PHASE_PLACEMENT);
@@ -143,12 +154,21 @@ TEST_F(ComputerMatch, CallsTheHostAtTheSetUpAndTheFirstRoundInOrder) {
     EXPECT_EQ(host.calls, expected);
     // The dock is the game's own: the ships waited where the main window's dock puts them.
     Game dock;
-    dock.setRules(game.rules);
-    layoutDockRecords(dock, HEADLESS_DOCK);
+    dock.rules = game.rules;
+    Table dockTable(dock);
+    layoutDockRecords(dockTable, HEADLESS_DOCK);
     for (int i = 0; i < MAX_SHIPS; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        EXPECT_EQ(game.fleetRecords[k].homeX, dock.fleetRecords[k].homeX) << i;
-        EXPECT_EQ(game.fleetRecords[k].homeY, dock.fleetRecords[k].homeY) << i;
+        EXPECT_EQ(table.fleetRecords[k].homeX, dockTable.fleetRecords[k].homeX) << i;
+        EXPECT_EQ(table.fleetRecords[k].homeY, dockTable.fleetRecords[k].homeY) << i;
+    }
+    // The confirmed placement is the game's: the cells the ships were dropped on.
+    for (int i = 0; i < MAX_SHIPS; ++i) {
+        const ShipPlacement& own = game.ownPlacements[static_cast<std::size_t>(i)];
+        EXPECT_EQ(own.type, table.fleetRecords[static_cast<std::size_t>(i)].type) << i;
+        if (own.type >= 0) {
+            EXPECT_EQ((CellPos{own.column, own.row}), (CellPos{0, i})) << i;
+        }
     }
 }
 

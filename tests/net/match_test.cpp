@@ -99,8 +99,7 @@ TEST(TwoPlayers, PlayWholeMatchesWithMessagesInBetween) {
                     RobotPlayer& receiver = who == 0 ? p.b : p.a;
                     if (!sender.decided() && !receiver.decided() &&
                         receiver.messagesReceived() == sent[who]) {
-                        sender.game().messageText = "msg " + std::to_string(sent[who]);
-                        sendMessage(sender.game(), sender.session());
+                        sendMessage(sender.session(), "msg " + std::to_string(sent[who]));
                         ++sent[who];
                     }
                 }
@@ -157,7 +156,6 @@ TEST(TwoPlayers, ALonePlayerWaitsWithoutProgress) {
     }
     EXPECT_EQ(a.lastProgressMs(), 1000u);
     EXPECT_EQ(a.game().phase, PHASE_WAIT_FLEET);
-    EXPECT_EQ(a.game().balloon.mode, BALLOON_NOTICE);
     EXPECT_TRUE(a.leave());
     EXPECT_EQ(dir.names(), std::vector<std::string>{"SENTE.kan"});
 }
@@ -211,13 +209,13 @@ TEST(RobotRules, RulesTheFallbackCannotPlaceAreRefusedAtTheStart) {
             // What it does place stays on the board.
             a.placeFleet(0);
             const int n = a.game().boardSize();
-            for (const ShipRecord& rec : a.game().fleetRecords) {
-                if (rec.type < 0) {
+            for (const ShipPlacement& ship : a.game().ownPlacements) {
+                if (ship.type < 0) {
                     continue;
                 }
-                const auto cell = a.game().geometry.snapToFleetCell(rec.posX, rec.posY);
-                const int length = shipLength[static_cast<std::size_t>(rec.type)];
-                const int last = (rec.orientation == HORIZONTAL ? cell.col : cell.row) + length;
+                const int length = shipLength[static_cast<std::size_t>(ship.type)];
+                const int last =
+                    (ship.orientation == HORIZONTAL ? ship.column : ship.row) + length;
                 EXPECT_LE(last, n) << c.common;
             }
         }

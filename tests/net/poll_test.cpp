@@ -16,28 +16,30 @@ using vomakl::testing::walkToPhase;
 namespace {
 
 // The main window as the poll sees it: posted messages wait in a queue and are handled
-// after the tick, as an event loop does. The peer's volley (1029) is only recorded here.
+// after the tick, as an event loop does; a handled notice replaces a message in the balloon.
+// The peer's volley (1029) is only recorded here.
 struct QueueScreen : NetScreen {
-    explicit QueueScreen(Game& g) : game(g) {}
+    explicit QueueScreen(const NetSession& s) : session(s) {}
     void postPeerVolley() override { queue.push_back("1029"); }
     void postFleetWaitNotice() override { queue.push_back("1030"); }
     void postVolleyWaitNotice() override { queue.push_back("1031"); }
     void hideBalloon() override { events.push_back("hide"); }
     void showReceivedMessage(const ReceivedMessage& m) override {
-        events.push_back(m.wav ? "wav:" + m.wavName : "text:" + game.messageText);
+        events.push_back(m.wav ? "wav:" + m.wavName : "text:" + session.messageText);
+        showingMessage = true;
     }
+    bool balloonShowsMessage() const override { return showingMessage; }
     void drain() {
         for (const auto& m : queue) {
             events.push_back(m);
-            if (m == "1030") {
-                applyBalloonNotice(game, fleetWaitNoticeText());
-            } else if (m == "1031") {
-                applyBalloonNotice(game, volleyWaitNoticeText());
+            if (m == "1030" || m == "1031") {
+                showingMessage = false;
             }
         }
         queue.clear();
     }
-    Game& game;
+    const NetSession& session;
+    bool showingMessage = true;  // the balloon starts in its text mode
     std::vector<std::string> queue;
     std::vector<std::string> events;
 };
@@ -63,26 +65,21 @@ struct Match : ::testing::Test {
         screen.drain();
         return screen.events;
     }
-    void peerSends(const std::string& text) {
-        goteGame.messageText = text;
-        sendMessage(goteGame, gote.session);
-    }
+    void peerSends(const std::string& text) { sendMessage(gote.session, text); }
 
     TempFolder dir;
     Player sente{dir.str(), 1};
     Player gote{dir.str(), 2};
     Game senteGame;
     Game goteGame;
-    QueueScreen screen{senteGame};
+    QueueScreen screen{sente.session};
     using Events = std::vector<std::string>;
 };
 
 TEST_F(Match, WaitingForTheFleetShowsTheNoticeOnceThenTakesTheFleet) {
     sendFleet(senteGame, sente.session);
     EXPECT_EQ(tick(), Events{"1030"});
-    EXPECT_EQ(senteGame.balloon.mode, BALLOON_NOTICE);
-    EXPECT_EQ(senteGame.balloon.lines[0], "相手が艦配置をしています。"_sj);
-    EXPECT_EQ(senteGame.balloon.lines[1], "しばらくお待ちください。"_sj);
+    EXPECT_FALSE(screen.showingMessage);
     EXPECT_EQ(tick(), Events{});
     EXPECT_EQ(tick(), Events{});
 
@@ -110,7 +107,7 @@ TEST_F(Match, EachRoundShowsTheVolleyNoticeAtMostOnce) {
     sendVolley(senteGame, sente.session);
     EXPECT_EQ(senteGame.phase, PHASE_WAIT_VOLLEY);
     EXPECT_EQ(tick(), Events{"1031"});
-    EXPECT_EQ(senteGame.balloon.lines[0], "相手が弾をセットしています。"_sj);
+    EXPECT_FALSE(screen.showingMessage);
     EXPECT_EQ(tick(), Events{});
     ASSERT_TRUE(walkToPhase(goteGame, PHASE_AIMING));
     goteGame.myShots.at(0, 0) = 1;
@@ -145,7 +142,7 @@ TEST_F(Match, VolleyFiredBeforeThePeerTookThePreviousOneWaitsForIt) {
     ASSERT_TRUE(walkToPhase(senteGame, PHASE_WAIT_VOLLEY));
     EXPECT_EQ(tick(), Events{"1029"});
     EXPECT_EQ(sente.session.slots.readSlot(volleySlot(GOTE)), FLAG_TAKEN);
-    QueueScreen goteScreen{goteGame};
+    QueueScreen goteScreen{gote.session};
     networkPoll(goteGame, gote.session, goteScreen);
     EXPECT_TRUE(gote.session.volleyHeld);
     gote.nowMs += VOLLEY_SETTLE_MS;
@@ -161,7 +158,7 @@ TEST_F(Match, ReceivedMessageGivesWayToTheNoticeAfterSevenQuietTicks) {
     EXPECT_EQ(tick(), Events{"1030"});
     peerSends("hello");
     EXPECT_EQ(tick(), Events{"text:hello"});
-    EXPECT_EQ(senteGame.balloon.mode, BALLOON_TEXT);
+    EXPECT_TRUE(screen.showingMessage);
     EXPECT_EQ(sente.session.quietTicks, 0);
     EXPECT_EQ(sente.session.slots.readSlot(messageSlot(GOTE)), SLOT_EMPTY);
     EXPECT_FALSE(dir.has("GOTE.mes"));
@@ -175,7 +172,7 @@ TEST_F(Match, ReceivedMessageGivesWayToTheNoticeAfterSevenQuietTicks) {
     EXPECT_EQ(tick(), Events{"1030"});
     EXPECT_EQ(tick(), Events{"1030"});
     EXPECT_EQ(tick(), Events{});
-    EXPECT_EQ(senteGame.balloon.mode, BALLOON_NOTICE);
+    EXPECT_FALSE(screen.showingMessage);
 }
 
 TEST_F(Match, MessagesWaitForSetUpAndAreTakenFromThenOn) {
@@ -199,13 +196,12 @@ TEST_F(Match, WavMessageIsShownAsWavePlaying) {
     ASSERT_TRUE(walkToPhase(senteGame, PHASE_PLACEMENT));
     peerSends("fanfare.WaV");
     EXPECT_EQ(tick(), Events{"wav:fanfare.WaV"});
-    EXPECT_EQ(senteGame.balloon.mode, BALLOON_WAV);
-    EXPECT_EQ(senteGame.messageText, "WAVE再生"_sj);
+    EXPECT_EQ(sente.session.messageText, "WAVE再生"_sj);
 }
 
 TEST_F(Match, FlaggedMessageWhoseFileIsGoneShowsTheOldText) {
     ASSERT_TRUE(walkToPhase(senteGame, PHASE_PLACEMENT));
-    senteGame.messageText = "before";
+    sente.session.messageText = "before";
     gote.session.slots.writeSlot(messageSlot(GOTE), GOTE);
     EXPECT_EQ(tick(), Events{"text:before"});
     ASSERT_EQ(sente.notices.fileErrors.size(), 1u);

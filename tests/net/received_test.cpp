@@ -8,42 +8,6 @@ using namespace vomakl::literals;
 
 namespace {
 
-TEST(ReceivedMessage, WavOrTextByTheLastThreeBytes) {
-    struct Case {
-        std::string text;
-        bool wav;
-        int lines;  // for a text
-    };
-    const Case cases[] = {
-        {"boom.WaV", true, 1},
-        {"wav", true, 1},
-        {"av", false, 1},
-        {"", false, 1},
-        {"sound.wave", false, 1},
-        {std::string(23, 'x'), false, 1},
-        {std::string(24, 'x'), false, 2},
-        {std::string(48, 'x'), false, 3},
-        {std::string(200, 'x'), false, 3},
-        {"よろしく"_sj, false, 1},
-    };
-    for (const auto& c : cases) {
-        Game g;
-        g.messageText = c.text;
-        const ReceivedMessage m = applyReceivedMessage(g);
-        EXPECT_EQ(m.wav, c.wav) << c.text;
-        if (c.wav) {
-            EXPECT_EQ(m.wavName, c.text);
-            EXPECT_EQ(g.balloon.mode, BALLOON_WAV);
-            EXPECT_EQ(g.balloon.lineCount, 1);
-            EXPECT_EQ(g.messageText, "WAVE再生"_sj);
-        } else {
-            EXPECT_EQ(g.balloon.mode, BALLOON_TEXT) << c.text;
-            EXPECT_EQ(g.balloon.lineCount, c.lines) << c.text;
-            EXPECT_EQ(g.messageText, c.text);
-        }
-    }
-}
-
 TEST(ReceivedMessage, WavNamesPlayOnlyFromTheProgramFolder) {
     struct Case {
         std::string name;

@@ -23,6 +23,7 @@ struct CountingScreen : NetScreen {
     void postVolleyWaitNotice() override {}
     void hideBalloon() override {}
     void showReceivedMessage(const ReceivedMessage&) override {}
+    bool balloonShowsMessage() const override { return false; }
     int peerVolleys = 0;
 };
 

@@ -51,12 +51,12 @@ TEST(BalloonGolden, ReceivedTextsOfEveryLength) {
             const std::string name = std::string("balloon_text_") +
                                      (japanese ? "cp932_" : "ascii_") + std::to_string(bytes);
             Screen s;
-            s.game.messageText = textOf(japanese ? japanesePhrase() : asciiPhrase(), bytes);
-            ASSERT_EQ(s.game.messageText.size(), bytes) << name;
-            applyReceivedMessage(s.game);
-            Balloon balloon(application(), s.game);
+            s.session.messageText =
+                textOf(japanese ? japanesePhrase() : asciiPhrase(), bytes);
+            ASSERT_EQ(s.session.messageText.size(), bytes) << name;
+            Balloon balloon(application(), s.game, s.metrics, s.session);
             ASSERT_TRUE(balloon.create(s.main));
-            balloon.showReceivedMessage();
+            balloon.showReceivedMessage(takeReceivedMessage(s.session));
             const ui::GoldenCheck check = ui::checkGolden(s.driver, balloon, goldenPath(name));
             EXPECT_TRUE(check.ok) << check.message;
         }

@@ -18,7 +18,7 @@ namespace {
 
 struct BalloonScreen : Screen {
     explicit BalloonScreen(const RuleSet& rules = {}, int cellSize = 40)
-        : Screen(rules, cellSize), balloon(application(), game) {
+        : Screen(rules, cellSize), balloon(application(), game, metrics, session) {
         EXPECT_TRUE(balloon.create(main));
     }
     // The balloon's outer rectangle in the main window's client pixels.
@@ -43,10 +43,9 @@ TEST(Balloon, ReceivedTextsOneToThreeLinesHigh) {
     } cases[] = {{23, 1}, {24, 2}, {48, 3}, {200, 3}, {0, 1}};
     for (const auto& c : cases) {
         BalloonScreen s;
-        s.game.messageText = std::string(c.bytes, 'x');
-        applyReceivedMessage(s.game);
-        s.balloon.showReceivedMessage();
-        const BoardGeometry& g = s.game.geometry;
+        s.session.messageText = std::string(c.bytes, 'x');
+        s.balloon.showReceivedMessage(takeReceivedMessage(s.session));
+        const BoardGeometry g = s.geometry();
         EXPECT_TRUE(s.balloon.isVisible()) << c.bytes;
         EXPECT_EQ(s.inMain(), Rect::xywh(g.fleetLeft(), g.boardBottom() + 4, 14 * g.labelWidth,
                                          (g.lineHeight + 2) * c.lines + 6))
@@ -56,13 +55,13 @@ TEST(Balloon, ReceivedTextsOneToThreeLinesHigh) {
 
 TEST(Balloon, WaitingNoticeTwoLinesAsWideAsAsked) {
     BalloonScreen s;
-    s.balloon.showBalloonNotice(volleyWaitNoticeText(), 14);
-    EXPECT_EQ(s.game.balloon.mode, BALLOON_NOTICE);
-    EXPECT_EQ(s.game.balloon.lines[1], pleaseWaitText());
-    const BoardGeometry& g = s.game.geometry;
+    s.balloon.showBalloonNotice(volleyWaitNoticeText(), VOLLEY_WAIT_NOTICE_WIDTH);
+    EXPECT_EQ(s.balloon.content().mode, BALLOON_NOTICE);
+    EXPECT_EQ(s.balloon.content().lines[1], pleaseWaitText());
+    const BoardGeometry g = s.geometry();
     EXPECT_EQ(s.inMain(), Rect::xywh(g.fleetLeft(), g.boardBottom() + 4, 14 * g.labelWidth,
                                      (g.lineHeight + 2) * 2 + 6));
-    s.balloon.showBalloonNotice(fleetWaitNoticeText(), 13);
+    s.balloon.showBalloonNotice(fleetWaitNoticeText(), FLEET_WAIT_NOTICE_WIDTH);
     EXPECT_EQ(s.inMain().width(), 13 * g.labelWidth);
 }
 
@@ -73,10 +72,10 @@ TEST(Balloon, HitReportShownAndKeptInsideTheMainWindow) {
     small.boardSize = 5;
     for (const auto& [rules, cellSize] : {std::pair{RuleSet{}, 40}, std::pair{small, 26}}) {
         BalloonScreen s(rules, cellSize);
-        s.game.balloon.mode = BALLOON_HITS;
-        s.game.balloon.lineCount = 2;
-        s.balloon.showHitReport();
-        const BoardGeometry& g = s.game.geometry;
+        RoundReport twoTypes;
+        twoTypes.hits = {1, 0, 2};
+        s.balloon.showHitReport(twoTypes);
+        const BoardGeometry g = s.geometry();
         const int mainWidth = s.main.rect().width();
         const int x = std::min(g.fleetLeft(),
                                mainWidth - 12 * g.labelWidth - application().metrics().cyFrame);
@@ -98,11 +97,26 @@ TEST(Balloon, TextColourByMode) {
                  {BALLOON_WAV, ui::BLACK}};
     for (const auto& c : cases) {
         BalloonScreen s;
-        s.game.messageText = std::string("Hello there, how are you");
-        s.game.balloon.lines = {"Battleships hit", "Cruisers hit", ""};
-        s.game.balloon.mode = c.mode;
-        s.game.balloon.lineCount = 2;
-        s.balloon.showHitReport();
+        // Each mode as the game shows it, all of them two lines high.
+        RoundReport twoTypes;
+        twoTypes.hits = {2, 1, 0};
+        switch (c.mode) {
+            case BALLOON_TEXT:
+                s.session.messageText = std::string("Hello there, how are you");
+                s.balloon.showReceivedMessage(takeReceivedMessage(s.session));
+                break;
+            case BALLOON_WAV:
+                s.session.messageText = std::string("fanfare.wav");
+                s.balloon.showReceivedMessage(takeReceivedMessage(s.session));
+                break;
+            case BALLOON_NOTICE:
+                s.balloon.showBalloonNotice(volleyWaitNoticeText(), VOLLEY_WAIT_NOTICE_WIDTH);
+                break;
+            default:
+                s.balloon.showHitReport(twoTypes);
+                break;
+        }
+        ASSERT_EQ(s.balloon.content().mode, c.mode);
         const Rect client = s.balloon.clientRect();
         // Inside the frame lines.
         const Rect inside{3, 3, client.width() - 4, client.height() - 4};
@@ -119,7 +133,7 @@ TEST(Balloon, TextColourByMode) {
             }
         }
         // The notice and the hit report draw their second line, the texts wrap into theirs.
-        const int lh = s.game.geometry.lineHeight;
+        const int lh = s.metrics.lineHeight;
         const Rect second{3, balloonLineY(1, lh), client.width() - 4, balloonLineY(1, lh) + lh};
         const int inSecond = s.driver.countPixels(s.balloon, second, c.colour);
         if (c.mode == BALLOON_NOTICE || c.mode == BALLOON_HITS) {
@@ -130,10 +144,7 @@ TEST(Balloon, TextColourByMode) {
 
 TEST(Balloon, DraggedByItsLowerRightCornerKeepsItUnderThePointer) {
     BalloonScreen s;
-    s.game.balloon.mode = BALLOON_HITS;
-    s.game.balloon.lineCount = 1;
-    s.game.balloon.lines[0] = "x";
-    s.balloon.showHitReport();
+    s.balloon.showHitReport(RoundReport{});
     const Rect start = s.inMain();
     const Point corner{start.width() - 1, start.height() - 1};
 
@@ -159,14 +170,13 @@ TEST(Balloon, DraggedByItsLowerRightCornerKeepsItUnderThePointer) {
 // Pressing on the balloon brings it in front of the judgement panel where they overlap.
 TEST(Balloon, PressedComesInFrontOfTheJudgementPanel) {
     BalloonScreen s;
-    JudgementPanel panel(application(), s.game);
+    JudgementPanel panel(application(), s.game, s.metrics);
     ASSERT_TRUE(panel.create(s.main));
     panel.place();
     panel.show();
-    s.game.balloon.mode = BALLOON_HITS;
-    s.game.balloon.lineCount = 2;
-    s.game.balloon.lines = {"aaaa", "bbbb", ""};
-    s.balloon.showHitReport();
+    RoundReport twoTypes;
+    twoTypes.hits = {1, 1, 0};
+    s.balloon.showHitReport(twoTypes);
     const Rect p = panel.rect();
     const Point panelAt = s.main.screenToClient({p.left, p.top});
     const Rect b = s.balloon.rect();

@@ -38,7 +38,7 @@ void expectGolden(const ui::UiTestDriver& d, const ui::Window& w, const std::str
 TEST(Golden, JudgementPanel) {
     Screen s;
     midMatch(s.game);
-    JudgementPanel panel(application(), s.game);
+    JudgementPanel panel(application(), s.game, s.metrics);
     ASSERT_TRUE(panel.create(s.main));
     panel.place();
     panel.show();
@@ -50,7 +50,7 @@ TEST(Golden, MatchTableMidMatch) {
     Screen s;
     midMatch(s.game);
     s.game.roundHits[Battleship][2] = 3;
-    MatchTable table(application(), s.game);
+    MatchTable table(application(), s.game, s.metrics);
     ASSERT_TRUE(table.create(s.main));
     table.placeForMatch("", s.main);
     table.show();
@@ -98,12 +98,11 @@ TEST(Golden, EntryDialogWithTheFolderFull) {
 
 TEST(Golden, BalloonWithAHitReport) {
     Screen s;
-    s.game.balloon.mode = BALLOON_HITS;
-    s.game.balloon.lines = {" 2発が，戦艦に命中。"_sj, " 1発が，駆逐艦に命中。"_sj, ""};
-    s.game.balloon.lineCount = 2;
-    Balloon balloon(application(), s.game);
+    RoundReport report;
+    report.hits = {2, 0, 1};  // " 2発が，戦艦に命中。", " 1発が，駆逐艦に命中。"
+    Balloon balloon(application(), s.game, s.metrics, s.session);
     ASSERT_TRUE(balloon.create(s.main));
-    balloon.showHitReport();
+    balloon.showHitReport(report);
     expectGolden(s.driver, balloon, "balloon_hits");
 }
 

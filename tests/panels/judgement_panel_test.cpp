@@ -25,7 +25,7 @@ bool sameIn(const ui::Bitmap& a, const ui::Bitmap& b, const Rect& r) {
 }
 
 struct PanelScreen : Screen {
-    PanelScreen() : panel(application(), game) {
+    PanelScreen() : panel(application(), game, metrics) {
         EXPECT_TRUE(panel.create(main));
         game.currentRound = 1;
         game.volleySize = 9;
@@ -39,7 +39,7 @@ TEST(JudgementPanel, HiddenUntilShownAndPlacedUnderTheRadarBoard) {
     EXPECT_TRUE(s.panel.clientRect().isEmpty());
     s.panel.place();
     EXPECT_FALSE(s.panel.isVisible());
-    const WindowRect expected = judgementPanelRect(s.game.geometry, application().metrics());
+    const WindowRect expected = judgementPanelRect(s.geometry(), application().metrics());
     const Rect outer = s.panel.rect();
     EXPECT_EQ(s.main.screenToClient({outer.left, outer.top}), (Point{expected.x, expected.y}));
     EXPECT_EQ(outer.width(), expected.width);
@@ -77,7 +77,7 @@ TEST(JudgementPanel, RepaintShowsTheMarksAtOnce) {
     s.panel.repaintNow();
     const ui::Bitmap before = s.driver.snapshot(s.panel);
     const int w = s.panel.clientRect().width();
-    const int lh = s.game.geometry.lineHeight;
+    const int lh = s.metrics.lineHeight;
     const Rect firstLine{3, 3, w - 4, judgementLineY(1, lh)};
     const Rect shipLines{3, judgementLineY(1, lh), w - 4, judgementLineY(3, lh) + lh};
     ASSERT_GT(s.driver.countPixels(s.panel, firstLine, ui::BLACK), 0);

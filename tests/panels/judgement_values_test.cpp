@@ -33,7 +33,7 @@ TEST(JudgementTexts, ShotsAndShipsLeft) {
          [](Game& g) {
              RuleSet r;
              r.shipCount = {2, 1, 2};
-             g.setRules(r);
+             g.rules = r;
              g.roundHits[Battleship][1] = 2;
              g.roundHits[Battleship][2] = 1;
              g.currentRound = 3;
@@ -70,7 +70,7 @@ TEST(JudgementTexts, ShotsAndShipsLeft) {
          [](Game& g) {
              RuleSet r;
              r.roundLimit = 30;
-             g.setRules(r);
+             g.rules = r;
              g.roundHits[Destroyer][1] = 1;
              g.roundHits[Destroyer][30] = 2;
              g.roundHits[Cruiser][30] = 3;

@@ -19,7 +19,7 @@ namespace {
 
 struct TableScreen : Screen {
     explicit TableScreen(int roundLimit = 21)
-        : Screen(rules(roundLimit)), table(application(), game) {
+        : Screen(rules(roundLimit)), table(application(), game, metrics) {
         EXPECT_TRUE(table.create(main));
     }
     static RuleSet rules(int roundLimit) {
@@ -29,11 +29,11 @@ struct TableScreen : Screen {
     }
     Size created() const {
         return matchTableSize(game.rules.roundLimit, application().metrics(),
-                              fontMetrics(game.geometry));
+                              fontMetrics(metrics));
     }
     Size fitted() const {
         return matchTableFittedSize(game.rules.roundLimit, application().metrics(),
-                                    fontMetrics(game.geometry));
+                                    fontMetrics(metrics));
     }
     MatchTable table;
 };
@@ -46,7 +46,7 @@ TEST(MatchTable, CreatedHiddenWiderThanTheTable) {
     EXPECT_EQ(r.width(), s.created().width);
     EXPECT_EQ(r.height(), s.created().height);
     // Client area: exactly twelve rows.
-    EXPECT_EQ(s.table.clientRect().height(), 12 * (s.game.geometry.lineHeight + 2));
+    EXPECT_EQ(s.table.clientRect().height(), 12 * (s.metrics.lineHeight + 2));
     // Nothing is recorded before the game set-up has placed it.
     EXPECT_FALSE(s.table.recordedRect().has_value());
 }
@@ -103,7 +103,7 @@ TEST(MatchTable, CountsUpToTheCurrentRound) {
     s.table.placeForMatch("", s.main);
     s.table.show();
     s.table.repaintNow();
-    const MatchTableLayout l = matchTableLayout(6, fontMetrics(s.game.geometry));
+    const MatchTableLayout l = matchTableLayout(6, fontMetrics(s.metrics));
     const auto cell = [&](int band, int column, int row) {
         const int x = l.labelColumn + column * l.roundColumn;
         const int y = (4 * band + row) * l.rowHeight;
@@ -132,7 +132,7 @@ TEST(MatchTable, RowLabelsKeepClearOfTheColumnLines) {
     s.table.placeForMatch("", s.main);
     s.table.show();
     s.table.repaintNow();
-    const MatchTableLayout l = matchTableLayout(21, fontMetrics(s.game.geometry));
+    const MatchTableLayout l = matchTableLayout(21, fontMetrics(s.metrics));
     const int lastRow = 12 * l.rowHeight;
     for (int y = 0; y < lastRow; ++y) {
         ASSERT_EQ(s.driver.pixel(s.table, l.labelColumn, y), ui::WHITE) << "row " << y;

@@ -21,7 +21,7 @@ Game gameWithRounds(int roundLimit) {
     Game g;
     RuleSet r;
     r.roundLimit = roundLimit;
-    g.setRules(r);
+    g.rules = r;
     return g;
 }
 

@@ -30,10 +30,10 @@ bool MainStandIn::create(int x, int y, int w, int h) {
 }
 
 Screen::Screen(const RuleSet& rules, int cellSize) : driver(application()) {
-    game.setRules(rules);
+    game.rules = rules;
     resetMatchState(game);
     const ScreenMetrics& m = application().metrics();
-    BoardGeometry& g = game.geometry;
+    BoardMetrics& g = metrics;
     g.cellSize = cellSize;
     g.cyFrame = m.cyFrame;
     // The main window's rectangle comes from the start values of the font, as in the game.

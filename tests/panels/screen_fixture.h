@@ -5,7 +5,10 @@
 
 #include <string>
 
+#include "game/notices.h"
 #include "game/state.h"
+#include "geometry/geometry.h"
+#include "net/session.h"
 #include "platform/ui/application.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/testing/testing.h"
@@ -30,7 +33,12 @@ struct Screen {
     // A point of the main window's client area as the screen sees it, and back.
     Point toMain(const ui::Window& child, Point client) const;
 
+    BoardGeometry geometry() const { return boardGeometry(metrics, game.boardSize()); }
+
     Game game;
+    BoardMetrics metrics;
+    RecordingNotices notices;
+    NetSession session{"/nonexistent", notices, [](int) {}, 1};
     MainStandIn main;
     ui::UiTestDriver driver;
 };

@@ -51,9 +51,9 @@ inline bool walkToPhase(Game& game, GamePhase to) {
 }
 
 // The own volley confirmed (PHASE_WAIT_VOLLEY), then the round resolved, as the game does.
-inline void confirmAndResolve(Game& game, RoundScreen& screen) {
+inline RoundReport confirmAndResolve(Game& game, RoundScreen& screen) {
     walkToPhase(game, PHASE_WAIT_VOLLEY);
-    resolveVolley(game, screen);
+    return resolveVolley(game, screen);
 }
 
 }  // namespace vomakl::testing

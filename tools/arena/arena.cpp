@@ -55,13 +55,11 @@ std::uint32_t mix(std::uint64_t x) {
 void takeFleet(Game& game, const Game& enemy) {
     game.foeFleet = enemy.myFleet;
     for (std::size_t s = 0; s < MAX_SHIPS; ++s) {
-        const ShipRecord& rec = enemy.fleetRecords[s];
-        if (!isShipType(rec.type)) {
+        const ShipPlacement& own = enemy.ownPlacements[s];
+        game.foePlacements[s] = own;
+        if (!isShipType(own.type)) {
             game.foePlacements[s].type = -1;
-            continue;
         }
-        const CellPos first = firstCellOfRecord(enemy.geometry, rec);
-        game.foePlacements[s] = {rec.type, rec.orientation, first.col, first.row};
     }
 }
 
@@ -74,12 +72,13 @@ MatchOutcome playMatch(const RuleSet& rules, Computer a, Computer b, bool aFirst
     RecordingNotices notices;
     for (int s = 0; s < 2; ++s) {
         Game& g = seats[s];
-        g.setRules(rules);
+        g.rules = rules;
         resetMatchState(g);
         g.rand.seed(mix((static_cast<std::uint64_t>(seed) << 1) | static_cast<unsigned>(s)));
         enterPhase(g, PHASE_TITLE);
         enterPhase(g, PHASE_SETUP);
-        layoutDockRecords(g, HEADLESS_DOCK);
+        Table table(g);
+        layoutDockRecords(table, HEADLESS_DOCK);
         initialVolleySizes(g);
         enterPhase(g, PHASE_PLACEMENT);
         placeOwnFleetAsComputer(g, notices);

@@ -5,13 +5,13 @@
 
 #include "game/computer/placement.h"
 #include "game/computer/player_side.h"
-#include "game/computer/targeting.h"
 #include "game/rules.h"
 #include "game/ships.h"
 #include "game/volley.h"
 #include "net/lock_warning.h"
 #include "net/match.h"
 #include "net/match_flow.h"
+#include "net/peer_opponent.h"
 #include "platform/clock/clock.h"
 
 namespace vomakl {
@@ -33,7 +33,11 @@ class RobotPlayer::Screen : public MatchHost {
     void showReceivedMessage(const ReceivedMessage& m) override {
         ++received;
         texts.push_back(m.wav ? m.wavName : *messageText);
+        showingMessage = true;
     }
+    void showHitReport(const RoundReport&) override { showingMessage = false; }
+    // What a window's balloon would show: a message until a notice or a report replaces it.
+    bool balloonShowsMessage() const override { return showingMessage; }
     // A new tick's poll.
     void clear() {
         posted.clear();
@@ -46,11 +50,12 @@ class RobotPlayer::Screen : public MatchHost {
     std::vector<int> posted;
     std::vector<std::string> texts;
     int received = 0;
+    bool showingMessage = true;  // a window's balloon starts in its text mode
 };
 
 bool fallbackPlacementFits(const RuleSet& rules) {
     Game scratch;
-    scratch.setRules(rules);
+    scratch.rules = rules;
     RecordingNotices failures;
     fallbackPlacement(scratch, failures);
     return failures.cautions.empty();
@@ -61,8 +66,9 @@ RobotPlayer::RobotPlayer(RobotSettings settings, Notices& notices, SleepFn sleep
       notices_(notices),
       session_(settings_.folder, notices, std::move(sleep),
                settings_.seed.value_or(clock::tickCount()) ^ 0x9e3779b9u),
-      screen_(std::make_unique<Screen>(game_.messageText)),
-      flow_(game_, session_, *screen_) {
+      table_(game_),
+      screen_(std::make_unique<Screen>(session_.messageText)),
+      flow_(table_, session_, *screen_) {
     session_.tickCount = [this] { return static_cast<std::uint32_t>(nowMs_); };
     session_.volleySettleMs = settings_.settleMs;
 }
@@ -93,20 +99,17 @@ JoinOutcome RobotPlayer::join() {
 void RobotPlayer::placeFleet(std::uint64_t nowMs) {
     nowMs_ = nowMs;
     lastProgressMs_ = nowMs;
-    game_.setRules(rules_);
+    game_.rules = rules_;
     game_.testMode = settings_.testMode;
     flow_.openingDone();  // there is no opening to watch
     flow_.setUp({[this] { return settings_.seed.value_or(clock::tickCount()); }, HEADLESS_DOCK,
-                 nullptr});
+                 nullptr, std::make_unique<PeerOpponent>(session_, *screen_, nullptr)});
 
     // Where a player drags the ships: the computer's placement laid out on the robot's own
     // fleet board instead of the hidden one.
     placeOwnFleetAsComputer(game_, notices_);
-
-    resetMatchState(aim_);
-    aim_.setRules(game_.rules);
-    aim_.testMode = game_.testMode;
-    aim_.targetingStyle = game_.targetingStyle;
+    putShipsAtOwnPlacements(table_);
+    aim_.emplace(game_);
 
     flow_.confirmPlacement();
 }
@@ -116,29 +119,8 @@ void RobotPlayer::chooseVolley() {
         strong_.aim(game_);
         return;
     }
-    // The computer aims at the player's fleet from its own earlier shots (-2 in myFleet)
-    // and never fires at a cell of foeShots that is not -1: give it the robot's shots in
-    // those terms, and its generator.
-    const int round = game_.currentRound;
-    const int n = game_.boardSize();
-    for (int c = 0; c < n; ++c) {
-        for (int r = 0; r < n; ++r) {
-            const int shot = game_.myShots.at(c, r);
-            aim_.myFleet.at(c, r) = shot != -1 && shot < round ? -2 : -1;
-        }
-    }
-    aim_.currentRound = round;
-    aim_.foeVolleySize = game_.volleySize;
-    aim_.rand = game_.rand;
-    chooseComputerVolley(aim_);
-    game_.rand = aim_.rand;
-    for (int c = 0; c < n; ++c) {
-        for (int r = 0; r < n; ++r) {
-            if (aim_.foeShots.at(c, r) == round && game_.myShots.at(c, r) == -1) {
-                game_.myShots.at(c, r) = round;
-                ++game_.marksPlaced;
-            }
-        }
+    if (aim_) {
+        aim_->aim(game_);
     }
 }
 
@@ -168,14 +150,12 @@ bool RobotPlayer::step(bool& fired) {
     for (int m : screen.posted) {
         switch (m) {
             case PEER_VOLLEY:
-                flow_.takePeerVolley();
+                flow_.opponentVolley();
                 progress = true;
                 break;
             case FLEET_NOTICE:
-                applyBalloonNotice(game_, fleetWaitNoticeText());
-                break;
             case VOLLEY_NOTICE:
-                applyBalloonNotice(game_, volleyWaitNoticeText());
+                screen.showingMessage = false;
                 break;
         }
     }
@@ -211,8 +191,7 @@ void RobotPlayer::sayWhenDue() {
         return;
     }
     said_ = true;
-    game_.messageText = say_;
-    sendMessage(game_, session_);
+    sendMessage(session_, say_);
 }
 
 bool RobotPlayer::leave() {

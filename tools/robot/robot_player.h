@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "board/table.h"
+#include "game/computer/player_side.h"
 #include "game/computer/strong_targeting.h"
 #include "game/notices.h"
 #include "game/round.h"
@@ -93,7 +95,8 @@ class RobotPlayer {
     Notices& notices_;
     NetSession session_;
     Game game_;
-    Game aim_;  // the computer's view of the robot's own shots, kept between rounds
+    Table table_;
+    std::optional<DefaultAim> aim_;  // the computer's view of the robot's own shots
     StrongTargeting strong_;
     std::unique_ptr<Screen> screen_;
     MatchFlow flow_;

@@ -29,7 +29,7 @@ constexpr int judgementLineY(int line, int lineHeight) {
 WindowRect judgementPanelRect(const BoardGeometry& g, const ScreenMetrics& m);
 
 // The main window's font as the layout functions take it.
-constexpr FontMetrics fontMetrics(const BoardGeometry& g) {
+constexpr FontMetrics fontMetrics(const BoardMetrics& g) {
     return {g.charWidth, g.lineHeight, g.labelWidth};
 }
 

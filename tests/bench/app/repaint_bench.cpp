@@ -32,7 +32,7 @@ void BM_MainWindowFullRepaintPlacement(benchmark::State& state) {
         p.dragShip(d, 1, 5, 4, false);
         p.dragShip(d, 2, 0, 7, false);
         p.dragShip(d, 3, 6, 8, true);
-        if (!placementComplete(p.game())) {
+        if (!placementComplete(p.table())) {
             state.SkipWithError("the fleet could not be placed");
             return;
         }

@@ -43,9 +43,9 @@ void moveShipBattleship(benchmark::State& state) {
     static ui::Application app(argc, argv);
     Game game;
     resetMatchState(game);
-    game.geometry.cellSize = 40;
     const ui::Bitmap sheet = benchSheet();
     BenchWindow window(app, game, sheet);
+    window.view.table().metrics.cellSize = 40;
     ui::WindowStyle style;
     style.kind = ui::WindowKind::Main;
     window.create(style, "VomakL", 0, 0, 960, 640);

@@ -128,8 +128,7 @@ void BM_ResolveVolley(benchmark::State& state) {
         g.myVolleyHit = start.myVolleyHit;
         g.foeVolleyHit = start.foeVolleyHit;
         g.currentRound = start.currentRound;
-        resolveVolley(g, quiet);
-        benchmark::DoNotOptimize(g.balloon);
+        benchmark::DoNotOptimize(resolveVolley(g, quiet));
     }
 }
 BENCHMARK(BM_ResolveVolley);

@@ -27,6 +27,7 @@ struct QuietScreen : NetScreen {
     void postVolleyWaitNotice() override { ++posts; }
     void hideBalloon() override {}
     void showReceivedMessage(const ReceivedMessage&) override { ++posts; }
+    bool balloonShowsMessage() const override { return false; }  // the notice is shown
     int posts = 0;
 };
 
@@ -42,7 +43,6 @@ void BM_IdlePollTick(benchmark::State& state) {
     Game g;
     resetMatchState(g);
     vomakl::testing::walkToPhase(g, PHASE_WAIT_VOLLEY);
-    g.balloon.mode = BALLOON_NOTICE;
     sente.session.volleyWaitNoticeArmed = false;
     QuietScreen screen;
     const files::OpCounts before = sente.session.ops;

@@ -18,7 +18,7 @@ inline Game sentinelGame(int boardSize) {
     Game g;
     RuleSet rules;
     rules.boardSize = boardSize;
-    g.setRules(rules);
+    g.rules = rules;
     resetMatchState(g);
     for (int c = 0; c < GRID_SIZE; ++c) {
         for (int r = 0; r < GRID_SIZE; ++r) {
@@ -27,11 +27,10 @@ inline Game sentinelGame(int boardSize) {
         }
     }
     g.foePlacements.fill({Cruiser, HORIZONTAL, 0, 0});
-    g.messageText = "old";
     return g;
 }
 
-inline void checkGame(const Game& g) {
+inline void checkGame(const Game& g, const NetSession& session) {
     const int n = g.boardSize();
     for (int c = 0; c < GRID_SIZE; ++c) {
         for (int r = 0; r < GRID_SIZE; ++r) {
@@ -62,7 +61,7 @@ inline void checkGame(const Game& g) {
             broken();
         }
     }
-    if (g.messageText.size() > MESSAGE_TEXT_MAX) {
+    if (session.messageText.size() > MESSAGE_TEXT_MAX) {
         broken();
     }
 }
@@ -79,10 +78,11 @@ int fuzzExchange(const std::uint8_t* data, std::size_t size, ExchangeKind kind, 
     NetSession session(scratchFolder(), notices, {}, 1);
     putFile(session.path(exchangeFileName(GOTE, kind)), data, size);
     Game g = sentinelGame(n);
+    session.messageText = "old";
     if (!read(g, session)) {
         broken();  // an existing file is always read
     }
-    checkGame(g);
+    checkGame(g, session);
     return 0;
 }
 

@@ -3,13 +3,14 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace vomakl;
-    return fuzz::fuzzExchange(data, size, ExchangeKind::Message, [](Game& g, NetSession& s) {
-        if (!readMessageFile(g, s, GOTE)) {
+    return fuzz::fuzzExchange(data, size, ExchangeKind::Message, [](Game&, NetSession& s) {
+        if (!readMessageFile(s, GOTE)) {
             return false;
         }
-        // What the poll then does with it: the balloon's state and the WAV's file.
-        const ReceivedMessage m = applyReceivedMessage(g);
-        if (g.balloon.lineCount < 1 || g.balloon.lineCount > 3) {
+        // What the poll then does with it: the text kept within its buffer, and the WAV's
+        // file within the folder.
+        const ReceivedMessage m = takeReceivedMessage(s);
+        if (s.messageText.size() > MESSAGE_TEXT_MAX) {
             fuzz::broken();
         }
         if (m.wav) {

@@ -1,0 +1,38 @@
+#include "game/computer/computer_opponent.h"
+
+#include <utility>
+
+#include "game/computer/placement.h"
+#include "game/computer/targeting.h"
+
+namespace vomakl {
+
+ComputerOpponent::ComputerOpponent(Notices& notices, std::function<void()> replyLater,
+                                   std::function<void(Game&)> aim)
+    : notices_(notices), replyLater_(std::move(replyLater)), aim_(std::move(aim)) {}
+
+void ComputerOpponent::setUp(Game& game) {
+    drawComputerStyles(game);
+    placeComputerFleet(game, notices_);
+}
+
+bool ComputerOpponent::fleetConfirmed(Game& game) {
+    return enterPhase(game, PHASE_AIMING);
+}
+
+void ComputerOpponent::volleyConfirmed(Game& game) {
+    if (replyLater_) {
+        replyLater_();
+    }
+    enterPhase(game, PHASE_WAIT_VOLLEY);
+}
+
+void ComputerOpponent::takeVolley(Game& game) {
+    if (aim_) {
+        aim_(game);
+    } else {
+        chooseComputerVolley(game);
+    }
+}
+
+}  // namespace vomakl
