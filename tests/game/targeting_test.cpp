@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "computer_fixture.h"
+#include "game/computer/player_side.h"
 #include "game/computer/targeting.h"
 #include "game_fixture.h"
 
@@ -343,6 +344,35 @@ TEST(ComputerTargeting, TestScriptReplacesTheVolleysAndTheFirstThreeShips) {
                 EXPECT_TRUE(shotsOfRound(g, round).empty());
             }
         }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The computer aiming for a player who has marked some targets already (the robot, a test
+// player): it adds only what the volley has room for, never a cell fired at or marked, and
+// over a whole board never more than the volley in any round.
+TEST(ComputerAimingForThePlayer, FillsOnlyWhatTheVolleyHasRoomFor) {
+    const struct {
+        int volley, marked;
+    } cases[] = {{9, 0}, {9, 4}, {9, 9}, {5, 2}, {3, 1}};
+    for (const auto& c : cases) {
+        Game g = freshGame();
+        DefaultAim aim(g);
+        g.currentRound = 2;
+        g.volleySize = c.volley;
+        g.marksPlaced = 0;
+        g.myShots.at(9, 9) = 1;  // round 1's shot
+        for (int k = 0; k < c.marked; ++k) {
+            g.myShots.at(k, 0) = 2;
+            ++g.marksPlaced;
+        }
+        aim.aim(g);
+        EXPECT_EQ(g.marksPlaced, c.volley) << c.volley << "/" << c.marked;
+        EXPECT_EQ(countCells(g.myShots, 10, 2), c.volley) << c.volley << "/" << c.marked;
+        EXPECT_EQ(g.myShots.at(9, 9), 1);
     }
 }
 
