@@ -45,7 +45,6 @@ bool Settings::writeSetting(std::string_view key, std::string_view value) {
 
 PlayerSettings readPlayerSettings(const Settings& settings, int screenWidth, int screenHeight) {
     PlayerSettings s;
-    s.soundOn = parseDigits(settings.readSetting(SETTING_BUFFER, KEY_SOUND)) != 0;
 
     const std::string colours = settings.readSetting(SETTING_BUFFER, KEY_BANIRO);
     if (!colours.empty()) {

@@ -69,7 +69,6 @@ class Settings {
 
 // What the game set-up reads from the player's section, with the defaults applied.
 struct PlayerSettings {
-    bool soundOn = false;                            // SOUND: any value but 0 is on
     std::optional<std::array<int, 6>> boardColours;  // BANIRO, unclamped; none: start colours
     WindowRect matchTable;                           // RWIN, as parseWindowRect gives it
     int returnSpeed = 1;                             // SPEED, at least 1

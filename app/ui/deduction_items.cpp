@@ -5,23 +5,8 @@
 
 namespace vomakl {
 
-void DeductionItems::load(const Settings& settings) {
-    overlayOn_ = settings.readSetting(SETTING_BUFFER, KEY_SUIRI) == "1";
-    strongOn_ = settings.readSetting(SETTING_BUFFER, KEY_COMKYO) == "1";
-}
-
-void DeductionItems::toggleOverlay(Settings& settings) {
-    overlayOn_ = !overlayOn_;
-    settings.writeSetting(KEY_SUIRI, overlayOn_ ? "1" : "0");
-}
-
-void DeductionItems::toggleStrong(Settings& settings) {
-    strongOn_ = !strongOn_;
-    settings.writeSetting(KEY_COMKYO, strongOn_ ? "1" : "0");
-}
-
 void DeductionItems::chooseComputerVolley(Game& game) {
-    if (strongOn_) {
+    if (strongOn()) {
         foe_.chooseVolley(game);
         return;
     }
@@ -31,7 +16,7 @@ void DeductionItems::chooseComputerVolley(Game& game) {
 
 void DeductionItems::roundStarted(const Game& game) {
     seen_.note(game);
-    if (overlayOn_) {
+    if (overlayOn()) {
         deduceNow(game);
     }
 }

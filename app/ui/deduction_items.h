@@ -4,7 +4,7 @@
 // stronger computer as the opponent ("コンピュータ：強", key COMKYO). With both off the
 // match is played and drawn exactly as without them.
 
-#include "app/settings.h"
+#include "app/toggles.h"
 #include "board/ui/radar_overlay.h"
 #include "game/computer/strong_foe.h"
 #include "game/deduction/observation.h"
@@ -14,13 +14,10 @@ namespace vomakl {
 
 class DeductionItems {
   public:
-    // Game set-up: both items as the player's section holds them ("1" is on).
-    void load(const Settings& settings);
-    bool overlayOn() const { return overlayOn_; }
-    bool strongOn() const { return strongOn_; }
-    // The menu: flips an item and stores it.
-    void toggleOverlay(Settings& settings);
-    void toggleStrong(Settings& settings);
+    // The items are the player's switches Toggle::Deduction and Toggle::StrongComputer.
+    explicit DeductionItems(const PlayerToggles& toggles) : toggles_(toggles) {}
+    bool overlayOn() const { return toggles_.on(Toggle::Deduction); }
+    bool strongOn() const { return toggles_.on(Toggle::StrongComputer); }
 
     // The computer's volley of the round: the stronger computer's when its item is on,
     // else the game's own computer's, whose hits are kept so that the stronger one can take
@@ -32,13 +29,12 @@ class DeductionItems {
     void roundStarted(const Game& game);
 
     // The overlay's figures, or none while it is off.
-    const RadarShading* shading() const { return overlayOn_ ? &shading_ : nullptr; }
+    const RadarShading* shading() const { return overlayOn() ? &shading_ : nullptr; }
 
   private:
     void deduceNow(const Game& game);
 
-    bool overlayOn_ = false;
-    bool strongOn_ = false;
+    const PlayerToggles& toggles_;
     VolleyLog seen_;
     RadarShading shading_{};
     StrongFoe foe_;

@@ -48,14 +48,14 @@ MainWindow::MainWindow(ui::Application& app, RunInputs inputs, Notices& notices)
       messageStore_(settings_),
       messageInputs_{messageStore_, inputs_.paths.programFolder,
                      [this](std::string_view name) {
-                         sound_->playWavFile(name, soundOn_ == 1);
+                         sound_->playWavFile(name, soundIsOn());
                      }},
       messageWindow_(app, view_.table().metrics, flow_, messageInputs_),
       diagnostics_(app, view_.table().metrics, session_),
       titleText_("Vomak") {
     game_.testMode = inputs_.commandLine.testMode;
     view_.playEffect = [this](int effect) {
-        sound_->playEffect(effect, soundOn_ == 1);
+        sound_->playEffect(effect, soundIsOn());
     };
     view_.restorePointer = [this] { setPointer(GAME_POINTER); };
     view_.repaintJudgementPanel = [this] { judgementPanel().repaintNow(); };
@@ -254,35 +254,29 @@ void MainWindow::menuCommand(int id, int code) {
         }
         setMenuItemText(MENU_SHOW_MESSAGE_WINDOW, messageWindowItemText(messageWindowShown_));
         break;
-    case MENU_SOUND_ON:
-    case MENU_SOUND_OFF:
-        toggleSound();
-        break;
     case MENU_HELP:
         app().showHelp(inputs_.paths.helpFilePath);
         break;
-    case MENU_DEDUCTION:
-        deduction_.toggleOverlay(settings_);
-        checkMenuItem(MENU_DEDUCTION, deduction_.overlayOn());
-        roundStarted();
-        break;
-    case MENU_STRONG_COMPUTER:
-        deduction_.toggleStrong(settings_);
-        checkMenuItem(MENU_STRONG_COMPUTER, deduction_.strongOn());
-        break;
     default:
-        if (!runSettingsCommand(id, {app(), *this, view_, settings_, game_.rules, notices_})) {
+        if (const ToggleRow* row = toggleOfItem(id)) {
+            flipToggle(*row);
+        } else if (!runSettingsCommand(id, {app(), *this, view_, settings_, game_.rules, notices_})) {
             ui::Window::onCommand(id, code);
         }
         break;
     }
 }
 
-void MainWindow::toggleSound() {
-    soundOn_ = soundOn_ == 1 ? 0 : 1;
-    checkMenuItem(SOUND_ON_ITEM, soundOn_ == 1);
-    checkMenuItem(SOUND_OFF_ITEM, soundOn_ != 1);
-    settings_.writeSetting(KEY_SOUND, std::to_string(soundOn_));
+void MainWindow::flipToggle(const ToggleRow& row) {
+    toggles_.flip(row.toggle, settings_);
+    const bool on = toggles_.on(row.toggle);
+    checkMenuItem(row.item, on);
+    if (row.offItem != 0) {
+        checkMenuItem(row.offItem, !on);
+    }
+    if (row.redrawsBoards) {
+        roundStarted();
+    }
 }
 
 }  // namespace vomakl

@@ -18,6 +18,7 @@
 #include "app/layout.h"
 #include "app/paths.h"
 #include "app/settings.h"
+#include "app/toggles.h"
 #include "app/ui/deduction_items.h"
 #include "app/ui/game_sound.h"
 #include "app/ui/message_settings.h"
@@ -98,7 +99,8 @@ class MainWindow final : public ui::Window, private MatchHost {
     const WindowRect& mainRect() const { return mainRect_; }
     const FontMetrics& font() const { return font_; }
     const std::string& titleText() const { return titleText_; }
-    int soundOn() const { return soundOn_; }
+    int soundOn() const { return toggles_.on(Toggle::Sound) ? 1 : 0; }
+    const PlayerToggles& toggles() const { return toggles_; }
     // The opponent takes chat messages: a shared-folder match was entered.
     bool opponentChats() const { return flow_.opponentChats(); }
     MatchFlow& flow() { return flow_; }
@@ -124,9 +126,6 @@ class MainWindow final : public ui::Window, private MatchHost {
     void onMessage(int message, std::intptr_t w, std::intptr_t l) override;
 
   private:
-    static constexpr int SOUND_ON_ITEM = 149;
-    static constexpr int SOUND_OFF_ITEM = 150;
-
     // The messages and commands.
     void enterMatch();
     // The opponent the entry chose: the peer in a shared-folder match, else the computer.
@@ -137,7 +136,9 @@ class MainWindow final : public ui::Window, private MatchHost {
     void applyMenuStates();
     void announceResult();
     void menuCommand(int id, int code);
-    void toggleSound();
+    // A switch's item: the switch flipped and stored, its marks set.
+    void flipToggle(const ToggleRow& row);
+    bool soundIsOn() const { return toggles_.on(Toggle::Sound); }
     // Timer 1 at the period; while it is refused, the warning box offers Retry and Cancel.
     // False after Cancel.
     bool startTimer(int periodMs);
@@ -201,13 +202,13 @@ class MainWindow final : public ui::Window, private MatchHost {
     MessageWindow messageWindow_;
     DiagnosticsWindow diagnostics_;
     ui::Control fireButton_;
-    DeductionItems deduction_;
+    PlayerToggles toggles_;
+    DeductionItems deduction_{toggles_};
 
     ScreenMetrics metrics_;
     WindowRect mainRect_;
     FontMetrics font_;
     std::string titleText_;  // CP932
-    int soundOn_ = 1;
     bool matchTableShown_ = false;
     bool messageWindowShown_ = false;
     int noticeCaption_ = 0;

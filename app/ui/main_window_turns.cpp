@@ -54,8 +54,16 @@ void MainWindow::applyMenuStates() {
 void MainWindow::loadPlayerSettings() {
     const ScreenMetrics& m = app().metrics();
     const PlayerSettings stored = readPlayerSettings(settings_, m.screenWidth, m.screenHeight);
-    soundOn_ = stored.soundOn ? 1 : 0;
-    checkMenuItem(soundOn_ == 1 ? SOUND_ON_ITEM : SOUND_OFF_ITEM, true);
+    toggles_.load(settings_);
+    for (const ToggleRow& row : TOGGLES) {
+        // A pair gets its one mark; the other item's mark is left as it is.
+        const bool on = toggles_.on(row.toggle);
+        if (row.offItem == 0) {
+            checkMenuItem(row.item, on);
+        } else {
+            checkMenuItem(on ? row.item : row.offItem, true);
+        }
+    }
     if (stored.boardColours) {
         const auto& c = *stored.boardColours;
         view_.colours.board = {c[0], c[1], c[2]};
@@ -68,9 +76,6 @@ void MainWindow::loadPlayerSettings() {
     matchTable().placeForMatch(rwin, *this);
     view_.returnSpeed = stored.returnSpeed;
     messageWindow().refillMessageList();
-    deduction_.load(settings_);
-    checkMenuItem(MENU_DEDUCTION, deduction_.overlayOn());
-    checkMenuItem(MENU_STRONG_COMPUTER, deduction_.strongOn());
     view_.shading = deduction_.shading();
 }
 
@@ -136,7 +141,7 @@ void MainWindow::onLeftDown(Point p) {
     if (game_.phase == PHASE_AIMING) {
         view_.markTarget(p.x, p.y);
         const int effect = game_.rand.next() >= 15000 ? 1 : 0;
-        sound_->playEffect(effect, soundOn_ == 1);
+        sound_->playEffect(effect, soundIsOn());
     } else if (game_.phase == PHASE_PLACEMENT) {
         view_.grabShip(p.x, p.y);
     }
@@ -231,7 +236,7 @@ bool MainWindow::balloonShowsMessage() const {
 void MainWindow::showReceivedMessage(const ReceivedMessage& message) {
     balloon().showReceivedMessage(message);
     if (message.wav) {
-        sound_->playReceivedWav(message.wavName, soundOn_ == 1);
+        sound_->playReceivedWav(message.wavName, soundIsOn());
     }
 }
 

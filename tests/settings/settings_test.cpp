@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/settings.h"
+#include "app/toggles.h"
 #include "platform/profile/profile.h"
 #include "platform/text/text.h"
 #include "tests/support/child_process.h"
@@ -156,16 +157,12 @@ TEST_F(SettingsFile, TheGameSetUpReadsThePlayersSectionWithDefaults) {
         {"no file", "", defaults()},
         {"a new player", "[Hanako]\r\nSOUND=1\r\nSPEED=4\r\n", defaults()},
         {"the example file", example, with([](PlayerSettings& s) {
-             s.soundOn = true;
              s.boardColours = std::array<int, 6>{0, 128, 255, 128, 255, 128};
              s.matchTable = {312, 240, 186, 232};
              s.returnSpeed = 5;
              s.messages[0] = "こんにちは"_sj;
              s.messages[1] = "ready.wav";
          })},
-        {"SOUND 1abc", "[Taro]\nSOUND=1abc\n", with([](PlayerSettings& s) { s.soundOn = true; })},
-        {"SOUND x1", "[Taro]\nSOUND=x1\n", defaults()},
-        {"SOUND 0", "[Taro]\nSOUND=0\n", defaults()},
         {"BANIRO with a double comma", "[Taro]\nBANIRO=10,,20,30,40,50,60\n",
          with([](PlayerSettings& s) {
              s.boardColours = std::array<int, 6>{10, 20, 30, 40, 50, 60};
@@ -200,12 +197,57 @@ TEST_F(SettingsFile, TheGameSetUpReadsThePlayersSectionWithDefaults) {
     }
 }
 
+// The player's switches: each is on when its key holds digits other than 0, off when it is
+// missing; before the set-up has read them only the sound is on. A flip stores "1" or "0".
+TEST_F(SettingsFile, EveryPlayerSwitchReadsAnyDigitsButZeroAsOn) {
+    EXPECT_TRUE(PlayerToggles().on(Toggle::Sound));
+    EXPECT_FALSE(PlayerToggles().on(Toggle::Deduction));
+    EXPECT_FALSE(PlayerToggles().on(Toggle::StrongComputer));
+    const struct {
+        const char* file;
+        bool sound, deduction, strong;
+    } cases[] = {
+        {"", false, false, false},
+        {"[Taro]\nSOUND=1\nSUIRI=1\nCOMKYO=1\n", true, true, true},
+        {"[Taro]\nSOUND=1abc\nSUIRI=0\nCOMKYO=x1\n", true, false, false},
+        {"[Taro]\nsound=0\nsuiri= 2\ncomkyo=\n", false, true, false},
+        {"[Hanako]\nSOUND=1\nSUIRI=1\n", false, false, false},
+    };
+    settings.setPlayerName("Taro");
+    for (const auto& c : cases) {
+        test::writeFile(path, c.file);
+        PlayerToggles toggles;
+        toggles.load(settings);
+        EXPECT_EQ(toggles.on(Toggle::Sound), c.sound) << c.file;
+        EXPECT_EQ(toggles.on(Toggle::Deduction), c.deduction) << c.file;
+        EXPECT_EQ(toggles.on(Toggle::StrongComputer), c.strong) << c.file;
+    }
+    test::writeFile(path, "");
+    PlayerToggles toggles;
+    toggles.load(settings);
+    toggles.flip(Toggle::StrongComputer, settings);
+    toggles.flip(Toggle::Sound, settings);
+    EXPECT_EQ(settings.readSetting(SETTING_BUFFER, KEY_COMKYO), "1");
+    EXPECT_EQ(settings.readSetting(SETTING_BUFFER, KEY_SOUND), "1");
+    toggles.flip(Toggle::Sound, settings);
+    EXPECT_EQ(settings.readSetting(SETTING_BUFFER, KEY_SOUND), "0");
+    // Either item of the sound's pair is the switch; the others are their own.
+    EXPECT_EQ(toggleOfItem(MENU_SOUND_ON)->toggle, Toggle::Sound);
+    EXPECT_EQ(toggleOfItem(MENU_SOUND_OFF)->toggle, Toggle::Sound);
+    EXPECT_EQ(toggleOfItem(MENU_DEDUCTION)->toggle, Toggle::Deduction);
+    EXPECT_EQ(toggleOfItem(MENU_STRONG_COMPUTER)->toggle, Toggle::StrongComputer);
+    EXPECT_EQ(toggleOfItem(MENU_RULES), nullptr);
+    EXPECT_EQ(toggleOfItem(0), nullptr);
+}
+
 TEST_F(SettingsFile, WritesBeforeThePlayerNameIsSetGoToTheSectionWithTheEmptyName) {
     ASSERT_TRUE(settings.writeSetting(KEY_SOUND, "1"));
     EXPECT_EQ(test::readFile(path), "[]\r\nSOUND=1\r\n");
     settings.setPlayerName("Taro");
     EXPECT_EQ(settings.readSetting(SETTING_BUFFER, KEY_SOUND), "");
-    EXPECT_FALSE(readPlayerSettings(settings, 1024, 768).soundOn);
+    PlayerToggles toggles;
+    toggles.load(settings);
+    EXPECT_FALSE(toggles.on(Toggle::Sound));
     ASSERT_TRUE(settings.writeSetting(KEY_SOUND, "0"));
     settings.setPlayerName("");
     EXPECT_EQ(settings.readSetting(SETTING_BUFFER, KEY_SOUND), "1");
