@@ -70,10 +70,10 @@ void layoutDockRecords(Table& table, const DockInputs& inputs) {
         }
     }
     noteOwnPlacements(table);
-    game.myFleet.fill(-1);
-    game.foeFleet.fill(-1);
-    game.myShots.fill(-1);
-    game.foeShots.fill(-1);
+    game.myFleet.fill(NO_SHIP);
+    game.foeFleet.fill(NO_SHIP);
+    game.myShots.fill(NOT_FIRED);
+    game.foeShots.fill(NOT_FIRED);
 }
 
 int shipAt(const Table& table, int x, int y) {
@@ -103,7 +103,7 @@ void pickUpShip(Table& table, int index) {
         // A ship that was dropped lies wholly on the board; a sprite left hanging over the
         // edge by other means must still not write outside the grid.
         if (Grid::inGrid(c.col, c.row)) {
-            table.game.myFleet.at(c.col, c.row) = -1;
+            table.game.myFleet.at(c.col, c.row) = NO_SHIP;
         }
     }
 }
@@ -161,7 +161,7 @@ DropTarget dropTarget(const Table& table, const ShipRecord& ship) {
              t.place.y <= g.radarTop() + span - size.height;
     for (int i = 0; t.fits && i < lengthOf(ship); ++i) {
         const CellPos c = shipCell(ship, t.cell, i);
-        t.fits = Grid::inGrid(c.col, c.row) && table.game.myFleet.at(c.col, c.row) == -1;
+        t.fits = Grid::inGrid(c.col, c.row) && table.game.myFleet.at(c.col, c.row) == NO_SHIP;
     }
     return t;
 }

@@ -18,7 +18,7 @@ std::optional<CellPos> markTargetCell(Table& table, int x, int y) {
     Game& game = table.game;
     const BoardGeometry g = table.geometry();
     const CellPos cell = g.cellAt(BoardSide::Radar, x, y);
-    if (!onGrid(g, cell) || game.myShots.at(cell.col, cell.row) != -1 ||
+    if (!onGrid(g, cell) || game.myShots.at(cell.col, cell.row) != NOT_FIRED ||
         game.marksPlaced >= game.volleySize) {
         return std::nullopt;
     }
@@ -35,7 +35,7 @@ std::optional<CellPos> unmarkTargetCell(Table& table, int x, int y) {
         return std::nullopt;
     }
     --game.marksPlaced;
-    game.myShots.at(cell.col, cell.row) = -1;
+    game.myShots.at(cell.col, cell.row) = NOT_FIRED;
     return cell;
 }
 

@@ -35,7 +35,7 @@ RoundReport resolveVolley(Game& game, RoundScreen& screen) {
                 if (isShipType(cell)) {
                     ++hits[static_cast<std::size_t>(cell)];
                 }
-                cell = -1;
+                cell = NO_SHIP;
             }
         }
     }
@@ -72,7 +72,7 @@ RoundReport resolveVolley(Game& game, RoundScreen& screen) {
         for (int r = 0; r < n; ++r) {
             if (game.foeShots.at(c, r) == round) {
                 screen.drawFleetShot(c, r, round);
-                game.myFleet.at(c, r) = -2;
+                game.myFleet.at(c, r) = FIRED_AT;
             }
         }
     }

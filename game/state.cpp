@@ -14,10 +14,10 @@ void resetMatchState(Game& game) {
     for (auto& p : game.ownPlacements) {
         p.type = -1;
     }
-    game.myFleet.fill(-1);
-    game.foeFleet.fill(-1);
-    game.myShots.fill(-1);
-    game.foeShots.fill(-1);
+    game.myFleet.fill(NO_SHIP);
+    game.foeFleet.fill(NO_SHIP);
+    game.myShots.fill(NOT_FIRED);
+    game.foeShots.fill(NOT_FIRED);
     game.currentRound = 0;
     game.marksPlaced = 0;
 }

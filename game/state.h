@@ -45,6 +45,12 @@ struct RuleSet {
     bool operator==(const RuleSet&) const = default;
 };
 
+// The values of a grid cell besides the ship types 0 to 2 (myFleet, foeFleet) and the round
+// numbers 1 to 30 (myShots, foeShots). A fleet cell of 0 or more is an intact ship cell.
+inline constexpr std::int32_t NO_SHIP = -1;    // water, or an opponent's ship cell hit
+inline constexpr std::int32_t NOT_FIRED = -1;  // a shots cell nobody fired at yet
+inline constexpr std::int32_t FIRED_AT = -2;   // an own fleet cell the opponent fired at
+
 // A 10 x 10 grid addressed [column][row]: cell (c, r) is element c * 10 + r. Only cells
 // with c, r < N belong to the board; the others hold -1 for the whole match.
 struct Grid {

@@ -12,7 +12,7 @@ std::vector<std::filesystem::path> MusicPlayer::tunes() const {
 }
 
 int MusicPlayer::playMusic(int n) {
-    if (n == -1) {
+    if (n == MUSIC_CLOSE) {
         const int r = sequencer_.close(musicDevice_);
         // A closed tune is not open any more; a later request must not close it twice.
         if (r == audio::MIDI_OK) {

@@ -16,13 +16,18 @@
 
 namespace vomakl {
 
+// The tunes of playMusic, and the request that closes the open one.
+inline constexpr int MUSIC_LOST = 0;    // SOUND_0.mid
+inline constexpr int MUSIC_WON = 1;     // SOUND_1.mid
+inline constexpr int MUSIC_CLOSE = -1;
+
 class MusicPlayer {
   public:
     // The sequencer must outlive the player.
     MusicPlayer(audio::MidiSequencer& sequencer, std::filesystem::path programFolder);
 
-    // n = 0 or 1 plays SOUND_n.mid from its beginning, closing an open tune first; n = -1
-    // closes the open tune. 0 on success, else the sequencer's code.
+    // MUSIC_LOST or MUSIC_WON plays SOUND_n.mid from its beginning, closing an open tune
+    // first; MUSIC_CLOSE closes the open tune. 0 on success, else the sequencer's code.
     int playMusic(int n);
 
     // The tunes playMusic can play.

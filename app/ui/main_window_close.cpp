@@ -4,6 +4,7 @@
 #include "app/ui/main_window.h"
 #include "app/ui/notice_dialog.h"
 #include "platform/text/text.h"
+#include "sound/music.h"
 
 namespace vomakl {
 
@@ -18,11 +19,11 @@ void MainWindow::announceResult() {
     std::string text;
     switch (game_.matchResult) {
         case RESULT_LOST:
-            sound_->playMusic(0);
+            sound_->playMusic(MUSIC_LOST);
             text = "貴方の負けです"_sj;
             break;
         case RESULT_WON:
-            sound_->playMusic(1);
+            sound_->playMusic(MUSIC_WON);
             text = "貴方の勝ちです"_sj;
             break;
         default:
@@ -45,7 +46,7 @@ void MainWindow::onClose() {
     }
     sound_->closeEffects();
     if (sound_->musicOpen()) {
-        sound_->playMusic(-1);
+        sound_->playMusic(MUSIC_CLOSE);
     }
     flow_.leave();
     destroy();

@@ -23,7 +23,7 @@ void placeOwnFleetAsComputer(Game& game, Notices& notices) {
         }
         own = p;
     }
-    game.foeFleet.fill(-1);
+    game.foeFleet.fill(NO_SHIP);
     for (auto& p : game.foePlacements) {
         p.type = -1;
     }
@@ -42,7 +42,7 @@ void DefaultAim::aim(Game& game) {
     for (int c = 0; c < n; ++c) {
         for (int r = 0; r < n; ++r) {
             const int shot = game.myShots.at(c, r);
-            view_.myFleet.at(c, r) = shot != -1 && shot < round ? -2 : -1;
+            view_.myFleet.at(c, r) = shot != NOT_FIRED && shot < round ? FIRED_AT : NO_SHIP;
         }
     }
     view_.currentRound = round;
@@ -52,7 +52,7 @@ void DefaultAim::aim(Game& game) {
     game.rand = view_.rand;
     for (int c = 0; c < n; ++c) {
         for (int r = 0; r < n; ++r) {
-            if (view_.foeShots.at(c, r) == round && game.myShots.at(c, r) == -1) {
+            if (view_.foeShots.at(c, r) == round && game.myShots.at(c, r) == NOT_FIRED) {
                 game.myShots.at(c, r) = round;
                 ++game.marksPlaced;
             }

@@ -44,7 +44,7 @@ void writeTestScript(Game& game) {
 }
 
 bool shot(const Grid& myFleet, int c, int r) {
-    return myFleet.at(c, r) == -2;
+    return myFleet.at(c, r) == FIRED_AT;
 }
 
 int freeCells(const Game& game) {
