@@ -131,6 +131,13 @@ class ColourDialog : public ui::Dialog {
                 takeTyped(id - SELPAT_EDIT_FIRST);
             }
         } else if (id == SELPAT_OK) {
+            // Enter in a field presses "了解" while the field still has the focus: its
+            // number counts first, as it would had the field been left.
+            for (int c = 0; c < COMPONENTS; ++c) {
+                if (item(SELPAT_EDIT_FIRST + c).hasFocus()) {
+                    takeTyped(c);
+                }
+            }
             leave();
         } else if (id == SELPAT_CANCEL) {
             colours_ = backup_;
