@@ -10,6 +10,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/window.h"
+#include "screen/ui/dialog_templates.h"
 
 namespace vomakl {
 
@@ -40,6 +41,7 @@ inline constexpr ui::DialogTemplate MESSAGE_TEMPLATE{
     .h = 94,
     .controls = MESSAGE_CONTROLS,
 };
+inline const DialogTemplateEntry MESSAGE_ENTRY{"MESSAGE", MESSAGE_TEMPLATE, NOTICE_BUTTON};
 
 inline constexpr int ABOUT_BUTTON = 10;
 inline constexpr int ABOUT_AUTHORS = 99;
@@ -68,6 +70,7 @@ inline constexpr ui::DialogTemplate ABOUTBOX_TEMPLATE{
     .h = 76,
     .controls = ABOUTBOX_CONTROLS,
 };
+inline const DialogTemplateEntry ABOUTBOX_ENTRY{"ABOUTBOX", ABOUTBOX_TEMPLATE, ABOUT_BUTTON};
 
 // The notice caption of an index, CP932; an index outside 0..2 gives that of 0.
 const std::string& noticeCaptionText(int noticeCaption);

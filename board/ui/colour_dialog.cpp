@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <string>
 
+#include "board/ui/scroll_steps.h"
 #include "platform/ui/canvas.h"
 #include "screen/ui/placement.h"
 
@@ -11,7 +13,7 @@ namespace vomakl {
 namespace {
 
 constexpr int COMPONENTS = 3;
-constexpr int PAGE = 32;
+constexpr ScrollSteps STEPS{.min = 0, .max = 255, .page = 32, .jumpsToEnds = true};
 
 // Colour number 3 x target + component: board red, green, blue, background red, green, blue.
 int& colourNumber(BoardColours& c, int number) {
@@ -108,35 +110,11 @@ class ColourDialog : public ui::Dialog {
             return;
         }
         int& v = colourNumber(colours_, COMPONENTS * target_ + c);
-        // Wide arithmetic: a hand-written value may lie anywhere in int.
-        long long next = v;
-        switch (code) {
-            case ui::ScrollCode::LineLeft:
-                next -= 1;
-                break;
-            case ui::ScrollCode::LineRight:
-                next += 1;
-                break;
-            case ui::ScrollCode::PageLeft:
-                next -= PAGE;
-                break;
-            case ui::ScrollCode::PageRight:
-                next += PAGE;
-                break;
-            case ui::ScrollCode::ThumbPosition:
-            case ui::ScrollCode::ThumbTrack:
-                next = pos;
-                break;
-            case ui::ScrollCode::Left:
-                next = 0;
-                break;
-            case ui::ScrollCode::Right:
-                next = 255;
-                break;
-            case ui::ScrollCode::EndScroll:
-                return;
+        const std::optional<int> next = scrolledValue(v, code, pos, STEPS);
+        if (!next) {
+            return;
         }
-        v = static_cast<int>(std::clamp(next, 0LL, 255LL));
+        v = *next;
         item(SELPAT_BAR_FIRST + c).setScrollPos(v);
         item(SELPAT_EDIT_FIRST + c).setText(paddedNumber(v));
         paintPreview();
@@ -153,6 +131,13 @@ class ColourDialog : public ui::Dialog {
                 takeTyped(id - SELPAT_EDIT_FIRST);
             }
         } else if (id == SELPAT_OK) {
+            // Enter in a field presses "了解" while the field still has the focus: its
+            // number counts first, as it would had the field been left.
+            for (int c = 0; c < COMPONENTS; ++c) {
+                if (item(SELPAT_EDIT_FIRST + c).hasFocus()) {
+                    takeTyped(c);
+                }
+            }
             leave();
         } else if (id == SELPAT_CANCEL) {
             colours_ = backup_;

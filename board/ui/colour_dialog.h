@@ -11,6 +11,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/window.h"
+#include "screen/ui/dialog_templates.h"
 
 namespace vomakl {
 
@@ -55,6 +56,7 @@ inline constexpr ui::DialogTemplate SELPAT_TEMPLATE{
     .h = 64,
     .controls = SELPAT_CONTROLS,
 };
+inline const DialogTemplateEntry SELPAT_ENTRY{"SELPAT", SELPAT_TEMPLATE, SELPAT_OK};
 
 // Stores a settings key of the player (the settings writer with its retries).
 using WriteSetting = std::function<void(std::string_view key, std::string_view value)>;

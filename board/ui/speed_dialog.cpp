@@ -1,14 +1,14 @@
 #include "board/ui/speed_dialog.h"
 
-#include <algorithm>
 #include <string>
 
+#include "board/ui/scroll_steps.h"
 #include "screen/ui/placement.h"
 
 namespace vomakl {
 namespace {
 
-constexpr int PAGE = 2;
+constexpr ScrollSteps STEPS{.min = SPEED_MIN, .max = SPEED_MAX, .page = 2, .jumpsToEnds = false};
 
 class SpeedDialog : public ui::Dialog {
   public:
@@ -34,29 +34,8 @@ class SpeedDialog : public ui::Dialog {
         if (id != SPEED_BAR || ended_) {
             return;
         }
-        // Wide arithmetic: the stored value may be as large as an int gets.
-        long long next = speed_;
-        switch (code) {
-            case ui::ScrollCode::LineLeft:
-                next -= 1;
-                break;
-            case ui::ScrollCode::LineRight:
-                next += 1;
-                break;
-            case ui::ScrollCode::PageLeft:
-                next -= PAGE;
-                break;
-            case ui::ScrollCode::PageRight:
-                next += PAGE;
-                break;
-            case ui::ScrollCode::ThumbPosition:
-            case ui::ScrollCode::ThumbTrack:
-                next = pos;
-                break;
-            default:
-                break;  // to the ends and the end of scrolling: no step, but the clamp
-        }
-        speed_ = static_cast<int>(std::clamp<long long>(next, SPEED_MIN, SPEED_MAX));
+        // Every code, the end of scrolling too, holds a hand-written value to the range.
+        speed_ = scrolledValue(speed_, code, pos, STEPS).value_or(speed_);
         item(SPEED_BAR).setScrollPos(speed_);
         item(SPEED_VALUE).setText(std::to_string(speed_));
     }

@@ -8,6 +8,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/window.h"
+#include "screen/ui/dialog_templates.h"
 
 namespace vomakl {
 
@@ -39,6 +40,7 @@ inline constexpr ui::DialogTemplate SPEED_TEMPLATE{
     .h = 48,
     .controls = SPEED_CONTROLS,
 };
+inline const DialogTemplateEntry SPEED_ENTRY{"SPEED", SPEED_TEMPLATE, SPEED_OK};
 
 // Menu command 135: runs the dialog modally over the main window, changing returnSpeed in
 // place with every scroll message. "了解" or Enter writes "SPEED"; Escape does nothing.

@@ -10,6 +10,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/window.h"
+#include "screen/ui/dialog_templates.h"
 
 namespace vomakl {
 
@@ -58,6 +59,7 @@ inline constexpr ui::DialogTemplate RULE_TEMPLATE{
     .h = 121,
     .controls = RULE_CONTROLS,
 };
+inline const DialogTemplateEntry RULE_ENTRY{"RULE", RULE_TEMPLATE, RULE_OK};
 
 // Menu command 145: runs the dialog modally over the main window, opening on `rules`. On
 // "了解" the chosen rules are written into "COMMON" of the settings file and returned in

@@ -13,6 +13,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/window.h"
+#include "screen/ui/dialog_templates.h"
 
 namespace vomakl {
 
@@ -40,6 +41,7 @@ inline constexpr ui::DialogTemplate MODE_TEMPLATE{
     .h = 77,
     .controls = MODE_CONTROLS,
 };
+inline const DialogTemplateEntry MODE_ENTRY{"MODE", MODE_TEMPLATE, ENTRY_NETWORK_BUTTON};
 
 struct EntryInputs {
     std::string commandLineName;                            // /N:, CP932; empty when none was given

@@ -14,6 +14,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/window.h"
+#include "screen/ui/dialog_templates.h"
 
 namespace vomakl {
 
@@ -65,6 +66,8 @@ inline constexpr ui::DialogTemplate SETMESSAGE_TEMPLATE{
     .h = 174,
     .controls = SETMESSAGE_CONTROLS,
 };
+inline const DialogTemplateEntry SETMESSAGE_ENTRY{"SETMESSAGE", SETMESSAGE_TEMPLATE,
+                                                  SET_STORE_BUTTON};
 
 struct MessageSetInputs {
     MessageStore& store;

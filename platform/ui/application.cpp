@@ -1,21 +1,17 @@
 #include "platform/ui/application.h"
 
 #include <QCursor>
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QPalette>
 #include <QScreen>
 #include <QStyle>
-#include <QTextBrowser>
-#include <QUrl>
 
 #include <string>
 
-#include "platform/files/safe_open.h"
 #include "platform/ui/impl/app_state.h"
 #include "platform/ui/impl/fonts.h"
 #include "platform/ui/impl/game_style.h"
+#include "platform/ui/impl/help_viewer.h"
 #include "platform/ui/impl/window_host.h"
 
 namespace vomakl::ui {
@@ -144,61 +140,15 @@ Window* Application::captureWindow() const {
     return state_->capture && state_->capture->alive() ? &state_->capture->window : nullptr;
 }
 
-namespace {
-
-// A help text and its pictures are a few hundred kilobytes at most.
-constexpr std::size_t MAX_HELP_BYTES = 8u << 20;
-
-// The help viewer reads the help file and its pictures as every file of the game's folder
-// is read (never through a link, never blocking, regular files only), and only files that
-// lie beside the help file.
-class HelpBrowser final : public QTextBrowser {
-  public:
-    void setFolder(const QString& folder) { folder_ = QDir::cleanPath(folder); }
-
-    // A refusal is an empty (but not null) value: for a null one the document would go and
-    // read the file itself.
-    QVariant loadResource(int, const QUrl& name) override {
-        const QUrl url = name.isRelative() ? source().resolved(name) : name;
-        if (!url.isLocalFile()) {
-            return QByteArray();
-        }
-        const QFileInfo file(url.toLocalFile());
-        std::string bytes;
-        if (QDir::cleanPath(file.absolutePath()) != folder_ ||
-            !files::readWholeFile(QFile::encodeName(file.absoluteFilePath()).toStdString(),
-                                  MAX_HELP_BYTES, bytes)) {
-            return QByteArray();
-        }
-        return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
-    }
-
-  private:
-    QString folder_;
-};
-
-}  // namespace
-
 bool Application::showHelp(const std::string& path) {
-    std::string probe;
-    if (!files::readWholeFile(path, MAX_HELP_BYTES, probe)) {
+    if (!detail::helpFileReadable(path)) {
         return false;
     }
-    const QFileInfo file(QString::fromLocal8Bit(path.c_str()));
     detail::AppState& s = *state_;
     if (!s.help) {
-        auto browser = std::make_unique<HelpBrowser>();
-        browser->setOpenExternalLinks(false);
-        browser->setFont(detail::gameFont());
-        browser->resize(640, 480);
-        s.help = std::move(browser);
+        s.help = std::make_unique<detail::HelpViewer>();
     }
-    static_cast<HelpBrowser&>(*s.help).setFolder(file.absolutePath());
-    s.help->setSource(QUrl::fromLocalFile(file.absoluteFilePath()), QTextDocument::HtmlResource);
-    const QString title = s.help->documentTitle();
-    s.help->setWindowTitle(title.isEmpty() ? file.fileName() : title);
-    s.help->show();
-    s.help->raise();
+    s.help->showFile(QFileInfo(QString::fromLocal8Bit(path.c_str())).absoluteFilePath());
     return true;
 }
 

@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -12,6 +13,7 @@
 #include <QScrollBar>
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "platform/ui/impl/controls.h"
 #include "platform/ui/impl/pictures.h"
@@ -183,8 +185,66 @@ QWidget* makeCombo(ControlHost& c, const QString&, const Rect&, QWidget* parent)
     return combo;
 }
 
+// A horizontal scroll bar that, with the focus, turns the arrow keys, Page Up and Page Down,
+// Home and End into its own scroll codes, and ends each with EndScroll once the key is let
+// go. The toolkit's own key handling is not used: its scroll bars invert their controls (so
+// that Page Up scrolls a vertical bar up), which on a horizontal bar turns the arrows round.
+class KeyedScrollBar final : public QScrollBar {
+  public:
+    KeyedScrollBar(ControlHost& c, QWidget* parent) : QScrollBar(Qt::Horizontal, parent), c_(c) {}
+
+  protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        const std::optional<ScrollCode> code = codeOf(*e);
+        if (!code) {
+            QWidget::keyPressEvent(e);  // Tab, Enter and the rest go on to the dialog
+            return;
+        }
+        e->accept();
+        held_ = e->key();
+        c_.owner.scroll(c_.id, *code, 0);
+    }
+    void keyReleaseEvent(QKeyEvent* e) override {
+        if (e->isAutoRepeat() || e->key() != held_ || !codeOf(*e)) {
+            QWidget::keyReleaseEvent(e);
+            return;
+        }
+        e->accept();
+        held_ = 0;
+        c_.owner.scroll(c_.id, ScrollCode::EndScroll, 0);
+    }
+
+  private:
+    static std::optional<ScrollCode> codeOf(const QKeyEvent& e) {
+        if (e.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+            return std::nullopt;
+        }
+        switch (e.key()) {
+            case Qt::Key_Left:
+            case Qt::Key_Up:
+                return ScrollCode::LineLeft;
+            case Qt::Key_Right:
+            case Qt::Key_Down:
+                return ScrollCode::LineRight;
+            case Qt::Key_PageUp:
+                return ScrollCode::PageLeft;
+            case Qt::Key_PageDown:
+                return ScrollCode::PageRight;
+            case Qt::Key_Home:
+                return ScrollCode::Left;
+            case Qt::Key_End:
+                return ScrollCode::Right;
+            default:
+                return std::nullopt;
+        }
+    }
+
+    ControlHost& c_;
+    int held_ = 0;
+};
+
 QWidget* makeScrollBar(ControlHost& c, const QString&, const Rect&, QWidget* parent) {
-    auto* s = new QScrollBar(Qt::Horizontal, parent);
+    auto* s = new KeyedScrollBar(c, parent);
     s->setRange(0, 100);
     s->setPageStep(1);
     QObject::connect(s, &QScrollBar::actionTriggered, &c, [&c](int a) { c.scrollAction(a); });
@@ -211,8 +271,7 @@ QWidget* makeRadioButton(ControlHost& c, const QString& label, const Rect&, QWid
     return b;
 }
 
-QWidget* makeOwnerDrawButton(ControlHost& c, const QString&, const Rect& pixels,
-                             QWidget* parent) {
+QWidget* makeOwnerDrawButton(ControlHost& c, const QString&, const Rect& pixels, QWidget* parent) {
     c.surface = std::make_shared<Surface>(pixels.width(), pixels.height(), false);
     c.surface->owner = &c;
     c.surface->font = parent->font();
@@ -225,17 +284,17 @@ constexpr ControlKindOps BUTTON_OPS{makePushButton, setButtonText, buttonText};
 
 // In the order of ControlKind.
 constexpr std::array<ControlKindOps, 11> OPS{{
-    BUTTON_OPS,                                          // PushButton
-    BUTTON_OPS,                                          // DefaultPushButton
-    {makeStatic, setStaticText, staticText},             // Static
-    {makeStaticIcon, setLabelText, labelText},           // StaticIcon
-    {makeEdit, setEditText, editText},                   // Edit
-    {makeCombo, setComboText, comboText},                // ComboBox
-    {makeCombo, setComboText, comboText},                // DropDownList
-    {makeScrollBar, setNoText, noText},                  // HScrollBar
-    {makeCheckBox, setButtonText, buttonText},           // CheckBox
-    {makeRadioButton, setButtonText, buttonText},        // RadioButton
-    {makeOwnerDrawButton, setButtonText, buttonText},    // OwnerDrawButton
+    BUTTON_OPS,                                        // PushButton
+    BUTTON_OPS,                                        // DefaultPushButton
+    {makeStatic, setStaticText, staticText},           // Static
+    {makeStaticIcon, setLabelText, labelText},         // StaticIcon
+    {makeEdit, setEditText, editText},                 // Edit
+    {makeCombo, setComboText, comboText},              // ComboBox
+    {makeCombo, setComboText, comboText},              // DropDownList
+    {makeScrollBar, setNoText, noText},                // HScrollBar
+    {makeCheckBox, setButtonText, buttonText},         // CheckBox
+    {makeRadioButton, setButtonText, buttonText},      // RadioButton
+    {makeOwnerDrawButton, setButtonText, buttonText},  // OwnerDrawButton
 }};
 static_assert(static_cast<std::size_t>(ControlKind::OwnerDrawButton) + 1 == OPS.size(),
               "one row per kind of control");

@@ -16,6 +16,7 @@
 
 #include "platform/text/text.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/impl/game_style.h"
 #include "platform/ui/impl/static_text.h"
 #include "platform/ui/impl/window_host.h"
 
@@ -52,6 +53,21 @@ void OwnerDrawWidget::paintEvent(QPaintEvent* e) {
     if (host && host->surface) {
         paintImage(*this, e->region(), host->surface->image());
     }
+    // The window draws the pixels; the focus is shown over them, as with every control.
+    if (hasFocus()) {
+        QPainter p(this);
+        drawFocusMark(p, rect());
+    }
+}
+
+void OwnerDrawWidget::focusInEvent(QFocusEvent* e) {
+    QAbstractButton::focusInEvent(e);
+    update();
+}
+
+void OwnerDrawWidget::focusOutEvent(QFocusEvent* e) {
+    QAbstractButton::focusOutEvent(e);
+    update();
 }
 
 void OwnerDrawWidget::showEvent(QShowEvent* e) {

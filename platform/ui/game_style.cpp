@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QProxyStyle>
 #include <QStyleFactory>
+#include <QStyleOptionSlider>
 #include <QWidget>
 
 #include "platform/ui/impl/game_style.h"
@@ -73,9 +74,43 @@ class GameStyle : public QProxyStyle {
         }
         return QProxyStyle::standardIcon(which, option, widget);
     }
+
+    // Fusion draws the default button as it draws the one with the focus: the button with
+    // the focus carries the mark as well.
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        QProxyStyle::drawControl(element, option, painter, widget);
+        if (element == CE_PushButton && (option->state & State_HasFocus)) {
+            drawFocusMark(*painter, option->rect.adjusted(2, 2, -2, -2));
+        }
+    }
+
+    // Fusion shows no focus on a scroll bar: its thumb carries the mark.
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                            QPainter* painter, const QWidget* widget) const override {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        if (control == CC_ScrollBar && (option->state & State_HasFocus)) {
+            drawFocusMark(*painter, subControlRect(control, option, SC_ScrollBarSlider, widget));
+        }
+    }
 };
 
 }  // namespace
+
+void drawFocusMark(QPainter& p, const QRect& r) {
+    const QRect inner = r.adjusted(2, 2, -3, -3);
+    if (inner.width() < 2 || inner.height() < 2) {
+        return;
+    }
+    p.save();
+    QPen pen(Qt::black, 1, Qt::DotLine);
+    pen.setCosmetic(true);
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.drawRect(inner);
+    p.restore();
+}
 
 QStyle* makeGameStyle() {
     QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"));

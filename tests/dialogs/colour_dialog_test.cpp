@@ -128,6 +128,84 @@ TEST(ColourDialog, ATypedNumberIsTakenWhenItsFieldLosesTheFocus) {
     }
 }
 
+struct EnterCase {
+    const char* name;
+    int target;     // SELPAT_BOARD or SELPAT_BACKGROUND
+    int component;  // 0 red, 1 green, 2 blue
+    const char* typed;
+    const char* stored;
+};
+
+// Tabbed into from the opening, a number typed and Enter pressed at once: Enter presses
+// "了解" while the field still has the focus, and the typed number counts all the same.
+TEST(ColourDialog, ANumberTypedAndEnteredAtOnceIsStored) {
+    const EnterCase cases[] = {
+        {"background blue", SELPAT_BACKGROUND, 2, "255", "0,128,255,128,255,255"},
+        {"board red past the end", SELPAT_BOARD, 0, "300", "255,128,255,128,255,128"},
+        {"board green with a letter", SELPAT_BOARD, 1, "12x", "0,12,255,128,255,128"},
+    };
+    for (const EnterCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Screen s;
+        BoardColours colours = START;
+        s.inDialog([&] { runColourDialog(application(), s.main, colours, s.writer()); },
+                   [&](ui::Dialog& d) {
+                       ASSERT_TRUE(s.driver.mouseClick(d, c.target));
+                       ASSERT_TRUE(s.driver.focus(d, SELPAT_OK));
+                       const int field = SELPAT_EDIT_FIRST + c.component;
+                       // 了解, 取消, the three bars, then the fields.
+                       for (int k = 0; k < 5 + c.component; ++k) {
+                           s.driver.pressTab(d);
+                       }
+                       ASSERT_TRUE(d.item(field).hasFocus());
+                       ASSERT_TRUE(s.driver.typeText(d, field, c.typed));  // over the selection
+                       s.driver.pressEnter(d);
+                       EXPECT_FALSE(d.isRunning());
+                   });
+        EXPECT_EQ(s.settingsFile(), std::string("[Taro]\r\nBANIRO=") + c.stored + "\r\n");
+    }
+}
+
+struct KeyCase {
+    const char* key;
+    int after;  // the red component, from 100
+};
+
+// Tabbed to, a bar turns the arrows, Page Up and Down, Home and End into its scroll codes;
+// the field and the preview follow, and the dialog still ends with Enter.
+TEST(ColourDialog, TheBarsFollowTheKeyboard) {
+    const KeyCase cases[] = {
+        {"Left", 99}, {"Right", 101},  {"Up", 99},  {"Down", 101},
+        {"PgUp", 68}, {"PgDown", 132}, {"Home", 0}, {"End", 255},
+    };
+    for (const KeyCase& c : cases) {
+        SCOPED_TRACE(c.key);
+        Screen s;
+        BoardColours colours{{100, 100, 100}, {1, 2, 3}};
+        s.inDialog([&] { runColourDialog(application(), s.main, colours, s.writer()); },
+                   [&](ui::Dialog& d) {
+                       ASSERT_TRUE(s.driver.focus(d, SELPAT_OK));
+                       s.driver.pressTab(d);
+                       s.driver.pressTab(d);
+                       ASSERT_TRUE(d.item(SELPAT_BAR_FIRST).hasFocus());
+                       ASSERT_TRUE(s.driver.pressKey(d, c.key));
+                       EXPECT_EQ(colours.board.red, c.after);
+                       EXPECT_EQ(d.item(SELPAT_BAR_FIRST).scrollPos(), c.after);
+                       char padded[8];
+                       std::snprintf(padded, sizeof padded, "%3d", c.after);
+                       EXPECT_EQ(text(d, SELPAT_EDIT_FIRST), padded);
+                       EXPECT_EQ(previewPixel(s, d), colourRef(colours.board));
+                       s.driver.pressEscape(d);
+                       EXPECT_TRUE(d.isRunning()) << "Escape is ignored";
+                       s.driver.pressEnter(d);
+                       EXPECT_FALSE(d.isRunning());
+                   });
+        EXPECT_EQ(colours.board, (Rgb{c.after, 100, 100}));
+        EXPECT_EQ(s.settingsFile(),
+                  "[Taro]\r\nBANIRO=" + std::to_string(c.after) + ",100,100,1,2,3\r\n");
+    }
+}
+
 TEST(ColourDialog, ABarMovedTo50ShowsOneBlankAndTabbingThroughLeavesIt) {
     Screen s;
     BoardColours colours = START;

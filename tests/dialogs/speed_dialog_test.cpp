@@ -108,4 +108,35 @@ TEST(SpeedDialog, TheSpeedChangesBeforeTheDialogCloses) {
     EXPECT_EQ(seenWhileOpen, 7);
 }
 
+struct KeyCase {
+    const char* key;
+    int after;  // from 5
+};
+
+// Tabbed to, the bar turns the keys into its scroll codes: the arrows step by 1, Page Up and
+// Page Down by 2, and Home and End, which the dialog leaves alone, change nothing.
+TEST(SpeedDialog, TheBarFollowsTheKeyboard) {
+    const KeyCase cases[] = {
+        {"Left", 4}, {"Right", 6},  {"Up", 4},   {"Down", 6},
+        {"PgUp", 3}, {"PgDown", 7}, {"Home", 5}, {"End", 5},
+    };
+    for (const KeyCase& c : cases) {
+        SCOPED_TRACE(c.key);
+        Screen s;
+        int speed = 5;
+        s.inDialog([&] { runSpeedDialog(application(), s.main, speed, s.writer()); },
+                   [&](ui::Dialog& d) {
+                       ASSERT_TRUE(s.driver.focus(d, SPEED_OK));
+                       s.driver.pressTab(d);
+                       ASSERT_TRUE(d.item(SPEED_BAR).hasFocus());
+                       ASSERT_TRUE(s.driver.pressKey(d, c.key));
+                       EXPECT_EQ(speed, c.after);
+                       EXPECT_EQ(d.item(SPEED_VALUE).text(), std::to_string(c.after));
+                       EXPECT_EQ(d.item(SPEED_BAR).scrollPos(), c.after);
+                       s.driver.pressEnter(d);
+                   });
+        EXPECT_EQ(s.settingsFile(), "[Taro]\r\nSPEED=" + std::to_string(c.after) + "\r\n");
+    }
+}
+
 }  // namespace

@@ -1,37 +1,32 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "app/ui/notice_dialog.h"
-#include "board/ui/colour_dialog.h"
-#include "board/ui/speed_dialog.h"
 #include "fixture.h"
-#include "game/ui/rule_dialog.h"
-#include "net/ui/entry_dialog.h"
-#include "net/ui/message_set_dialog.h"
 #include "platform/text/text.h"
+#include "screen/ui/dialog_templates.h"
 
-// Every dialog template of the game: controls inside the dialog, ids unique, the tab order
-// that of the template, the dialog on a 640 x 480 screen and every single-line text inside
-// its control with the game's font. A new dialog joins by a line in the table.
+// Every dialog template of the game, as the templates register themselves: controls inside
+// the dialog, ids unique, the focus where it belongs once the dialog is open and shown on
+// every control that has it, the tab order that of the template, the dialog on a 640 x 480
+// screen and every single-line text inside its control with the game's font. The test is
+// linked with every object of the screen libraries, and it checks that every template of
+// the source tree is registered, so none is left out.
 
 using namespace vomakl;
 using namespace vomakl::dialogtest;
 
 namespace {
 
-struct NamedTemplate {
-    const char* name;
-    const ui::DialogTemplate& dialog;
-};
-
-const NamedTemplate TEMPLATES[] = {
-    {"MODE", MODE_TEMPLATE}, {"MESSAGE", MESSAGE_TEMPLATE}, {"ABOUTBOX", ABOUTBOX_TEMPLATE},
-    {"RULE", RULE_TEMPLATE}, {"SELPAT", SELPAT_TEMPLATE},   {"SPEED", SPEED_TEMPLATE},
-    {"SETMESSAGE", SETMESSAGE_TEMPLATE},
-};
+const std::vector<RegisteredDialog>& templates() {
+    return registeredDialogs();
+}
 
 bool takesTabFocus(const ui::ControlTemplate& c) {
     if (c.kind == ui::ControlKind::Static || c.kind == ui::ControlKind::StaticIcon ||
@@ -51,9 +46,9 @@ class Measured : public ui::Dialog {
     explicit Measured(const ui::DialogTemplate& t) : ui::Dialog(application()), t_(t) {}
 
     Rect outer, client;
-    std::vector<Rect> controls;         // pixels, as the controls stand
-    std::vector<int> textWidths;        // of each control's template text, -1 for none
-    std::vector<Rect> mappedUnits;      // the template rectangles mapped to pixels
+    std::vector<Rect> controls;     // pixels, as the controls stand
+    std::vector<int> textWidths;    // of each control's template text, -1 for none
+    std::vector<Rect> mappedUnits;  // the template rectangles mapped to pixels
 
   protected:
     bool onInit() override {
@@ -76,9 +71,9 @@ class Measured : public ui::Dialog {
 };
 
 TEST(DialogTemplates, ControlsInsideIdsUniqueInDialogUnits) {
-    for (const NamedTemplate& n : TEMPLATES) {
-        SCOPED_TRACE(n.name);
-        const ui::DialogTemplate& t = n.dialog;
+    for (const RegisteredDialog& n : templates()) {
+        SCOPED_TRACE(std::string(n.name));
+        const ui::DialogTemplate& t = *n.dialog;
         EXPECT_GT(t.w, 0);
         EXPECT_GT(t.h, 0);
         std::set<int> ids;
@@ -103,18 +98,19 @@ TEST(DialogTemplates, ControlsInsideIdsUniqueInDialogUnits) {
 
 TEST(DialogTemplates, OnTheScreenEachFits640x480AndEveryTextItsControl) {
     Screen s;
-    for (const NamedTemplate& n : TEMPLATES) {
-        SCOPED_TRACE(n.name);
-        Measured d(n.dialog);
+    for (const RegisteredDialog& n : templates()) {
+        SCOPED_TRACE(std::string(n.name));
+        const ui::DialogTemplate& t = *n.dialog;
+        Measured d(t);
         s.driver.onDialog([&](ui::Dialog& open) { open.end(0); });
-        ASSERT_EQ(d.run(n.dialog, &s.main), 0);
+        ASSERT_EQ(d.run(t, &s.main), 0);
         s.driver.onDialog({});
         EXPECT_LE(d.outer.width(), 640);
         EXPECT_LE(d.outer.height(), 480);
-        const Rect whole = d.mapDialogRect(Rect::xywh(0, 0, n.dialog.w, n.dialog.h));
+        const Rect whole = d.mapDialogRect(Rect::xywh(0, 0, t.w, t.h));
         EXPECT_EQ(d.client.width(), whole.width());
-        for (std::size_t i = 0; i < n.dialog.controls.size(); ++i) {
-            const ui::ControlTemplate& c = n.dialog.controls[i];
+        for (std::size_t i = 0; i < t.controls.size(); ++i) {
+            const ui::ControlTemplate& c = t.controls[i];
             SCOPED_TRACE(c.id);
             const Rect& r = c.id > 0 ? d.controls[i] : d.mappedUnits[i];
             EXPECT_GE(r.left, 0);
@@ -133,36 +129,105 @@ TEST(DialogTemplates, OnTheScreenEachFits640x480AndEveryTextItsControl) {
     }
 }
 
-TEST(DialogTemplates, TabWalksTheTabStopsInTheTemplatesOrder) {
+// The pixels of a control as the screen shows it.
+std::vector<ui::Colour> pixelsOf(Screen& s, ui::Dialog& d, int id) {
+    const Rect r = d.item(id).rect();
+    const ui::Bitmap shot = s.driver.screenshot(d);
+    std::vector<ui::Colour> out;
+    for (int y = r.top; y < r.bottom; ++y) {
+        for (int x = r.left; x < r.right; ++x) {
+            out.push_back(shot.pixel(x, y));
+        }
+    }
+    return out;
+}
+
+int focusedControl(const ui::DialogTemplate& t, ui::Dialog& d) {
+    for (const ui::ControlTemplate& c : t.controls) {
+        if (c.id > 0 && d.item(c.id).hasFocus()) {
+            return c.id;
+        }
+    }
+    return 0;
+}
+
+// Opened as the game opens it, the dialog has the focus on the control its design gives it
+// (the first tab stop, or the one named where the dialog says otherwise); then Tab walks
+// the tab stops in the template's order and round to the first again, and each control
+// looks different while it has the focus.
+TEST(DialogTemplates, OpenWithTheFocusWhereItBelongsAndTabWalksTheTabStopsShowingTheFocus) {
     Screen s;
-    for (const NamedTemplate& n : TEMPLATES) {
-        SCOPED_TRACE(n.name);
+    for (const RegisteredDialog& n : templates()) {
+        SCOPED_TRACE(std::string(n.name));
+        const ui::DialogTemplate& t = *n.dialog;
         std::vector<int> expected;
-        for (const ui::ControlTemplate& c : n.dialog.controls) {
+        for (const ui::ControlTemplate& c : t.controls) {
             if (takesTabFocus(c)) {
                 expected.push_back(c.id);
             }
         }
         ASSERT_FALSE(expected.empty());
+        EXPECT_EQ(n.focusOnOpen, expected.front()) << "the design's focus is the first tab stop";
         std::vector<int> visited;
-        Measured d(n.dialog);
+        int onOpen = -1;
+        Measured d(t);
         s.driver.onDialog([&](ui::Dialog& open) {
-            s.driver.focus(open, expected.front());
+            onOpen = focusedControl(t, open);
+            std::vector<std::vector<ui::Colour>> focused;
             // Once round and back to the first.
             for (std::size_t k = 0; k <= expected.size(); ++k) {
-                for (const ui::ControlTemplate& c : n.dialog.controls) {
-                    if (c.id > 0 && open.item(c.id).hasFocus()) {
-                        visited.push_back(c.id);
-                    }
-                }
+                const int id = focusedControl(t, open);
+                visited.push_back(id);
+                focused.push_back(id > 0 ? pixelsOf(s, open, id) : std::vector<ui::Colour>{});
                 s.driver.pressTab(open);
+            }
+            // Now the focus is on the second tab stop: every other one shows it no more.
+            for (std::size_t k = 0; k < expected.size(); ++k) {
+                if (visited[k] > 0 && visited[k] != focusedControl(t, open)) {
+                    EXPECT_NE(pixelsOf(s, open, visited[k]), focused[k])
+                        << visited[k] << " shows no focus";
+                }
             }
             open.end(0);
         });
-        d.run(n.dialog, &s.main);
+        d.run(t, &s.main);
         s.driver.onDialog({});
+        EXPECT_EQ(onOpen, n.focusOnOpen);
         expected.push_back(expected.front());
         EXPECT_EQ(visited, expected);
+    }
+}
+
+// Every template defined in the game's folders is registered, and the walk sees them all.
+TEST(DialogTemplates, EveryTemplateOfTheSourceTreeIsRegisteredAndWalked) {
+    const std::regex defined(R"(ui::DialogTemplate\s+(\w+)\s*\{)");
+    const std::regex entry(R"(DialogTemplateEntry\s+\w+\s*\{\s*"\w+"\s*,\s*(\w+))");
+    std::set<std::string> definedNames, registeredNames;
+    for (const char* folder : {"app", "board", "game", "net"}) {
+        const auto root = std::filesystem::path(VOMAKL_SOURCE_DIR) / folder;
+        for (const auto& f : std::filesystem::recursive_directory_iterator(root)) {
+            const auto ext = f.path().extension();
+            if (!f.is_regular_file() || (ext != ".h" && ext != ".cpp")) {
+                continue;
+            }
+            std::ifstream in(f.path());
+            const std::string text{std::istreambuf_iterator<char>(in), {}};
+            for (std::sregex_iterator m(text.begin(), text.end(), defined), end; m != end; ++m) {
+                definedNames.insert((*m)[1]);
+            }
+            for (std::sregex_iterator m(text.begin(), text.end(), entry), end; m != end; ++m) {
+                registeredNames.insert((*m)[1]);
+            }
+        }
+    }
+    EXPECT_FALSE(definedNames.empty());
+    EXPECT_EQ(registeredNames, definedNames) << "a template without its DialogTemplateEntry";
+    EXPECT_EQ(templates().size(), definedNames.size()) << "an entry the test is not linked with";
+    std::set<const ui::DialogTemplate*> distinct;
+    std::set<std::string_view> names;
+    for (const RegisteredDialog& n : templates()) {
+        EXPECT_TRUE(distinct.insert(n.dialog).second) << n.name;
+        EXPECT_TRUE(names.insert(n.name).second) << n.name;
     }
 }
 

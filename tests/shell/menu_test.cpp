@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -59,6 +61,46 @@ std::string bytes(std::initializer_list<unsigned char> b) {
 // The main window sets the items' states in its creation, during the opening.
 void greyAsAtStart(Shell& s) {
     applyMenuItemStates(s.main, {PHASE_OPENING, false});
+}
+
+// The template walked: pop-ups open and close in pairs with no pop-up inside another, no
+// item stands outside a pop-up, ids are unique within each pop-up and over the bar (a
+// choice names one item), and every item sends a command the main window answers, each
+// command reached by an item.
+TEST(MenuBar, TheTemplateNestsAndEveryItemSendsOneOfTheMainWindowsCommands) {
+    const std::set<int> commands(std::begin(MENU_COMMANDS), std::end(MENU_COMMANDS));
+    EXPECT_EQ(commands.size(), std::size(MENU_COMMANDS)) << "a command listed twice";
+    std::set<int> onTheBar, inThisPopup;
+    bool open = false;
+    int popups = 0;
+    for (const ui::MenuEntry& e : vomakMenu()) {
+        SCOPED_TRACE(std::string(e.text) + " " + std::to_string(e.id));
+        switch (e.kind) {
+            case ui::MenuEntryKind::Popup:
+                EXPECT_FALSE(open) << "a pop-up inside another";
+                open = true;
+                ++popups;
+                inThisPopup.clear();
+                break;
+            case ui::MenuEntryKind::EndPopup:
+                EXPECT_TRUE(open);
+                EXPECT_FALSE(inThisPopup.empty()) << "an empty pop-up";
+                open = false;
+                break;
+            case ui::MenuEntryKind::Separator:
+                EXPECT_TRUE(open);
+                break;
+            case ui::MenuEntryKind::Item:
+                EXPECT_TRUE(open) << "an item outside a pop-up";
+                EXPECT_TRUE(inThisPopup.insert(e.id).second) << "an id twice in one pop-up";
+                EXPECT_TRUE(onTheBar.insert(e.id).second) << "an id in two pop-ups";
+                EXPECT_EQ(commands.count(e.id), 1u) << "no command of the main window";
+                break;
+        }
+    }
+    EXPECT_FALSE(open);
+    EXPECT_EQ(popups, 3);
+    EXPECT_EQ(onTheBar, commands);
 }
 
 TEST(MenuBar, AtTheStartShowsEveryTitleAndItemWithItsMnemonicAndGreysTheLaterDialogs) {

@@ -88,5 +88,39 @@ TEST_F(PicturesTest, TheHelpViewerShowsAFileAndIgnoresAMissingOne) {
     std::remove(path.c_str());
 }
 
+// The help viewer is the game's own window: Escape, Ctrl+W and its button close it from
+// wherever its focus is, without a window manager's close box; other keys leave it open.
+TEST_F(PicturesTest, TheHelpViewerClosesByEscapeCtrlWAndItsButton) {
+    const std::string path = ::testing::TempDir() + "vomakl-help-keys.hlp";
+    {
+        std::ofstream f(path);
+        f << "<html><head><title>遊び方</title></head><body>";
+        for (int i = 0; i < 200; ++i) {
+            f << "<p>line " << i << "</p>";
+        }
+        f << "</body></html>";
+    }
+    for (const char* key : {"Esc", "Ctrl+W"}) {
+        SCOPED_TRACE(key);
+        ASSERT_TRUE(app().showHelp(path));
+        ASSERT_TRUE(driver.helpViewerShown());
+        for (const char* other : {"PgDown", "Down", "W", "Ctrl+Q", "Shift+Esc"}) {
+            EXPECT_TRUE(driver.pressKeyInHelpViewer(other));
+            EXPECT_TRUE(driver.helpViewerShown()) << other << " closed it";
+        }
+        EXPECT_TRUE(driver.pressKeyInHelpViewer(key));
+        EXPECT_FALSE(driver.helpViewerShown());
+        EXPECT_FALSE(driver.pressKeyInHelpViewer(key)) << "no keys once it is gone";
+    }
+    ASSERT_TRUE(app().showHelp(path));
+    EXPECT_TRUE(driver.clickHelpViewerClose());
+    EXPECT_FALSE(driver.helpViewerShown());
+    // Shown again, it is the same viewer, open again.
+    ASSERT_TRUE(app().showHelp(path));
+    EXPECT_TRUE(driver.helpViewerShown());
+    EXPECT_TRUE(driver.pressKeyInHelpViewer("Esc"));
+    std::remove(path.c_str());
+}
+
 }  // namespace
 }  // namespace vomakl::ui

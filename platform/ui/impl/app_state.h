@@ -7,7 +7,6 @@
 #include <QMessageBox>
 #include <QObject>
 #include <QPointer>
-#include <QTextBrowser>
 #include <memory>
 #include <vector>
 
@@ -19,6 +18,7 @@
 namespace vomakl::ui::detail {
 
 class WindowHost;
+class HelpViewer;
 
 struct OpenBox {
     QPointer<QMessageBox> box;
@@ -51,7 +51,7 @@ struct AppState {
     std::vector<Dialog*> runningDialogs;
     LoopSeam plainSeam;
     LoopSeam* seam = &plainSeam;  // never null
-    std::unique_ptr<QTextBrowser> help;
+    std::unique_ptr<HelpViewer> help;
 };
 
 inline constexpr QEvent::Type QUIT_EVENT = static_cast<QEvent::Type>(QEvent::User + 1);

@@ -26,6 +26,8 @@ class OwnerDrawWidget : public QAbstractButton {
     void paintEvent(QPaintEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
 };
 
 class ControlHost : public QObject, public SurfaceOwner {

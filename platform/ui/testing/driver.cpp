@@ -8,10 +8,12 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QThread>
 #include <QUrl>
@@ -19,6 +21,7 @@
 
 #include "platform/ui/impl/app_state.h"
 #include "platform/ui/impl/controls.h"
+#include "platform/ui/impl/help_viewer.h"
 #include "platform/ui/impl/window_host.h"
 #include "platform/ui/testing/test_seam.h"
 
@@ -126,8 +129,8 @@ bool UiTestDriver::mouseClick(Window& w, int controlId, bool secondOfDoubleClick
                           Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(b, &twice);
     }
-    QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton,
-                        Qt::NoButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
     QCoreApplication::sendEvent(b, &release);
     return true;
 }
@@ -227,19 +230,34 @@ bool UiTestDriver::typeText(Window& w, int controlId, std::string_view cp932) {
 
 namespace {
 
-void sendKey(Dialog& d, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    WindowHost* h = d.host();
-    if (!h->top) {
+// To the widget of the top-level window that has the focus, else to the window itself.
+void sendKeyTo(QWidget* top, int key, Qt::KeyboardModifiers modifiers) {
+    if (!top) {
         return;
     }
     QWidget* target = QApplication::focusWidget();
-    if (!target || target->window() != h->top) {
-        target = h->top;
+    if (!target || target->window() != top) {
+        target = top->focusWidget() ? top->focusWidget() : top;
     }
     QKeyEvent press(QEvent::KeyPress, key, modifiers);
     QCoreApplication::sendEvent(target, &press);
     QKeyEvent release(QEvent::KeyRelease, key, modifiers);
     QCoreApplication::sendEvent(target, &release);
+}
+
+void sendKey(Dialog& d, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    sendKeyTo(d.host()->top, key, modifiers);
+}
+
+bool sendNamedKey(QWidget* top, std::string_view name) {
+    const QKeySequence seq = QKeySequence::fromString(
+        QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())),
+        QKeySequence::PortableText);
+    if (!top || seq.count() != 1 || seq[0].key() == Qt::Key_unknown) {
+        return false;
+    }
+    sendKeyTo(top, seq[0].key(), seq[0].keyboardModifiers());
+    return true;
 }
 
 }  // namespace
@@ -256,6 +274,29 @@ void UiTestDriver::pressTab(Dialog& d, bool backwards) {
     } else {
         sendKey(d, Qt::Key_Tab);
     }
+}
+
+bool UiTestDriver::pressKey(Window& w, std::string_view key) {
+    return sendNamedKey(w.host()->top, key);
+}
+
+bool UiTestDriver::helpViewerShown() const {
+    return app_.state().help && app_.state().help->isVisible();
+}
+
+bool UiTestDriver::pressKeyInHelpViewer(std::string_view key) {
+    return helpViewerShown() && sendNamedKey(app_.state().help.get(), key);
+}
+
+bool UiTestDriver::clickHelpViewerClose() {
+    if (!helpViewerShown()) {
+        return false;
+    }
+    for (QPushButton* b : app_.state().help->findChildren<QPushButton*>()) {
+        b->click();
+        return true;
+    }
+    return false;
 }
 
 bool UiTestDriver::chooseListEntry(Window& w, int controlId, int index) {

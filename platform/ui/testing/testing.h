@@ -98,6 +98,16 @@ class UiTestDriver {
     void pressEscape(Dialog& d);
     // Tab (Shift+Tab when backwards) to the widget with the focus: the focus moves on.
     void pressTab(Dialog& d, bool backwards = false);
+    // A key, named as in a key sequence ("Left", "PgDown", "Home", "Ctrl+W"), pressed and
+    // let go in the window (its control with the focus, if any) as the keyboard sends it;
+    // false if the name is no key.
+    bool pressKey(Window& w, std::string_view key);
+    // The help viewer: whether it is on the screen, and a key pressed in it as above (to the
+    // part of it that has the focus); false if it is not shown or the name is no key.
+    bool helpViewerShown() const;
+    bool pressKeyInHelpViewer(std::string_view key);
+    // Clicks the help viewer's button; false if it is not shown.
+    bool clickHelpViewerClose();
     // The close box of the window's caption.
     void pressCloseBox(Window& w);
     // A file (filesystem path) dropped on the dialog at a client point.
