@@ -17,12 +17,4 @@ inline constexpr int MENU_DEDUCTION = 160;        // "推理表示", checked whi
 inline constexpr int MENU_STRONG_COMPUTER = 161;  // "コンピュータ：強", checked while on
 inline constexpr int MENU_SHOW_MESSAGE_WINDOW = 365;
 
-// The commands the main window answers; every item of the menu bar sends one of them.
-inline constexpr int MENU_COMMANDS[] = {
-    MENU_ABOUT,     MENU_MATCH_TABLE,     MENU_EXIT,
-    MENU_COLOURS,   MENU_SPEED,           MENU_RULES,
-    MENU_SOUND_ON,  MENU_SOUND_OFF,       MENU_HELP,
-    MENU_DEDUCTION, MENU_STRONG_COMPUTER, MENU_SHOW_MESSAGE_WINDOW,
-};
-
 }  // namespace vomakl

@@ -223,48 +223,75 @@ void MainWindow::onCommand(int id, int code) {
     menuCommand(id, code);
 }
 
-void MainWindow::menuCommand(int id, int code) {
-    switch (id) {
-    case MENU_ABOUT:
-        showAbout(app(), *this);
-        break;
-    case MENU_MATCH_TABLE:
-        if (!matchTable().isVisible()) {
-            matchTable().show();
-            matchTableShown_ = true;
-        } else {
-            matchTable().hide();
-            matchTableShown_ = false;
-        }
-        setMenuItemText(MENU_MATCH_TABLE, matchTableItemText(matchTableShown_));
-        break;
-    case MENU_EXIT:
-        if (ui::messageBox(app(), app().focusWindow(), "ゲームを終了します"_sj,
-                           "VomakL：お知らせ"_sj, ui::BoxIcon::Information,
-                           ui::BoxButtons::YesNo) == ui::BoxResult::Yes) {
-            close();
-        }
-        break;
-    case MENU_SHOW_MESSAGE_WINDOW:
-        messageWindowShown_ = !messageWindow().isVisible();
-        if (messageWindowShown_) {
-            messageWindow().show();
-        } else {
-            messageWindow().hide();
-        }
-        setMenuItemText(MENU_SHOW_MESSAGE_WINDOW, messageWindowItemText(messageWindowShown_));
-        break;
-    case MENU_HELP:
-        app().showHelp(inputs_.paths.helpFilePath);
-        break;
-    default:
-        if (const ToggleRow* row = toggleOfItem(id)) {
-            flipToggle(*row);
-        } else if (!runSettingsCommand(id, {app(), *this, view_, settings_, game_.rules, notices_})) {
-            ui::Window::onCommand(id, code);
-        }
-        break;
+const MainWindow::MenuHandler MainWindow::MENU_HANDLERS[] = {
+    {MENU_ABOUT, &MainWindow::showAboutBox},
+    {MENU_MATCH_TABLE, &MainWindow::toggleMatchTable},
+    {MENU_EXIT, &MainWindow::askToExit},
+    {MENU_SHOW_MESSAGE_WINDOW, &MainWindow::toggleMessageWindow},
+    {MENU_HELP, &MainWindow::showHelpFile},
+};
+
+std::vector<int> MainWindow::answeredCommands() {
+    std::vector<int> ids = settingsCommands();
+    for (const MenuHandler& h : MENU_HANDLERS) {
+        ids.push_back(h.id);
     }
+    for (const ToggleRow& row : TOGGLES) {
+        ids.push_back(row.item);
+        if (row.offItem != 0) {
+            ids.push_back(row.offItem);
+        }
+    }
+    return ids;
+}
+
+void MainWindow::menuCommand(int id, int code) {
+    for (const MenuHandler& h : MENU_HANDLERS) {
+        if (h.id == id) {
+            (this->*h.run)();
+            return;
+        }
+    }
+    if (const ToggleRow* row = toggleOfItem(id)) {
+        flipToggle(*row);
+    } else if (!runSettingsCommand(id, {app(), *this, view_, settings_, game_.rules, notices_})) {
+        ui::Window::onCommand(id, code);
+    }
+}
+
+void MainWindow::showAboutBox() {
+    showAbout(app(), *this);
+}
+
+void MainWindow::toggleMatchTable() {
+    matchTableShown_ = !matchTable().isVisible();
+    if (matchTableShown_) {
+        matchTable().show();
+    } else {
+        matchTable().hide();
+    }
+    setMenuItemText(MENU_MATCH_TABLE, matchTableItemText(matchTableShown_));
+}
+
+void MainWindow::askToExit() {
+    if (ui::messageBox(app(), app().focusWindow(), "ゲームを終了します"_sj, "VomakL：お知らせ"_sj,
+                       ui::BoxIcon::Information, ui::BoxButtons::YesNo) == ui::BoxResult::Yes) {
+        close();
+    }
+}
+
+void MainWindow::toggleMessageWindow() {
+    messageWindowShown_ = !messageWindow().isVisible();
+    if (messageWindowShown_) {
+        messageWindow().show();
+    } else {
+        messageWindow().hide();
+    }
+    setMenuItemText(MENU_SHOW_MESSAGE_WINDOW, messageWindowItemText(messageWindowShown_));
+}
+
+void MainWindow::showHelpFile() {
+    app().showHelp(inputs_.paths.helpFilePath);
 }
 
 void MainWindow::flipToggle(const ToggleRow& row) {

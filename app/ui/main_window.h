@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/cmdline.h"
 #include "app/layout.h"
@@ -78,6 +79,9 @@ class MainWindow final : public ui::Window, private MatchHost {
     // secondary windows follow at the first tick of the opening, after the first frame, or
     // sooner when something asks for one.
     bool start();
+    // Every menu command the window answers: its own, the player's switches and the
+    // settings dialogs.
+    static std::vector<int> answeredCommands();
     // The sound devices; without them (nullptr) the run is silent.
     void setSound(GameSound* sound) { sound_ = sound != nullptr ? sound : &silence_; }
 
@@ -136,6 +140,17 @@ class MainWindow final : public ui::Window, private MatchHost {
     void applyMenuStates();
     void announceResult();
     void menuCommand(int id, int code);
+    // The menu's own commands, each a row of the window's table.
+    void showAboutBox();
+    void toggleMatchTable();
+    void askToExit();
+    void toggleMessageWindow();
+    void showHelpFile();
+    struct MenuHandler {
+        int id;
+        void (MainWindow::*run)();
+    };
+    static const MenuHandler MENU_HANDLERS[];
     // A switch's item: the switch flipped and stored, its marks set.
     void flipToggle(const ToggleRow& row);
     bool soundIsOn() const { return toggles_.on(Toggle::Sound); }

@@ -3,6 +3,7 @@
 // colours (120) and the return speed (135).
 
 #include <string>
+#include <vector>
 
 #include "app/settings.h"
 #include "board/ui/board_view.h"
@@ -29,5 +30,8 @@ struct SettingsCommandTargets {
 // is asked to close: the new rules are in the settings file for the next start, while this
 // run's match keeps the rules it started with.
 bool runSettingsCommand(int id, const SettingsCommandTargets& t);
+
+// The ids runSettingsCommand answers.
+std::vector<int> settingsCommands();
 
 }  // namespace vomakl

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ui/main_window.h"
 #include "app/ui/menu.h"
 #include "game/state.h"
 #include "platform/text/text.h"
@@ -68,8 +69,9 @@ void greyAsAtStart(Shell& s) {
 // choice names one item), and every item sends a command the main window answers, each
 // command reached by an item.
 TEST(MenuBar, TheTemplateNestsAndEveryItemSendsOneOfTheMainWindowsCommands) {
-    const std::set<int> commands(std::begin(MENU_COMMANDS), std::end(MENU_COMMANDS));
-    EXPECT_EQ(commands.size(), std::size(MENU_COMMANDS)) << "a command listed twice";
+    const std::vector<int> answered = MainWindow::answeredCommands();
+    const std::set<int> commands(answered.begin(), answered.end());
+    EXPECT_EQ(commands.size(), answered.size()) << "a command answered twice";
     std::set<int> onTheBar, inThisPopup;
     bool open = false;
     int popups = 0;
