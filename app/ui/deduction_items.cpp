@@ -1,5 +1,7 @@
 #include "app/ui/deduction_items.h"
 
+#include "game/computer/placement.h"
+#include "game/computer/strong_fleet.h"
 #include "game/computer/targeting.h"
 #include "game/deduction/deduction.h"
 
@@ -18,6 +20,15 @@ void DeductionItems::toggleOverlay(Settings& settings) {
 void DeductionItems::toggleStrong(Settings& settings) {
     strongOn_ = !strongOn_;
     settings.writeSetting(KEY_COMKYO, strongOn_ ? "1" : "0");
+}
+
+void DeductionItems::placeComputerFleet(Game& game, Notices& notices) const {
+    drawComputerStyles(game);
+    if (strongOn_) {
+        placeStrongFleet(game, notices);
+    } else {
+        vomakl::placeComputerFleet(game, notices);
+    }
 }
 
 void DeductionItems::chooseComputerVolley(Game& game) {

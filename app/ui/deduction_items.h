@@ -7,6 +7,7 @@
 #include "app/settings.h"
 #include "board/ui/radar_overlay.h"
 #include "game/computer/strong_foe.h"
+#include "game/notices.h"
 #include "game/deduction/observation.h"
 #include "game/state.h"
 
@@ -21,6 +22,10 @@ class DeductionItems {
     // The menu: flips an item and stores it.
     void toggleOverlay(Settings& settings);
     void toggleStrong(Settings& settings);
+
+    // The computer's fleet at match start: its styles drawn, then the stronger computer's
+    // uniform layout when its item is on, else the game's own placement.
+    void placeComputerFleet(Game& game, Notices& notices) const;
 
     // The computer's volley of the round: the stronger computer's when its item is on,
     // else the game's own computer's, whose hits are kept so that the stronger one can take

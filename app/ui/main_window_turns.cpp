@@ -68,8 +68,7 @@ void MainWindow::showEmptyBoards() {
 }
 
 void MainWindow::placeOpponentFleet() {
-    drawComputerStyles(game_);
-    placeComputerFleet(game_, notices_);
+    deduction_.placeComputerFleet(game_, notices_);
 }
 
 void MainWindow::showDock() {
