@@ -41,14 +41,13 @@ void DeductionItems::chooseComputerVolley(Game& game) {
 }
 
 void DeductionItems::roundStarted(const Game& game) {
-    seen_.note(game);
     if (overlayOn_) {
         deduceNow(game);
     }
 }
 
 void DeductionItems::deduceNow(const Game& game) {
-    shading_ = radarShadingOf(deduce(observe(game, seen_)));
+    shading_ = radarShadingOf(deduce(observe(game)));
 }
 
 }  // namespace vomakl

@@ -32,8 +32,8 @@ class DeductionItems {
     // over in a later round.
     void chooseComputerVolley(Game& game);
 
-    // After startRound (round 1 and every resolution): notes the enemy's volley size and,
-    // with the overlay on, deduces anew from what the player has seen.
+    // After startRound (round 1 and every resolution): with the overlay on, deduces anew
+    // from what the player has been told.
     void roundStarted(const Game& game);
 
     // The overlay's figures, or none while it is off.
@@ -44,7 +44,6 @@ class DeductionItems {
 
     bool overlayOn_ = false;
     bool strongOn_ = false;
-    VolleyLog seen_;
     RadarShading shading_{};
     StrongFoe foe_;
 };

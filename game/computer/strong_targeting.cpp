@@ -23,11 +23,10 @@ constexpr double NEIGHBOUR_DISCOUNT = 0.2;
 }  // namespace
 
 void StrongTargeting::aim(Game& game) {
-    log_.note(game);
     DeductionOptions options;
     options.seed = (static_cast<std::uint64_t>(game.rand.next()) << 15) ^
                    static_cast<std::uint64_t>(game.rand.next());
-    last_ = deduce(observe(game, log_), options);
+    last_ = deduce(observe(game), options);
 
     const int round = game.currentRound;
     const int n = game.boardSize();

@@ -102,7 +102,7 @@ std::vector<Observation> history(std::uint32_t seed, int perRound, const RuleSet
         }
         volleys.push_back(v);
         const Played p = playAgainst(rules, fleet, volleys);
-        seen.push_back(observe(p.game, p.log));
+        seen.push_back(observe(p.game));
     }
     return seen;
 }
