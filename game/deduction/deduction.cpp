@@ -80,6 +80,26 @@ void finish(const Spaces& spaces, Deduction& out) {
     }
 }
 
+// Each type's space; false when no set of some type fits its hits.
+bool buildSpaces(const Observation& seen, const DeductionOptions& options, Spaces& spaces,
+                 bool& allListed, std::size_t& held) {
+    allListed = true;
+    held = 0;
+    for (int t = 0; t < SHIP_TYPES; ++t) {
+        auto& s = spaces[static_cast<std::size_t>(t)];
+        if (!deduction::buildTypeSpace(seen, t, !seen.rules.damageRule, options.listLimit, s)) {
+            return false;
+        }
+        if (s.listed && s.configs.empty()) {
+            return false;
+        }
+        allListed = allListed && s.listed;
+        held += s.placements.capacity() * sizeof(deduction::Placement) +
+                s.configs.capacity() * sizeof(deduction::Config);
+    }
+    return true;
+}
+
 }  // namespace
 
 Deduction deduce(const Observation& raw, const DeductionOptions& options) {
@@ -88,17 +108,8 @@ Deduction deduce(const Observation& raw, const DeductionOptions& options) {
     Spaces spaces;
     bool allListed = true;
     std::size_t held = 0;
-    for (int t = 0; t < SHIP_TYPES; ++t) {
-        auto& s = spaces[static_cast<std::size_t>(t)];
-        if (!deduction::buildTypeSpace(seen, t, !seen.rules.damageRule, options.listLimit, s)) {
-            return out;
-        }
-        if (s.listed && s.configs.empty()) {
-            return out;
-        }
-        allListed = allListed && s.listed;
-        held += s.placements.capacity() * sizeof(deduction::Placement) +
-                s.configs.capacity() * sizeof(deduction::Config);
+    if (!buildSpaces(seen, options, spaces, allListed, held)) {
+        return out;
     }
     // The readings of the enemy's volleys, strictest first, until a fleet agrees.
     for (int reading = static_cast<int>(seen.reading);
@@ -121,6 +132,29 @@ Deduction deduce(const Observation& raw, const DeductionOptions& options) {
     }
     finish(spaces, out);
     return out;
+}
+
+std::vector<std::vector<ShipPlacement>> drawFleets(const Observation& raw, std::size_t fleets,
+                                                   const DeductionOptions& options) {
+    Observation seen = heldToRange(raw);
+    Spaces spaces;
+    bool allListed = true;
+    std::size_t held = 0;
+    if (!buildSpaces(seen, options, spaces, allListed, held)) {
+        return {};
+    }
+    for (int reading = static_cast<int>(seen.reading);
+         reading <= static_cast<int>(VolleyReading::Ignored); ++reading) {
+        seen.reading = static_cast<VolleyReading>(reading);
+        if (seen.rules.damageRule && !damagedVolleysAgree(seen)) {
+            continue;
+        }
+        auto drawn = deduction::chainFleets(seen, spaces, fleets, 8, options);
+        if (!drawn.empty()) {
+            return drawn;
+        }
+    }
+    return {};
 }
 
 }  // namespace vomakl

@@ -18,6 +18,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "game/deduction/observation.h"
 
@@ -64,5 +65,11 @@ struct Deduction {
 };
 
 Deduction deduce(const Observation& seen, const DeductionOptions& options = {});
+
+// Up to `fleets` fleets drawn among the agreeing ones (uniformly, by the chain above, some
+// steps apart; within the sampler's time and steps), each as its ships in type order. Under
+// the same readings as deduce; empty when no fleet was found.
+std::vector<std::vector<ShipPlacement>> drawFleets(const Observation& seen, std::size_t fleets,
+                                                   const DeductionOptions& options = {});
 
 }  // namespace vomakl

@@ -328,4 +328,51 @@ void sampleFleets(const Observation& seen, const Spaces& spaces, const Deduction
     }
 }
 
+std::vector<std::vector<ShipPlacement>> chainFleets(const Observation& seen, const Spaces& spaces,
+                                                    std::size_t fleets, std::uint64_t gap,
+                                                    const DeductionOptions& options) {
+    using Clock = std::chrono::steady_clock;
+    std::vector<std::vector<ShipPlacement>> out;
+    const auto until = Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                          std::chrono::duration<double, std::milli>(options.sampleMs));
+    Chain chain(seen, spaces, options.seed);
+    Rng pick(options.seed ^ 0x5bd1e995u);
+    bool started = false;
+    std::uint64_t since = 0;
+    for (std::uint64_t step = 0; step < options.maxSteps && out.size() < fleets; ++step) {
+        if ((step & 255u) == 0 && Clock::now() >= until) {
+            break;
+        }
+        if (!started) {
+            started = chain.proposeFleet();
+            if (!started) {
+                continue;
+            }
+        } else {
+            const std::uint64_t kind = pick.below(10);
+            if (kind == 0) {
+                chain.proposeFleet();
+            } else if (kind < 4) {
+                chain.proposeType();
+            } else {
+                chain.proposeShip();
+            }
+        }
+        if (++since < gap && !out.empty()) {
+            continue;
+        }
+        since = 0;
+        std::vector<ShipPlacement> fleet;
+        for (std::size_t t = 0; t < SHIP_TYPES; ++t) {
+            const TypeSpace& s = spaces[t];
+            for (int i = 0; i < s.count; ++i) {
+                const Placement& p = s.placements[chain.fleet()[t].ship[static_cast<std::size_t>(i)]];
+                fleet.push_back({static_cast<int>(t), p.orientation, p.column, p.row});
+            }
+        }
+        out.push_back(std::move(fleet));
+    }
+    return out;
+}
+
 }  // namespace vomakl::deduction
