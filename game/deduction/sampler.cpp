@@ -263,6 +263,24 @@ double drawSpace(const TypeSpace& s) {
     return std::pow(p, s.count) / orders;
 }
 
+// One step of the chain: until it has started, a whole fleet; then one step in ten a whole
+// fleet, for the estimate, the rest local moves. False while no fleet has been found.
+bool advance(Chain& chain, Rng& pick, bool& started) {
+    if (!started) {
+        started = chain.proposeFleet();
+        return started;
+    }
+    const std::uint64_t kind = pick.below(10);
+    if (kind == 0) {
+        chain.proposeFleet();
+    } else if (kind < 4) {
+        chain.proposeType();
+    } else {
+        chain.proposeShip();
+    }
+    return true;
+}
+
 }  // namespace
 
 void sampleFleets(const Observation& seen, const Spaces& spaces, const DeductionOptions& options,
@@ -283,21 +301,8 @@ void sampleFleets(const Observation& seen, const Spaces& spaces, const Deduction
         if ((step & 255u) == 0 && Clock::now() >= until) {
             break;
         }
-        if (!started) {
-            started = chain.proposeFleet();
-            if (!started) {
-                continue;
-            }
-        } else {
-            // One step in ten a whole fleet, for the estimate; the rest local moves.
-            const std::uint64_t kind = pick.below(10);
-            if (kind == 0) {
-                chain.proposeFleet();
-            } else if (kind < 4) {
-                chain.proposeType();
-            } else {
-                chain.proposeShip();
-            }
+        if (!advance(chain, pick, started)) {
+            continue;
         }
         CellMask ships;
         for (std::size_t t = 0; t < SHIP_TYPES; ++t) {
@@ -343,20 +348,8 @@ std::vector<std::vector<ShipPlacement>> chainFleets(const Observation& seen, con
         if ((step & 255u) == 0 && Clock::now() >= until) {
             break;
         }
-        if (!started) {
-            started = chain.proposeFleet();
-            if (!started) {
-                continue;
-            }
-        } else {
-            const std::uint64_t kind = pick.below(10);
-            if (kind == 0) {
-                chain.proposeFleet();
-            } else if (kind < 4) {
-                chain.proposeType();
-            } else {
-                chain.proposeShip();
-            }
+        if (!advance(chain, pick, started)) {
+            continue;
         }
         if (++since < gap && !out.empty()) {
             continue;

@@ -36,14 +36,8 @@ std::string written(const Game& g, const Volleys& volleys) {
 }
 
 TEST(DeduceHistory, ReadsBackWhatThePlayerWasTold) {
-    RuleSet rules;
-    rules.boardSize = 6;
-    rules.shipCount = {1, 1, 2};
-    rules.attackPower = {2, 2, 2};
-    const std::vector<ShipPlacement> hidden = {{Battleship, HORIZONTAL, 0, 0},
-                                               {Cruiser, VERTICAL, 5, 1},
-                                               {Destroyer, HORIZONTAL, 2, 3},
-                                               {Destroyer, VERTICAL, 0, 4}};
+    RuleSet rules = sixBoardRules();
+    const std::vector<ShipPlacement> hidden = sixBoardFleet();
     for (bool damage : {false, true}) {
         rules.damageRule = damage;
         const Volleys volleys = {{{2, 3}, {3, 3}, {1, 1}, {4, 5}, {5, 5}},

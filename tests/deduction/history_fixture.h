@@ -65,6 +65,21 @@ inline Played playAgainst(const RuleSet& rules, const std::vector<ShipPlacement>
     return p;
 }
 
+// 6 x 6 with two Destroyers, all powers 2: a small board with many agreeing fleets.
+inline RuleSet sixBoardRules() {
+    RuleSet rules;
+    rules.boardSize = 6;
+    rules.shipCount = {1, 1, 2};
+    rules.attackPower = {2, 2, 2};
+    return rules;
+}
+inline std::vector<ShipPlacement> sixBoardFleet() {
+    return {{Battleship, HORIZONTAL, 0, 0},
+            {Cruiser, VERTICAL, 5, 1},
+            {Destroyer, HORIZONTAL, 2, 3},
+            {Destroyer, VERTICAL, 0, 4}};
+}
+
 // Every placement of a type on an n x n board.
 inline std::vector<ShipPlacement> allPlacements(int type, int n) {
     std::vector<ShipPlacement> out;

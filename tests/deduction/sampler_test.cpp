@@ -16,14 +16,8 @@ namespace {
 // 6 x 6, two Destroyers of which one sinks in round 1 (only the volley tells it), then hits
 // on the Battleship and the Cruiser.
 Played sixBoardHistory() {
-    RuleSet rules;
-    rules.boardSize = 6;
-    rules.shipCount = {1, 1, 2};
-    rules.attackPower = {2, 2, 2};
-    const std::vector<ShipPlacement> hidden = {{Battleship, HORIZONTAL, 0, 0},
-                                               {Cruiser, VERTICAL, 5, 1},
-                                               {Destroyer, HORIZONTAL, 2, 3},
-                                               {Destroyer, VERTICAL, 0, 4}};
+    const RuleSet rules = sixBoardRules();
+    const std::vector<ShipPlacement> hidden = sixBoardFleet();
     const Volleys volleys = {{{2, 3}, {3, 3}, {1, 1}, {4, 5}, {5, 5}},
                              {{0, 0}, {3, 0}, {2, 5}, {1, 2}},
                              {{5, 2}, {4, 1}, {0, 2}}};
