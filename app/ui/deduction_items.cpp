@@ -1,9 +1,20 @@
 #include "app/ui/deduction_items.h"
 
+#include "game/computer/placement.h"
+#include "game/computer/strong_fleet.h"
 #include "game/computer/targeting.h"
 #include "game/deduction/deduction.h"
 
 namespace vomakl {
+
+void DeductionItems::placeComputerFleet(Game& game, Notices& notices) const {
+    drawComputerStyles(game);
+    if (strongOn()) {
+        placeStrongFleet(game, notices);
+    } else {
+        vomakl::placeComputerFleet(game, notices);
+    }
+}
 
 void DeductionItems::chooseComputerVolley(Game& game) {
     if (strongOn()) {
@@ -15,14 +26,13 @@ void DeductionItems::chooseComputerVolley(Game& game) {
 }
 
 void DeductionItems::roundStarted(const Game& game) {
-    seen_.note(game);
     if (overlayOn()) {
         deduceNow(game);
     }
 }
 
 void DeductionItems::deduceNow(const Game& game) {
-    shading_ = radarShadingOf(deduce(observe(game, seen_)));
+    shading_ = radarShadingOf(deduce(observe(game)));
 }
 
 }  // namespace vomakl

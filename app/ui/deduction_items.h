@@ -7,6 +7,7 @@
 #include "app/toggles.h"
 #include "board/ui/radar_overlay.h"
 #include "game/computer/strong_foe.h"
+#include "game/notices.h"
 #include "game/deduction/observation.h"
 #include "game/state.h"
 
@@ -19,13 +20,17 @@ class DeductionItems {
     bool overlayOn() const { return toggles_.on(Toggle::Deduction); }
     bool strongOn() const { return toggles_.on(Toggle::StrongComputer); }
 
+    // The computer's fleet at match start: its styles drawn, then the stronger computer's
+    // uniform layout when its item is on, else the game's own placement.
+    void placeComputerFleet(Game& game, Notices& notices) const;
+
     // The computer's volley of the round: the stronger computer's when its item is on,
     // else the game's own computer's, whose hits are kept so that the stronger one can take
     // over in a later round.
     void chooseComputerVolley(Game& game);
 
-    // After startRound (round 1 and every resolution): notes the enemy's volley size and,
-    // with the overlay on, deduces anew from what the player has seen.
+    // After startRound (round 1 and every resolution): with the overlay on, deduces anew
+    // from what the player has been told.
     void roundStarted(const Game& game);
 
     // The overlay's figures, or none while it is off.
@@ -35,7 +40,6 @@ class DeductionItems {
     void deduceNow(const Game& game);
 
     const PlayerToggles& toggles_;
-    VolleyLog seen_;
     RadarShading shading_{};
     StrongFoe foe_;
 };

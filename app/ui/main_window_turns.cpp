@@ -42,7 +42,8 @@ std::unique_ptr<Opponent> MainWindow::chooseOpponent() {
     }
     return std::make_unique<ComputerOpponent>(
         notices_, [this] { post(MSG_COMPUTER_VOLLEY); },
-        [this](Game& game) { deduction_.chooseComputerVolley(game); });
+        [this](Game& game) { deduction_.chooseComputerVolley(game); },
+        [this](Game& game, Notices& notices) { deduction_.placeComputerFleet(game, notices); });
 }
 
 void MainWindow::applyMenuStates() {

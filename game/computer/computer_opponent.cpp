@@ -8,10 +8,18 @@
 namespace vomakl {
 
 ComputerOpponent::ComputerOpponent(Notices& notices, std::function<void()> replyLater,
-                                   std::function<void(Game&)> aim)
-    : notices_(notices), replyLater_(std::move(replyLater)), aim_(std::move(aim)) {}
+                                   std::function<void(Game&)> aim,
+                                   std::function<void(Game&, Notices&)> place)
+    : notices_(notices),
+      replyLater_(std::move(replyLater)),
+      aim_(std::move(aim)),
+      place_(std::move(place)) {}
 
 void ComputerOpponent::setUp(Game& game) {
+    if (place_) {
+        place_(game, notices_);
+        return;
+    }
     drawComputerStyles(game);
     placeComputerFleet(game, notices_);
 }

@@ -13,9 +13,12 @@ class ComputerOpponent final : public Opponent {
   public:
     // replyLater: the host posts MSG_COMPUTER_VOLLEY, on whose handling takeVolley comes.
     // aim: fills foeShots with the computer's volley of the round (chooseComputerVolley, or
-    // the stronger computer's); the default targeting when empty.
+    // the stronger computer's); the default targeting when empty. place: draws the styles
+    // and places the computer's fleet (its own routine, or the stronger computer's); the
+    // computer's own routine when empty.
     ComputerOpponent(Notices& notices, std::function<void()> replyLater,
-                     std::function<void(Game&)> aim = {});
+                     std::function<void(Game&)> aim = {},
+                     std::function<void(Game&, Notices&)> place = {});
 
     void setUp(Game& game) override;
     bool fleetConfirmed(Game& game) override;
@@ -26,6 +29,7 @@ class ComputerOpponent final : public Opponent {
     Notices& notices_;
     std::function<void()> replyLater_;
     std::function<void(Game&)> aim_;
+    std::function<void(Game&, Notices&)> place_;
 };
 
 }  // namespace vomakl

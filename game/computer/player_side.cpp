@@ -1,14 +1,15 @@
 #include "game/computer/player_side.h"
 
 #include "game/computer/placement.h"
+#include "game/computer/strong_fleet.h"
 #include "game/computer/targeting.h"
 
 namespace vomakl {
 
-void placeOwnFleetAsComputer(Game& game, Notices& notices) {
-    // The computer places into the hidden grid; move its ships onto the own board.
-    drawComputerStyles(game);
-    placeComputerFleet(game, notices);
+namespace {
+
+// The computer places into the hidden grid; its ships move onto the own board.
+void moveHiddenFleetOnBoard(Game& game) {
     const int n = game.boardSize();
     for (int c = 0; c < n; ++c) {
         for (int r = 0; r < n; ++r) {
@@ -27,6 +28,20 @@ void placeOwnFleetAsComputer(Game& game, Notices& notices) {
     for (auto& p : game.foePlacements) {
         p.type = -1;
     }
+}
+
+}  // namespace
+
+void placeOwnFleetAsComputer(Game& game, Notices& notices) {
+    drawComputerStyles(game);
+    placeComputerFleet(game, notices);
+    moveHiddenFleetOnBoard(game);
+}
+
+void placeOwnFleetAsStrong(Game& game, Notices& notices) {
+    drawComputerStyles(game);
+    placeStrongFleet(game, notices);
+    moveHiddenFleetOnBoard(game);
 }
 
 DefaultAim::DefaultAim(const Game& game) {

@@ -15,6 +15,9 @@ namespace vomakl {
 // could not place keeps its entry as it was.
 void placeOwnFleetAsComputer(Game& game, Notices& notices);
 
+// The same with the stronger computer's fleet, laid out uniformly (placeStrongFleet).
+void placeOwnFleetAsStrong(Game& game, Notices& notices);
+
 // The game's own computer targeting for the player's side: it sees the player's earlier
 // shots as the -2 cells it would have made on an own fleet board, keeps its own record of
 // cells fired at, and draws from game.rand, in its own order.

@@ -12,16 +12,20 @@ void StrongFoe::chooseVolley(Game& game) {
     start(game);
     const int n = game.boardSize();
     // Its earlier shots are the foeShots of earlier rounds; a cell the test script took
-    // for a later round is not free but was never resolved.
+    // for a later round is not free but was never resolved. The player's shots that have
+    // landed on it are the player's myShots of earlier rounds; the player's fire power
+    // (volleySize) it is never told.
     for (int c = 0; c < n; ++c) {
         for (int r = 0; r < n; ++r) {
             const int shot = game.foeShots.at(c, r);
             seat_.myShots.at(c, r) = shot == -1 ? -1 : shot >= 1 && shot < round ? shot : 0;
+            const int landed = game.myShots.at(c, r);
+            seat_.foeShots.at(c, r) = landed >= 1 && landed < round ? landed : -1;
         }
     }
     seat_.currentRound = round;
     seat_.volleySize = game.foeVolleySize;
-    seat_.foeVolleySize = game.volleySize;
+    seat_.foeVolleySize = 0;
     seat_.marksPlaced = 0;
     seat_.rand = game.rand;
     aim_.aim(seat_);

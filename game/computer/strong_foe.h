@@ -1,7 +1,8 @@
 #pragma once
 // The stronger computer as the opponent of a match against the computer: it fires into
 // foeShots from what it has seen in the opponent's seat, its own shots, the hits per type
-// each of its volleys made and the player's volley sizes, never the player's ships.
+// each of its volleys made and the player's shots that have landed, never the player's ships
+// nor the player's fire power.
 
 #include "game/computer/strong_targeting.h"
 #include "game/state.h"

@@ -22,4 +22,9 @@ bool countExactly(const Observation& seen, const Spaces& spaces, const Deduction
 void sampleFleets(const Observation& seen, const Spaces& spaces, const DeductionOptions& options,
                   Deduction& out);
 
+// Fleets drawn by the same chain, every `gap` steps apart; empty when none was found.
+std::vector<std::vector<ShipPlacement>> chainFleets(const Observation& seen, const Spaces& spaces,
+                                                    std::size_t fleets, std::uint64_t gap,
+                                                    const DeductionOptions& options);
+
 }  // namespace vomakl::deduction

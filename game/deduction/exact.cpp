@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/deduction/engine.h"
+#include "game/ships.h"
 
 namespace vomakl::deduction {
 namespace {
@@ -127,20 +128,20 @@ void countTriple(const Block& x, const Block& y, const Block& z, Tables& t) {
 }  // namespace
 
 bool volleysAgree(const Observation& seen, const std::array<std::uint16_t, SHIP_TYPES>& keys) {
-    if (seen.rules.damageRule) {
+    if (seen.rules.damageRule || seen.reading == VolleyReading::Ignored) {
         return true;
     }
+    // Round r's fire power: the ships still afloat after round r - 1.
     for (int r = 1; r <= seen.rounds; ++r) {
-        const int v = seen.foeVolley[static_cast<std::size_t>(r + 1)];
-        if (v < 0) {
+        if (seen.foeLanded[static_cast<std::size_t>(r)] < 0) {
             continue;
         }
         int power = 0;
         for (std::size_t t = 0; t < SHIP_TYPES; ++t) {
             power += seen.rules.attackPower[t] *
-                     afloatAfter(keys[t], seen.rules.shipCount[t], r);
+                     afloatAfter(keys[t], shipsOfType(seen.rules, static_cast<int>(t)), r - 1);
         }
-        if (power != v) {
+        if (!volleyAgrees(seen, r, power, seen.reading)) {
             return false;
         }
     }
@@ -230,6 +231,7 @@ bool countExactly(const Observation& seen, const Spaces& spaces, const Deduction
             }
         }
     }
+    out.samples = out.fleets;
     out.method = DeductionMethod::Exact;
     out.workBytes += held;
     return true;

@@ -83,6 +83,9 @@ bool buildTypeSpace(const Observation& seen, int type, bool sinkKeys, std::size_
         for (int c = 0; c + (o == 0 ? len : 1) <= n; ++c) {
             for (int r = 0; r + (o == 0 ? 1 : len) <= n; ++r) {
                 Placement p;
+                p.orientation = static_cast<std::uint8_t>(o == 0 ? HORIZONTAL : VERTICAL);
+                p.column = static_cast<std::uint8_t>(c);
+                p.row = static_cast<std::uint8_t>(r);
                 std::array<int, MAX_ROUNDS + 1> perRound{};
                 std::uint8_t last = 0;
                 bool sunk = true;

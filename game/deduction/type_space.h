@@ -57,6 +57,7 @@ struct Placement {
     CellMask mask;
     HitKey key;
     std::uint8_t sinkRound = 0;  // the round after which all its cells were shot; rounds + 1 if not
+    std::uint8_t orientation = 0, column = 0, row = 0;
 };
 
 // One set of a type's ships, kept small (six bytes): the ships as indices into the type's

@@ -87,7 +87,7 @@ TEST_P(ExactAgainstBruteForce, CountsEqualEveryAgreeingFleet) {
     ASSERT_GT(truth.fleets, 1u) << "the fixture should leave more than one fleet";
 
     const Played played = playAgainst(k.rules, k.hidden, k.volleys);
-    const Deduction d = deduce(observe(played.game, played.log));
+    const Deduction d = deduce(observe(played.game));
     ASSERT_EQ(d.method, DeductionMethod::Exact);
     EXPECT_EQ(d.fleets, truth.fleets);
     const int n = k.rules.boardSize;
@@ -128,6 +128,73 @@ TEST(ExactBeforeAnyRound, CountsEveryLegalFleet) {
     const Deduction d = deduce(seen);
     ASSERT_EQ(d.method, DeductionMethod::Exact);
     EXPECT_EQ(d.fleets, legal);
+}
+
+}  // namespace
+
+namespace {
+
+// 6 x 6: round 1 sinks one Destroyer with two hits, which might as well have hit both.
+const std::vector<ShipPlacement> kSixTwoDestroyers = {{Battleship, HORIZONTAL, 0, 0},
+                                                      {Cruiser, VERTICAL, 5, 1},
+                                                      {Destroyer, HORIZONTAL, 2, 3},
+                                                      {Destroyer, VERTICAL, 0, 4}};
+const Volleys kSixTwoDestroyersShots = {{{2, 3}, {3, 3}, {1, 1}, {4, 5}, {5, 5}}};
+
+// Histories after which the enemy's fire power of the round being aimed would tell more
+// than the player was told: the hits of the last round may or may not have sunk a ship, and
+// only the next volley, once it lands, shows which. The engine must give the figures of
+// the told sight, and these differ from the leaky ones.
+struct LeakCase {
+    const char* name;
+    RuleSet rules;
+    std::vector<ShipPlacement> hidden;
+    Volleys volleys;
+};
+
+const LeakCase kLeaks[] = {
+    {"destroyer_hits_may_have_sunk_one", rulesOf(5, {1, 1, 2}, {1, 1, 1}, false),
+     kTwoDestroyers, {kTwoDestroyersShots[0]}},
+    {"four_battleship_hits_may_have_sunk_one", rulesOf(5, {2, 1, 1}, {3, 2, 1}, false),
+     kTwoBattleships, {kTwoBattleshipsShots[0]}},
+    {"one_of_two_destroyers_sunk_on_six", rulesOf(6, {1, 1, 2}, {2, 2, 2}, false),
+     kSixTwoDestroyers, {kSixTwoDestroyersShots[0]}},
+};
+
+void PrintTo(const LeakCase& k, std::ostream* os) {
+    *os << k.name;
+}
+
+class ToldNotLeaked : public ::testing::TestWithParam<LeakCase> {};
+
+TEST_P(ToldNotLeaked, FiguresOfTheToldSight) {
+    const LeakCase& k = GetParam();
+    const BruteForce told = bruteForce(k.rules, k.hidden, k.volleys, Sight::Told);
+    const BruteForce leaky = bruteForce(k.rules, k.hidden, k.volleys, Sight::Leaky);
+    ASSERT_NE(told.fleets, leaky.fleets) << "the fixture should tell the two sights apart";
+
+    const Played played = playAgainst(k.rules, k.hidden, k.volleys);
+    const Deduction d = deduce(observe(played.game));
+    ASSERT_EQ(d.method, DeductionMethod::Exact);
+    EXPECT_EQ(d.reading, VolleyReading::Full);
+    EXPECT_EQ(d.fleets, told.fleets);
+    EXPECT_EQ(d.counts, told.counts);
+}
+
+INSTANTIATE_TEST_SUITE_P(Histories, ToldNotLeaked, ::testing::ValuesIn(kLeaks),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+// The enemy's fire power of the round being aimed changes nothing: the same history with
+// another hidden fleet behind the next volley gives the same figures.
+TEST(ToldNotLeaked, TheComingVolleyIsNotRead) {
+    const RuleSet rules = rulesOf(5, {1, 1, 2}, {1, 1, 1}, false);
+    Played played = playAgainst(rules, kTwoDestroyers, {kTwoDestroyersShots[0]});
+    const Deduction before = deduce(observe(played.game));
+    played.game.foeVolleySize += 1;
+    played.game.volleySize += 2;
+    const Deduction after = deduce(observe(played.game));
+    EXPECT_EQ(before.counts, after.counts);
+    EXPECT_EQ(before.fleets, after.fleets);
 }
 
 }  // namespace

@@ -19,11 +19,25 @@ using Volleys = std::vector<std::vector<Shot>>;  // one list of cells per round
 
 struct Played {
     Game game;
-    VolleyLog log;
 };
 
-// The player fires the volleys at a game whose hidden fleet is `fleet`; the referee
-// resolves every round and the enemy's volley sizes are noted as the player sees them.
+// The enemy's volley of the round: all its fire power, cut by the free cells, at the free
+// own cells in a fixed order (column by column), as a computer fires every shot it has.
+inline void enemyFires(Game& g) {
+    int due = g.foeVolleySize;
+    const int n = g.boardSize();
+    for (int c = 0; c < n && due > 0; ++c) {
+        for (int r = 0; r < n && due > 0; ++r) {
+            if (g.foeShots.at(c, r) == -1) {
+                g.foeShots.at(c, r) = g.currentRound;
+                --due;
+            }
+        }
+    }
+}
+
+// The player fires the volleys at a game whose hidden fleet is `fleet`, the enemy fires
+// back every round (enemyFires) and the referee resolves them.
 inline Played playAgainst(const RuleSet& rules, const std::vector<ShipPlacement>& fleet,
                           const Volleys& volleys) {
     Played p;
@@ -40,15 +54,29 @@ inline Played playAgainst(const RuleSet& rules, const std::vector<ShipPlacement>
     }
     RoundScreen quiet;
     startRound(g, quiet);
-    p.log.note(g);
     for (const auto& volley : volleys) {
         for (const Shot& s : volley) {
             g.myShots.at(s.c, s.r) = g.currentRound;
         }
+        enemyFires(g);
         resolveVolley(g, quiet);
-        p.log.note(g);
     }
     return p;
+}
+
+// 6 x 6 with two Destroyers, all powers 2: a small board with many agreeing fleets.
+inline RuleSet sixBoardRules() {
+    RuleSet rules;
+    rules.boardSize = 6;
+    rules.shipCount = {1, 1, 2};
+    rules.attackPower = {2, 2, 2};
+    return rules;
+}
+inline std::vector<ShipPlacement> sixBoardFleet() {
+    return {{Battleship, HORIZONTAL, 0, 0},
+            {Cruiser, VERTICAL, 5, 1},
+            {Destroyer, HORIZONTAL, 2, 3},
+            {Destroyer, VERTICAL, 0, 4}};
 }
 
 // Every placement of a type on an n x n board.
@@ -113,8 +141,20 @@ void forEveryFleet(const RuleSet& rules, F&& f) {
     rec(rec, 0, rules.shipCount[0], 0);
 }
 
-// What the player saw: per round the hits per type and the enemy's next volley.
-inline bool sameSight(const Played& a, const Played& b, int rounds) {
+// The enemy's shots that landed in round r.
+inline int landedIn(const Game& g, int round) {
+    int k = 0;
+    for (std::int32_t v : g.foeShots.cells) {
+        k += v == round ? 1 : 0;
+    }
+    return k;
+}
+
+// What the player was told: per round the hits per type and the enemy's shots that landed.
+// The leaky sight also takes the enemy's fire power of the round being aimed, which the
+// player is not told: it comes from the hidden fleet and shows only when that volley lands.
+enum class Sight { Told, Leaky };
+inline bool sameSight(const Played& a, const Played& b, int rounds, Sight sight = Sight::Told) {
     for (int r = 1; r <= rounds; ++r) {
         for (std::size_t t = 0; t < SHIP_TYPES; ++t) {
             if (a.game.roundHits[t][static_cast<std::size_t>(r)] !=
@@ -122,11 +162,11 @@ inline bool sameSight(const Played& a, const Played& b, int rounds) {
                 return false;
             }
         }
-        if (a.log.at(r + 1) != b.log.at(r + 1)) {
+        if (landedIn(a.game, r) != landedIn(b.game, r)) {
             return false;
         }
     }
-    return true;
+    return sight == Sight::Told || a.game.foeVolleySize == b.game.foeVolleySize;
 }
 
 struct BruteForce {
@@ -138,13 +178,13 @@ struct BruteForce {
 // Replays the volleys against every legal fleet and keeps those that show what the hidden
 // fleet showed.
 inline BruteForce bruteForce(const RuleSet& rules, const std::vector<ShipPlacement>& hidden,
-                             const Volleys& volleys) {
+                             const Volleys& volleys, Sight sight = Sight::Told) {
     const Played truth = playAgainst(rules, hidden, volleys);
     const int rounds = static_cast<int>(volleys.size());
     BruteForce out;
     forEveryFleet(rules, [&](const std::vector<ShipPlacement>& fleet) {
         const Played p = playAgainst(rules, fleet, volleys);
-        if (!sameSight(p, truth, rounds)) {
+        if (!sameSight(p, truth, rounds, sight)) {
             return;
         }
         ++out.fleets;

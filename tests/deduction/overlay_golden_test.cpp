@@ -42,7 +42,7 @@ Overlaid showHistory(Screen& s) {
     g.myShots.at(7, 7) = g.currentRound;
     g.myShots.at(5, 8) = g.currentRound;
     Overlaid o;
-    o.deduction = deduce(observe(p.game, p.log));
+    o.deduction = deduce(observe(p.game));
     o.shading = radarShadingOf(o.deduction);
     return o;
 }

@@ -30,8 +30,8 @@ TEST(HiddenFleet, SameSightSameFigures) {
     ASSERT_TRUE(sameSight(a, b, 3));
     ASSERT_NE(a.game.foeFleet.cells, b.game.foeFleet.cells);
 
-    const Deduction da = deduce(observe(a.game, a.log));
-    const Deduction db = deduce(observe(b.game, b.log));
+    const Deduction da = deduce(observe(a.game));
+    const Deduction db = deduce(observe(b.game));
     ASSERT_TRUE(da.agrees());
     EXPECT_EQ(da.method, db.method);
     EXPECT_EQ(da.fleets, db.fleets);
@@ -51,10 +51,10 @@ TEST(HiddenFleet, MarksOfTheCurrentRoundAreLeftOut) {
                                               {Destroyer, HORIZONTAL, 0, 9},
                                               {Destroyer, VERTICAL, 9, 5}};
     Played p = playAgainst(rules, fleet, {{{3, 3}, {5, 0}, {1, 1}, {0, 9}}});
-    const Deduction before = deduce(observe(p.game, p.log));
+    const Deduction before = deduce(observe(p.game));
     p.game.myShots.at(3, 4) = p.game.currentRound;
     p.game.myShots.at(6, 0) = p.game.currentRound;
-    const Deduction after = deduce(observe(p.game, p.log));
+    const Deduction after = deduce(observe(p.game));
     EXPECT_EQ(before.counts, after.counts);
     EXPECT_EQ(before.fleets, after.fleets);
 }
@@ -63,6 +63,7 @@ struct BadInput {
     const char* name;
     void (*spoil)(Observation&);
     bool agrees;  // whether a fleet can still agree
+    VolleyReading reading = VolleyReading::Full;  // the reading it agrees under
 };
 
 Observation oneRound() {
@@ -99,13 +100,35 @@ const BadInput kBad[] = {
      true},
     // Counts below zero are held to none, and no Destroyer can take the seen hit.
     {"negative_ship_count", [](Observation& o) { o.rules.shipCount = {1, 1, -3}; }, false},
+    // Round 1's volley is the rules' 9 shots: fewer landed shots read as a short volley,
+    // more as counts that tell nothing.
+    {"fewer_shots_landed_than_fired",
+     [](Observation& o) {
+         o.foeLanded[1] = 5;
+         o.foeRoom[1] = 36;
+     },
+     true, VolleyReading::AtLeast},
+    {"more_shots_landed_than_any_fleet_fires",
+     [](Observation& o) {
+         o.foeLanded[1] = 12;
+         o.foeRoom[1] = 36;
+     },
+     true, VolleyReading::Ignored},
+    {"volley_cut_by_the_free_cells",
+     [](Observation& o) {
+         o.foeLanded[1] = 4;
+         o.foeRoom[1] = 4;
+     },
+     true, VolleyReading::Full},
     {"damage_volley_against_the_hits",
      [](Observation& o) {
          o.rules.damageRule = true;
-         o.foeVolley[2] = 9;  // one Destroyer hit leaves 8
+         o.rounds = 2;
+         o.foeLanded[2] = 9;  // one Destroyer hit leaves 8
+         o.foeRoom[2] = 27;
      },
-     false},
-    {"sinking_volley_against_the_hits", [](Observation& o) { o.foeVolley[2] = 1; }, false},
+     true, VolleyReading::Ignored},
+    {"hits_against_every_reading", [](Observation& o) { o.hits[Cruiser][1] = 2; }, false},
 };
 
 class Refuses : public ::testing::TestWithParam<BadInput> {};
@@ -115,6 +138,9 @@ TEST_P(Refuses, WithoutHarm) {
     GetParam().spoil(seen);
     const Deduction d = deduce(seen);
     EXPECT_EQ(d.agrees(), GetParam().agrees);
+    if (d.agrees()) {
+        EXPECT_EQ(d.reading, GetParam().reading);
+    }
     for (std::size_t t = 0; t < SHIP_TYPES; ++t) {
         for (double p : d.typeProbability[t]) {
             EXPECT_TRUE(p >= 0.0 && p <= 1.0);

@@ -225,7 +225,8 @@ TEST(StrongFoeVolley, SameSightSameVolleyWhateverThePlayersFleet) {
 namespace {
 
 // Round 1 at the default rules: the likeliest cells are the middle ones, and the volley
-// takes them spread out, never two side by side, where one ship would often answer twice.
+// takes them spread out, at most one pair side by side (a neighbour must be worth a quarter
+// more to be taken), where one ship would often answer twice.
 TEST(StrongVolley, FirstVolleySpreadsOverTheMiddle) {
     for (std::uint32_t seed : {1u, 2u, 99u}) {
         Game g;
@@ -251,7 +252,7 @@ TEST(StrongVolley, FirstVolleySpreadsOverTheMiddle) {
             }
         }
         EXPECT_EQ(shots, 9);
-        EXPECT_EQ(sideBySide, 0) << "seed " << seed;
+        EXPECT_LE(sideBySide, 1) << "seed " << seed;
     }
 }
 

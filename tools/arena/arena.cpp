@@ -10,6 +10,7 @@
 #include "game/round.h"
 #include "game/ships.h"
 #include "game/volley.h"
+#include "tools/arena/players.h"
 
 namespace vomakl {
 namespace {
@@ -37,11 +38,26 @@ class StrongShooter : public Shooter {
     StrongTargeting aim_;
 };
 
+class PlainShooter : public Shooter {
+  public:
+    explicit PlainShooter(void (*how)(Game&)) : aim_(how) {}
+    void aim(Game& game) override { aim_(game); }
+
+  private:
+    void (*aim_)(Game&);
+};
+
 std::unique_ptr<Shooter> shooterFor(Computer who, const Game& game) {
-    if (who == Computer::Strong) {
-        return std::make_unique<StrongShooter>();
+    switch (who) {
+        case Computer::Strong:
+            return std::make_unique<StrongShooter>();
+        case Computer::Greedy:
+            return std::make_unique<PlainShooter>(aimGreedy);
+        case Computer::Routine:
+            return std::make_unique<PlainShooter>(aimRoutine);
+        default:
+            return std::make_unique<DefaultShooter>(game);
     }
-    return std::make_unique<DefaultShooter>(game);
 }
 
 std::uint32_t mix(std::uint64_t x) {
@@ -81,9 +97,14 @@ MatchOutcome playMatch(const RuleSet& rules, Computer a, Computer b, bool aFirst
         layoutDockRecords(table, HEADLESS_DOCK);
         initialVolleySizes(g);
         enterPhase(g, PHASE_PLACEMENT);
-        placeOwnFleetAsComputer(g, notices);
         const bool isA = (s == 0) == aFirst;
-        shooters[s] = shooterFor(isA ? a : b, g);
+        const Computer who = isA ? a : b;
+        if (who == Computer::Default) {
+            placeOwnFleetAsComputer(g, notices);
+        } else {
+            placeOwnFleetAsStrong(g, notices);
+        }
+        shooters[s] = shooterFor(who, g);
     }
     RoundScreen quiet;
     for (int s = 0; s < 2; ++s) {
@@ -130,8 +151,21 @@ Tally playMatches(const ArenaOptions& options) {
     return t;
 }
 
+const char* computerName(Computer c) {
+    switch (c) {
+        case Computer::Strong:
+            return "strong";
+        case Computer::Greedy:
+            return "greedy";
+        case Computer::Routine:
+            return "routine";
+        default:
+            return "default";
+    }
+}
+
 std::string arenaReport(const ArenaOptions& o, const Tally& t) {
-    const auto name = [](Computer c) { return c == Computer::Strong ? "strong" : "default"; };
+    const auto name = computerName;
     const RuleSet& r = o.rules;
     char buf[512];
     const int decided = t.won + t.lost;

@@ -10,7 +10,13 @@
 
 namespace vomakl {
 
-enum class Computer { Default, Strong };
+// default: the game's own computer. strong: the stronger computer. greedy: the likeliest
+// cells of the deduction, nothing else. routine: the same, with every agreeing fleet weighed
+// by how likely the game's own placement routine is to lay it out. The last three hide
+// their fleets uniformly.
+enum class Computer { Default, Strong, Greedy, Routine };
+
+const char* computerName(Computer c);
 
 struct ArenaOptions {
     int matches = 0;
@@ -28,7 +34,8 @@ struct ArenaArgs {
 
 // --matches N (1 to 1000000), --seed S (0 to 4294967295), --rules with nine numbers
 // (board 5-10, three ship counts 1-3, three attack powers 1-3, rounds 6-30 in steps of 3,
-// damage rule 0 or 1), --help; then the computers A and B, each default or strong.
+// damage rule 0 or 1), --help; then the computers A and B, each default, strong, greedy or
+// routine.
 ArenaArgs parseArenaArgs(const std::vector<std::string>& args);
 const char* arenaUsage();
 

@@ -60,6 +60,12 @@ std::optional<Computer> computerFrom(const std::string& name) {
     if (name == "strong") {
         return Computer::Strong;
     }
+    if (name == "greedy") {
+        return Computer::Greedy;
+    }
+    if (name == "routine") {
+        return Computer::Routine;
+    }
     return std::nullopt;
 }
 
@@ -68,9 +74,14 @@ std::optional<Computer> computerFrom(const std::string& name) {
 const char* arenaUsage() {
     return "usage: vomakl-arena --matches N [--seed S] [--rules R] A B\n"
            "\n"
-           "Plays N headless VomakL matches between the computers A and B (each default or\n"
-           "strong), A firing first in every other match, and prints won, drawn and lost\n"
-           "for A and the mean number of rounds.\n"
+           "Plays N headless VomakL matches between the computers A and B, A firing first\n"
+           "in every other match, and prints won, drawn and lost for A and the mean number\n"
+           "of rounds. The computers:\n"
+           "  default   the game's own computer\n"
+           "  strong    the stronger computer (its volleys for the fire power they take)\n"
+           "  greedy    the likeliest cells of the deduction\n"
+           "  routine   greedy, weighing the fleets by the game's own placement routine\n"
+           "strong, greedy and routine hide their fleets uniformly among the legal layouts.\n"
            "\n"
            "options:\n"
            "  --matches N   matches to play, 1 to 1000000\n"
@@ -144,7 +155,7 @@ ArenaArgs parseArenaArgs(const std::vector<std::string>& args) {
     const auto a = computerFrom(names[0]);
     const auto b = computerFrom(names[1]);
     if (!a || !b) {
-        out.error = "a computer is default or strong";
+        out.error = "a computer is default, strong, greedy or routine";
         return out;
     }
     out.options.a = *a;

@@ -106,8 +106,12 @@ void RobotPlayer::placeFleet(std::uint64_t nowMs) {
                  nullptr, std::make_unique<PeerOpponent>(session_, *screen_, nullptr)});
 
     // Where a player drags the ships: the computer's placement laid out on the robot's own
-    // fleet board instead of the hidden one.
-    placeOwnFleetAsComputer(game_, notices_);
+    // fleet board instead of the hidden one; the stronger computer's is uniform.
+    if (settings_.strong) {
+        placeOwnFleetAsStrong(game_, notices_);
+    } else {
+        placeOwnFleetAsComputer(game_, notices_);
+    }
     putShipsAtOwnPlacements(table_);
     aim_.emplace(game_);
 

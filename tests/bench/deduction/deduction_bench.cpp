@@ -10,6 +10,8 @@
 #include <new>
 #include <random>
 
+#include "game/computer/strong_targeting.h"
+#include "game/computer/uniform_fleet.h"
 #include "game/deduction/deduction.h"
 #include "game/ships.h"
 #include "tests/deduction/history_fixture.h"
@@ -102,7 +104,7 @@ std::vector<Observation> history(std::uint32_t seed, int perRound, const RuleSet
         }
         volleys.push_back(v);
         const Played p = playAgainst(rules, fleet, volleys);
-        seen.push_back(observe(p.game, p.log));
+        seen.push_back(observe(p.game));
     }
     return seen;
 }
@@ -201,5 +203,59 @@ void BM_DeductionAfterRound(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_DeductionAfterRound)->DenseRange(1, ROUNDS)->Unit(benchmark::kMillisecond);
+
+// Whole matches: the stronger computer fires at a uniformly hidden fleet, which fires back
+// with all it has, until the fleet is sunk, silenced or the rounds run out; after every
+// round the overlay's deduction (the default options, the sampler's time included) is
+// timed. Argument 0: the default rules; 1: three ships of every type on 10 x 10.
+void BM_DeductionInWholeMatches(benchmark::State& state) {
+    RuleSet rules;
+    if (state.range(0) == 1) {
+        rules.shipCount = {3, 3, 3};
+    }
+    std::vector<double> ms;
+    int sampled = 0;
+    double worstError = 0;
+    for (auto _ : state) {
+        for (std::uint32_t seed = 1; seed <= 12; ++seed) {
+            std::mt19937_64 rng(seed);
+            const auto fleet = uniformFleet(rules, TakenCells{}, [&] { return rng(); });
+            Played p = playAgainst(rules, *fleet, {});
+            Game& g = p.game;
+            g.rand.seed(seed);
+            StrongTargeting strong;
+            RoundScreen quiet;
+            while (g.currentRound <= rules.roundLimit && g.foeVolleySize > 0) {
+                int intact = 0;
+                for (std::int32_t v : g.foeFleet.cells) {
+                    intact += v >= 0 ? 1 : 0;
+                }
+                if (intact == 0) {
+                    break;
+                }
+                const auto t0 = std::chrono::steady_clock::now();
+                const Deduction d = deduce(observe(g));
+                const auto t1 = std::chrono::steady_clock::now();
+                ms.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+                if (d.method == DeductionMethod::Sampled) {
+                    ++sampled;
+                    worstError = std::max(worstError, d.probabilityError);
+                }
+                g.volleySize = g.foeVolleySize;  // the player's own fleet: as strong as the enemy's
+                g.marksPlaced = 0;
+                strong.aim(g);
+                enemyFires(g);
+                resolveVolley(g, quiet);
+            }
+        }
+    }
+    std::sort(ms.begin(), ms.end());
+    state.counters["median_ms"] = ms[ms.size() / 2];
+    state.counters["worst_ms"] = ms.back();
+    state.counters["sampled"] = sampled;
+    state.counters["updates"] = static_cast<double>(ms.size());
+    state.counters["worst_chance_error"] = worstError;
+}
+BENCHMARK(BM_DeductionInWholeMatches)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
