@@ -178,19 +178,26 @@ TEST(TwoPlayers, ThirdRobotFindsTheFolderFull) {
 
 namespace {
 
-// The computer's fallback lays ship s out at the diagonal cell s / 2, across for even s and
-// down from the cell below for odd s; rules whose last ships then run off a small board are
-// refused before the robot touches the folder's slot file.
-TEST(RobotRules, RulesTheFallbackCannotPlaceAreRefusedAtTheStart) {
+// Rules are refused before the robot touches the folder's slot file only when no layout
+// holds the fleet; a fleet the computer's own routine gives up on (its fallback runs off a
+// small board) is placed by the uniform layout. Both sides of the line, as tight as it gets.
+TEST(RobotRules, OnlyFleetsThatCannotBePlacedAreRefusedAtTheStart) {
     struct Case {
         const char* common;
         bool fits;
     };
     const Case cases[] = {
-        {"MASUME=5\r\nNKAN=3,3,3\r\n", false},  // the ninth ship, a destroyer at 4,4 across
-        {"MASUME=5\r\nNKAN=3,3,1\r\n", false},  // the sixth, a cruiser down from 2,3
+        {"MASUME=4\r\nNKAN=3,0,0\r\n", true},   // three battleships across a 4 x 4 board
+        {"MASUME=4\r\nNKAN=3,1,0\r\n", true},   // and a cruiser in the last row
+        {"MASUME=4\r\nNKAN=3,1,1\r\n", false},  // 17 cells on 16
+        {"MASUME=4\r\nNKAN=0,3,3\r\n", true},
+        {"MASUME=5\r\nNKAN=3,3,3\r\n", false},  // 27 cells on 25
+        {"MASUME=5\r\nNKAN=3,3,2\r\n", true},   // 25 cells on 25
+        {"MASUME=5\r\nNKAN=3,3,1\r\n", true},
+        {"MASUME=5\r\nNKAN=3,3,0\r\n", true},
+        {"MASUME=5\r\nNKAN=3,2,3\r\n", true},
+        {"MASUME=5\r\nNKAN=2,3,3\r\n", true},
         {"MASUME=5\r\nNKAN=3,1,1\r\n", true},
-        {"MASUME=5\r\nNKAN=1,1,1\r\n", true},
         {"MASUME=6\r\nNKAN=3,3,3\r\n", true},
         {"MASUME=10\r\nNKAN=3,3,3\r\n", true},
     };
@@ -202,22 +209,42 @@ TEST(RobotRules, RulesTheFallbackCannotPlaceAreRefusedAtTheStart) {
         RobotPlayer a({dir.str(), 1u, false}, notes, sleep.fn());
         const JoinOutcome joined = a.join();
         EXPECT_EQ(joined == JoinOutcome::Unfit, !c.fits) << c.common;
-        EXPECT_EQ(fallbackPlacementFits(a.rules()), c.fits) << c.common;
+        EXPECT_EQ(fleetFits(a.rules()), c.fits) << c.common;
         EXPECT_EQ(dir.has("S_GAME.INF"), c.fits) << c.common;
         EXPECT_TRUE(notes.cautions.empty()) << c.common;
         if (c.fits) {
-            // What it does place stays on the board.
+            // The whole fleet goes out, every ship wholly on the board and none on another.
             a.placeFleet(0);
+            EXPECT_EQ(a.game().phase, PHASE_WAIT_FLEET) << c.common;
             const int n = a.game().boardSize();
+            int ships = 0;
+            int cells = 0;
             for (const ShipPlacement& ship : a.game().ownPlacements) {
                 if (ship.type < 0) {
                     continue;
                 }
+                ++ships;
                 const int length = shipLength[static_cast<std::size_t>(ship.type)];
+                cells += length;
                 const int last =
                     (ship.orientation == HORIZONTAL ? ship.column : ship.row) + length;
                 EXPECT_LE(last, n) << c.common;
+                EXPECT_GE(std::min(ship.column, ship.row), 0) << c.common;
+                forEachShipCell(ship.type, ship.orientation, ship.column, ship.row,
+                                [&](int x, int y) {
+                                    EXPECT_EQ(a.game().myFleet.at(x, y), ship.type) << c.common;
+                                });
             }
+            const RuleSet& r = a.rules();
+            EXPECT_EQ(ships, r.shipCount[0] + r.shipCount[1] + r.shipCount[2]) << c.common;
+            int shipCells = 0;
+            for (int x = 0; x < GRID_SIZE; ++x) {
+                for (int y = 0; y < GRID_SIZE; ++y) {
+                    shipCells += a.game().myFleet.at(x, y) >= 0 ? 1 : 0;
+                }
+            }
+            EXPECT_EQ(shipCells, cells) << c.common;  // no two ships share a cell
+            EXPECT_TRUE(notes.cautions.empty()) << c.common;
         }
     }
 }

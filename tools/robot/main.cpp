@@ -52,8 +52,8 @@ int play(const RobotOptions& o) {
             const RuleSet& r = robot.rules();
             std::fprintf(stderr,
                          "vomakl-robot: refusing the rules of %s/S_USER.INF: %d battleship(s), "
-                         "%d cruiser(s) and %d destroyer(s) do not all fit its fallback "
-                         "placement on a %dx%d board\n",
+                         "%d cruiser(s) and %d destroyer(s) do not fit together on a %dx%d "
+                         "board\n",
                          o.folder.c_str(), r.shipCount[0], r.shipCount[1], r.shipCount[2],
                          r.boardSize, r.boardSize);
             return ROBOT_EXIT_NO_MATCH;

@@ -5,6 +5,7 @@
 
 #include "game/computer/placement.h"
 #include "game/computer/player_side.h"
+#include "game/computer/uniform_fleet.h"
 #include "game/rules.h"
 #include "game/ships.h"
 #include "game/volley.h"
@@ -53,12 +54,9 @@ class RobotPlayer::Screen : public MatchHost {
     bool showingMessage = true;  // a window's balloon starts in its text mode
 };
 
-bool fallbackPlacementFits(const RuleSet& rules) {
-    Game scratch;
-    scratch.rules = rules;
-    RecordingNotices failures;
-    fallbackPlacement(scratch, failures);
-    return failures.cautions.empty();
+bool fleetFits(const RuleSet& rules) {
+    Rand15 rand;
+    return uniformFleet(rules, TakenCells{}, wordsFrom(rand)).has_value();
 }
 
 RobotPlayer::RobotPlayer(RobotSettings settings, Notices& notices, SleepFn sleep)
@@ -79,7 +77,7 @@ RobotPlayer::~RobotPlayer() {
 
 JoinOutcome RobotPlayer::join() {
     rules_ = readRules(session_.path("S_USER.INF"));
-    if (!fallbackPlacementFits(rules_)) {
+    if (!fleetFits(rules_)) {
         return JoinOutcome::Unfit;
     }
     warnIfLocksStayLocal(session_);
@@ -106,11 +104,22 @@ void RobotPlayer::placeFleet(std::uint64_t nowMs) {
                  nullptr, std::make_unique<PeerOpponent>(session_, *screen_, nullptr)});
 
     // Where a player drags the ships: the computer's placement laid out on the robot's own
-    // fleet board instead of the hidden one; the stronger computer's is uniform.
+    // fleet board instead of the hidden one; the stronger computer's is uniform. Where the
+    // game's own routine gives up (it tries at random, then falls back to a fixed layout that
+    // a small board may not hold), the uniform layout, which finds one whenever one exists,
+    // places the fleet instead.
+    RecordingNotices routine;
     if (settings_.strong) {
-        placeOwnFleetAsStrong(game_, notices_);
+        placeOwnFleetAsStrong(game_, routine);
     } else {
-        placeOwnFleetAsComputer(game_, notices_);
+        placeOwnFleetAsComputer(game_, routine);
+        if (!routine.cautions.empty()) {
+            routine.cautions.clear();
+            placeOwnFleetAsStrong(game_, routine);
+        }
+    }
+    for (const std::string& caution : routine.cautions) {
+        notices_.showCaution(caution);
     }
     putShipsAtOwnPlacements(table_);
     aim_.emplace(game_);

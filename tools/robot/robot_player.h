@@ -31,13 +31,12 @@ struct RobotSettings {
     int settleMs = VOLLEY_SETTLE_MS;    // before an own volley file is written again
 };
 
-// Unfit: the rules ask for more ships than the computer's fallback layout keeps on the
-// board, so the robot would send ships beyond it.
+// Unfit: no layout puts every ship of the rules on the board, so the robot would send ships
+// beyond it.
 enum class JoinOutcome { Joined, Full, Unusable, Unfit };
 
-// Whether the fallback placement of the computer keeps every ship of these rules on the
-// board.
-bool fallbackPlacementFits(const RuleSet& rules);
+// Whether some layout puts every ship of these rules wholly on the board, none overlapping.
+bool fleetFits(const RuleSet& rules);
 
 class RobotPlayer {
   public:
