@@ -47,14 +47,14 @@ def declared_name(tokens, opens_block):
         if t == "(" and depth == 0:
             paren = i
             break
-    if opens_block:
-        for i, t in enumerate(tokens[:paren]):
-            if t in KEYWORDS and i + 1 < len(tokens):
-                j = i + 2 if tokens[i + 1] in ("class", "struct") else i + 1  # enum class
-                if j < len(tokens) and re.match(r"[A-Za-z_]", tokens[j]):
-                    return tokens[j]
-                return None
-    if paren < len(tokens) and paren > 0 and "=" not in tokens[:paren]:
+    if opens_block and tokens[0] in KEYWORDS:
+        # "class Name", "enum class Name", then the block, a base list or final; anything
+        # else (struct tm* localTime() {) is a function.
+        j = 2 if tokens[0] == "enum" and tokens[1:2] in (["class"], ["struct"]) else 1
+        if j < len(tokens) and re.fullmatch(r"[A-Za-z_]\w*", tokens[j]) and (
+                j + 1 == len(tokens) or tokens[j + 1] in (":", "final")):
+            return tokens[j]
+    if 0 < paren < len(tokens) and "=" not in tokens[:paren]:
         name = tokens[paren - 1]
         qualified = paren > 1 and tokens[paren - 2] in ("::", "~")
         if re.fullmatch(r"[A-Za-z_]\w*", name) and not qualified and name != "operator":
@@ -73,8 +73,8 @@ def support_names(text):
 
     for t in tokens:
         if t == "{":
-            if statement[:1] == ["namespace"]:
-                scopes.append("".join(statement[1:]))
+            if "namespace" in statement[:2]:  # also an inline one
+                scopes.append("".join(statement[statement.index("namespace") + 1:]))
             elif statement == ["extern"]:
                 scopes.append("::")  # extern "C": adds nothing to the names inside
             else:
