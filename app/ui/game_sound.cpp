@@ -45,6 +45,11 @@ DesktopSound::DesktopSound(ui::Window& main, const std::string& programFolder,
 
 DesktopSound::~DesktopSound() = default;
 
+std::unique_ptr<GameSound> makeDesktopSound(ui::Window& main, const std::string& programFolder,
+                                            bool reportWaveErrors) {
+    return std::make_unique<DesktopSound>(main, programFolder, reportWaveErrors);
+}
+
 void DesktopSound::playEffect(int n, bool soundOn) {
     system_->effects().playEffect(n, soundOn);
 }

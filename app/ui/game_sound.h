@@ -1,13 +1,12 @@
 #pragma once
 // The sound as the main window uses it: the click effects, a received WAV message, the end
 // of a sound, the music at the end of a match, and closing. The desktop's devices stand
-// behind it in a run; tests put a recorder in their place.
+// behind it in a run; tests hand in a recorder of their own.
 
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "platform/ui/application.h"
 #include "platform/ui/window.h"
@@ -78,42 +77,8 @@ class SilentSound final : public GameSound {
     bool effectPlaying() const override { return false; }
 };
 
-// Keeps what was asked, for tests; plays nothing.
-class RecordingSound final : public GameSound {
-  public:
-    void playEffect(int n, bool soundOn) override {
-        if (soundOn) {
-            effects.push_back(n);
-        }
-    }
-    void playReceivedWav(std::string_view nameCp932, bool soundOn) override {
-        if (soundOn) {
-            wavs.emplace_back(nameCp932);
-        }
-    }
-    void playWavFile(std::string_view nameCp932, bool soundOn) override {
-        if (soundOn) {
-            wavFiles.emplace_back(nameCp932);
-        }
-    }
-    void soundDone(std::uint32_t device) override { done.push_back(device); }
-    void playMusic(int n) override {
-        music.push_back(n);
-        open_ = n >= 0;
-    }
-    bool musicOpen() const override { return open_; }
-    void closeEffects() override { ++closes; }
-    bool effectPlaying() const override { return false; }
-
-    std::vector<int> effects;
-    std::vector<std::string> wavs;
-    std::vector<std::string> wavFiles;
-    std::vector<std::uint32_t> done;
-    std::vector<int> music;
-    int closes = 0;
-
-  private:
-    bool open_ = false;
-};
+// The program's sound: the desktop's devices, made for the run's main window.
+std::unique_ptr<GameSound> makeDesktopSound(ui::Window& main, const std::string& programFolder,
+                                            bool reportWaveErrors);
 
 }  // namespace vomakl

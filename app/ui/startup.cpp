@@ -44,12 +44,11 @@ std::unique_ptr<GameRun> startGame(ui::Application& app, StartOptions options) {
     auto run = std::make_unique<GameRun>(app, std::move(guard), std::move(inputs));
     // Made before the window, as the board view's click seam finds it from the first drag on;
     // constructing it opens no device.
-    if (options.desktopSound) {
-        run->sound_ = std::make_unique<DesktopSound>(run->main_, folder, reportWaveErrors);
-    } else {
-        auto recorder = std::make_unique<RecordingSound>();
-        run->recorded_ = recorder.get();
-        run->sound_ = std::move(recorder);
+    if (options.makeSound) {
+        run->sound_ = options.makeSound(run->main_, folder, reportWaveErrors);
+    }
+    if (!run->sound_) {
+        run->sound_ = std::make_unique<SilentSound>();
     }
     run->main_.setSound(run->sound_.get());
     if (!run->main_.start()) {
@@ -63,6 +62,7 @@ int runProgram(int& argc, char** argv) {
     // The toolkit has taken its own options out of argv by now.
     StartOptions options;
     options.commandLine = commandLineFromArgs(argc - 1, argv + 1);
+    options.makeSound = makeDesktopSound;
     std::unique_ptr<GameRun> run = startGame(app, std::move(options));
     if (!run) {
         return 0;

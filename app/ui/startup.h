@@ -2,6 +2,7 @@
 // Start-up: the one-instance guard, the command line, the paths and the windows, then the
 // run of one match until the main window is gone.
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -13,11 +14,15 @@
 
 namespace vomakl {
 
+// Makes the run's sound once its main window exists; making it must open no device.
+using SoundMaker = std::function<std::unique_ptr<GameSound>(
+    ui::Window& main, const std::string& programFolder, bool reportWaveErrors)>;
+
 struct StartOptions {
     std::string executablePath;    // empty: the running executable's own path
     std::string commandLine;       // CP932: the arguments after the program's name
     std::string instanceLockFile;  // empty: the login session's guard
-    bool desktopSound = true;      // false: a silent recorder stands in for the devices
+    SoundMaker makeSound;          // the program's is makeDesktopSound; empty: silent
     RunInputs inputs;              // clock, pauses, entry dialog inputs; paths and command
                                    // line are filled in here
 };
@@ -32,8 +37,6 @@ class GameRun {
 
     MainWindow& main() { return main_; }
     GameSound& sound() { return *sound_; }
-    // The stand-in for the devices when the run was started without them, else null.
-    RecordingSound* recordedSound() { return recorded_; }
 
   private:
     friend std::unique_ptr<GameRun> startGame(ui::Application&, StartOptions);
@@ -41,7 +44,6 @@ class GameRun {
     WindowNotices notices_;
     MainWindow main_;
     std::unique_ptr<GameSound> sound_;
-    RecordingSound* recorded_ = nullptr;
 };
 
 // The text of the refusal of a second start in the same login session (CP932).

@@ -68,7 +68,15 @@ Player::Player(const Folder& folder, const std::string& commandLine, const std::
     o.executablePath = folder.file("vomakl");
     o.commandLine = commandLine;
     o.instanceLockFile = folder.file(lockName);
-    o.desktopSound = desktopSound;
+    if (desktopSound) {
+        o.makeSound = makeDesktopSound;
+    } else {
+        o.makeSound = [this](ui::Window&, const std::string&, bool) {
+            auto recorder = std::make_unique<testing::RecordingSound>();
+            recorder_ = recorder.get();
+            return recorder;
+        };
+    }
     o.inputs.entry.localHour = [] { return 10; };
     o.inputs.entry.loginName = [] { return std::optional<std::string>("tester"); };
     o.inputs.tickCount = [] { return 12345u; };

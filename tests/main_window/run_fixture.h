@@ -11,6 +11,7 @@
 #include "game/state.h"
 #include "platform/ui/application.h"
 #include "platform/ui/testing/testing.h"
+#include "tests/support/recording_sound.h"
 
 namespace vomakl::runtest {
 
@@ -44,7 +45,8 @@ class Player {
     bool started() const { return run_ != nullptr; }
     MainWindow& main() { return run_->main(); }
     Game& game() { return run_->main().game(); }
-    RecordingSound& sound() { return *run_->recordedSound(); }
+    // The recorder the run was given; only for a player started without the devices.
+    testing::RecordingSound& sound() { return *recorder_; }
     GameRun& run() { return *run_; }
     bool gone() const { return gone_; }
     Table& table() { return run_->main().boardView().table(); }
@@ -61,6 +63,7 @@ class Player {
     bool fire(ui::UiTestDriver& d);
 
   private:
+    testing::RecordingSound* recorder_ = nullptr;  // owned by the run
     std::unique_ptr<GameRun> run_;
     bool gone_ = false;
 };

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Batches of real robot processes around shared folders, several folders at a time.
 #   batch.sh threeway ROBOT COUNT LANES FIRST   COUNT starts of three robots at once on a
-#                                               fresh folder: two play, one finds it full
+#                                               fresh folder: two join, one finds it full;
+#                                               once it has gone the two play
 #   batch.sh matches ROBOT COUNT LANES FIRST    COUNT matches of two robots
 # LANES folders run side by side; FIRST numbers the seeds, so that batches differ. Every
 # match must end with agreeing results (won/lost, lost/won, draw/draw) after as many rounds
@@ -51,18 +52,24 @@ only_volleys() {
 }
 
 # One start of three robots at the same moment: each waits for the "go" file, then becomes
-# the robot. Prints nothing when all is well, else what went wrong.
+# the robot. The two that join hold until the "play" file is there, made once the first
+# robot has ended: a match of a fraction of a second would otherwise be over before a robot
+# that got going late has looked, and that one would rightly find the folder free and wait
+# for a peer of its own. Prints nothing when all is well, else what went wrong.
 threeway() {
     local lane=$1 i=$2 dir=$3 out=$4
-    rm -f "$out"/go
+    rm -f "$out"/go "$out"/play
     local k pids=()
     for k in 0 1 2; do
         bash -c 'while [ ! -e "$1" ]; do sleep 0.001; done; shift; exec "$@"' _ "$out/go" \
-            "$prog" "${robot[@]}" --seed "$((i * 3 + k))" "$dir" \
+            "$prog" "${robot[@]}" --hold "$out/play" --seed "$((i * 3 + k))" "$dir" \
             > "$out/$k.out" 2> "$out/$k.err" &
         pids+=($!)
     done
     touch "$out/go"
+    # Three that all joined would each give up holding after the robots' --timeout.
+    wait -n "${pids[@]}" || true
+    touch "$out/play"
     local codes=() played=() fullCount=0
     for k in 0 1 2; do
         local code=0

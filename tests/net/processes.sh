@@ -93,6 +93,15 @@ cli)
     grep -q 'no progress' "$work/err" || fail "timeout message: $(cat "$work/err")"
     [ ! -s "$work/out" ] || fail "timeout printed a result"
     [ ! -e "$dir/S_GAME.INF" ] || fail "the lone robot left S_GAME.INF"
+    # Held after joining by a file that never comes: it gives up after its timeout and
+    # leaves the folder as it found it.
+    "$prog" --poll 20 --timeout 1 --hold "$work/never" "$dir" > "$work/out" 2> "$work/err"
+    code=$?
+    [ $code = 3 ] || fail "held robot exit $code"
+    grep -q 'never did not appear within 1 seconds' "$work/err" ||
+        fail "held robot message: $(cat "$work/err")"
+    [ ! -s "$work/out" ] || fail "the held robot printed a result"
+    [ ! -e "$dir/S_GAME.INF" ] || fail "the held robot left S_GAME.INF"
     "$prog" --poll 20 --timeout 5 "$dir" > /dev/null 2>&1 & pids+=($!)
     "$prog" --poll 20 --timeout 5 "$dir" > /dev/null 2>&1 & pids+=($!)
     for _ in $(seq 1 100); do

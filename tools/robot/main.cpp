@@ -1,6 +1,7 @@
 // vomakl-robot: a headless second player for a shared-folder match.
 
 #include <cstdio>
+#include <filesystem>
 #include <random>
 #include <string>
 #include <vector>
@@ -38,6 +39,19 @@ struct Clock {
     }
 };
 
+// --hold: true once the file exists; false when the timeout passed first.
+bool waitForFile(const std::string& path, std::optional<int> timeoutS) {
+    Clock clock;
+    std::error_code ec;
+    while (!std::filesystem::exists(path, ec)) {
+        if (timeoutS && clock.read() > static_cast<std::uint64_t>(*timeoutS) * 1000u) {
+            return false;
+        }
+        clock::sleepMs(1);
+    }
+    return true;
+}
+
 int play(const RobotOptions& o) {
     StderrNotices notices;
     // A registered message holds at most 254 bytes.
@@ -65,6 +79,12 @@ int play(const RobotOptions& o) {
             std::fprintf(stderr, "vomakl-robot: cannot use the slot file in %s\n",
                          o.folder.c_str());
             return ROBOT_EXIT_NO_MATCH;
+    }
+    if (o.hold && !waitForFile(*o.hold, o.timeoutS)) {
+        std::fprintf(stderr, "vomakl-robot: %s did not appear within %d seconds\n", o.hold->c_str(),
+                     *o.timeoutS);
+        robot.leave();
+        return ROBOT_EXIT_TIMEOUT;
     }
     Clock clock;
     robot.placeFleet(clock.read());

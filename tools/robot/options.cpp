@@ -39,6 +39,9 @@ const char* robotUsage() {
            "  --settle MS   leave the own volley file alone for MS milliseconds after the\n"
            "                peer took it, its time to read it (default 1000: two polls of\n"
            "                the game)\n"
+           "  --hold FILE   once joined, wait until FILE exists before placing the fleet\n"
+           "                (at most the --timeout): a test starting several robots at\n"
+           "                once lets the players go only when every robot has looked\n"
            "  --help        print this usage\n"
            "\n"
            "exit status: 0 the match was played, 2 no match (two players are there already,\n"
@@ -60,13 +63,13 @@ RobotArgs parseRobotArgs(const std::vector<std::string>& args) {
             r.options.testMode = true;
         } else if (a == "--strong") {
             r.options.strong = true;
-        } else if (a == "--say") {
+        } else if (a == "--say" || a == "--hold") {
             const std::string* v = value();
             if (v == nullptr) {
                 r.error = a + " needs a value";
                 return r;
             }
-            r.options.say = *v;
+            (a == "--say" ? r.options.say : r.options.hold) = *v;
         } else if (a == "--poll" || a == "--seed" || a == "--timeout" || a == "--settle") {
             const std::string* v = value();
             if (v == nullptr) {

@@ -69,6 +69,7 @@ int main(int argc, char** argv) {
     vomakl::StartOptions options;
     options.executablePath = folder + "/vomakl";
     options.instanceLockFile = folder + "/instance.lock";
+    options.makeSound = vomakl::makeDesktopSound;  // as the program starts
     std::unique_ptr<vomakl::GameRun> run = vomakl::startGame(app, std::move(options));
     if (!run) {
         return 1;
