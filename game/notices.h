@@ -17,13 +17,4 @@ class Notices {
     virtual void showFileError(std::string_view cp932) = 0;
 };
 
-// Keeps every report, for tests and for headless players such as the robot.
-class RecordingNotices : public Notices {
-  public:
-    void showCaution(std::string_view cp932) override { cautions.emplace_back(cp932); }
-    void showFileError(std::string_view cp932) override { fileErrors.emplace_back(cp932); }
-    std::vector<std::string> cautions;
-    std::vector<std::string> fileErrors;
-};
-
 }  // namespace vomakl

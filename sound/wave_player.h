@@ -51,13 +51,6 @@ class WaveWarnings {
 // The caption of that box, CP932.
 const std::string& waveWarningCaption();
 
-// Keeps every report, for tests and headless players.
-class RecordingWaveWarnings final : public WaveWarnings {
-  public:
-    void showWaveWarning(std::string_view cp932) override { shown.emplace_back(cp932); }
-    std::vector<std::string> shown;
-};
-
 inline constexpr int EFFECT_WAV_NAME = -2;        // playEffect(-2) plays the file named in wavName
 inline constexpr std::size_t WAV_NAME_MAX = 255;  // bytes of the 256-byte name buffer
 

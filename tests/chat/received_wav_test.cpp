@@ -14,6 +14,7 @@
 #include "sound/wave_player.h"
 #include "tests/net/support.h"
 #include "tests/sound/fakes.h"
+#include "tests/support/recording_wave_warnings.h"
 
 namespace vomakl {
 namespace {

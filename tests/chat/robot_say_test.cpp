@@ -8,6 +8,7 @@
 #include "tests/net/support.h"
 #include "tools/robot/options.h"
 #include "tools/robot/robot_player.h"
+#include "tests/support/recording_notices.h"
 
 namespace vomakl {
 namespace {

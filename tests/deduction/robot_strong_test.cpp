@@ -5,6 +5,7 @@
 #include "tests/net/support.h"
 #include "tools/robot/options.h"
 #include "tools/robot/robot_player.h"
+#include "tests/support/recording_notices.h"
 
 using namespace vomakl;
 using vomakl::nettest::TempFolder;

@@ -14,6 +14,7 @@
 #include "platform/ui/dialog.h"
 #include "platform/ui/testing/testing.h"
 #include "platform/ui/window.h"
+#include "tests/support/recording_notices.h"
 
 namespace vomakl::dialogtest {
 

@@ -10,6 +10,7 @@
 #include "game/round.h"
 #include "game/volley.h"
 #include "game_fixture.h"
+#include "tests/support/recording_notices.h"
 
 using namespace vomakl;
 using namespace vomakl::testing;

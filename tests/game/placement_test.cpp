@@ -3,6 +3,7 @@
 #include "computer_fixture.h"
 #include "game/computer/placement.h"
 #include "game_fixture.h"
+#include "tests/support/recording_notices.h"
 
 using namespace vomakl;
 using namespace vomakl::testing;

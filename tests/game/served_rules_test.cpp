@@ -11,6 +11,7 @@
 #include "game/rules.h"
 #include "game/volley.h"
 #include "game_fixture.h"
+#include "tests/support/recording_notices.h"
 
 // The hand-written rules the game keeps as written are ones it can serve: the lowest board
 // of 4 with any fleet of 0 to 3 ships a type fits the window and the dock, the computer's

@@ -12,6 +12,7 @@
 #include "net/slots.h"
 #include "platform/text/text.h"
 #include "support.h"
+#include "tests/support/recording_notices.h"
 
 using namespace vomakl;
 using vomakl::nettest::Player;

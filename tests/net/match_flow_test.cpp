@@ -11,6 +11,7 @@
 #include "net/match.h"
 #include "net/match_flow.h"
 #include "support.h"
+#include "tests/support/recording_notices.h"
 
 using namespace vomakl;
 using vomakl::nettest::Player;

@@ -9,6 +9,7 @@
 #include "net/slots.h"
 #include "support.h"
 #include "tools/robot/robot_player.h"
+#include "tests/support/recording_notices.h"
 
 using namespace vomakl;
 using vomakl::nettest::TempFolder;

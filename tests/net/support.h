@@ -11,6 +11,7 @@
 
 #include "game/notices.h"
 #include "net/session.h"
+#include "tests/support/recording_notices.h"
 
 namespace vomakl::nettest {
 

@@ -2,6 +2,7 @@
 
 #include "net/ui/values/balloon_values.h"
 #include "platform/text/text.h"
+#include "tests/support/recording_notices.h"
 
 // Where the balloon stands: below the fleet board, or pulled left for the hit report when the
 // main window is too narrow.

@@ -13,6 +13,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/testing/testing.h"
 #include "platform/ui/window.h"
+#include "tests/support/recording_notices.h"
 
 namespace vomakl::paneltest {
 

@@ -13,6 +13,7 @@
 #include "platform/profile/profile.h"
 #include "platform/text/text.h"
 #include "tests/support/child_process.h"
+#include "tests/support/recording_notices.h"
 
 namespace vomakl {
 namespace {

@@ -12,6 +12,7 @@
 #include "sound/ui/sound_system.h"
 #include "sound/wave_player.h"
 #include "temp_folder.h"
+#include "tests/support/recording_wave_warnings.h"
 
 using namespace vomakl;
 using namespace vomakl::testing_fakes;

@@ -9,6 +9,7 @@
 #include "sound/music.h"
 #include "sound/ui/sound_system.h"
 #include "temp_folder.h"
+#include "tests/support/recording_wave_warnings.h"
 
 using namespace vomakl;
 using namespace vomakl::testing_fakes;

@@ -9,6 +9,7 @@
 #include "platform/text/text.h"
 #include "sound/wave_player.h"
 #include "temp_folder.h"
+#include "tests/support/recording_wave_warnings.h"
 
 using namespace vomakl;
 using namespace vomakl::testing_fakes;

@@ -54,6 +54,18 @@ class RobotPlayer::Screen : public MatchHost {
     bool showingMessage = true;  // a window's balloon starts in its text mode
 };
 
+namespace {
+
+// What the computer's placement reports, kept: a routine that gives up says so here.
+class KeptCautions final : public Notices {
+  public:
+    void showCaution(std::string_view cp932) override { cautions.emplace_back(cp932); }
+    void showFileError(std::string_view) override {}
+    std::vector<std::string> cautions;
+};
+
+}  // namespace
+
 bool fleetFits(const RuleSet& rules) {
     Rand15 rand;
     return uniformFleet(rules, TakenCells{}, wordsFrom(rand)).has_value();
@@ -108,7 +120,7 @@ void RobotPlayer::placeFleet(std::uint64_t nowMs) {
     // game's own routine gives up (it tries at random, then falls back to a fixed layout that
     // a small board may not hold), the uniform layout, which finds one whenever one exists,
     // places the fleet instead.
-    RecordingNotices routine;
+    KeptCautions routine;
     if (settings_.strong) {
         placeOwnFleetAsStrong(game_, routine);
     } else {

@@ -7,6 +7,7 @@
 #include "game/round.h"
 #include "game/volley.h"
 #include "tests/game/game_fixture.h"
+#include "tests/support/recording_notices.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 
 #include "app/settings.h"
 #include "tests/support/child_process.h"
+#include "tests/support/recording_notices.h"
 
 namespace vomakl {
 namespace {

@@ -14,6 +14,7 @@
 #include "sound/riff.h"
 #include "sound/ui/sound_system.h"
 #include "sound/wave_player.h"
+#include "tests/support/recording_wave_warnings.h"
 
 using namespace vomakl;
 

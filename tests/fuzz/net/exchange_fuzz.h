@@ -8,6 +8,7 @@
 
 #include "fuzz_folder.h"
 #include "net/exchange.h"
+#include "tests/support/recording_notices.h"
 
 namespace vomakl::fuzz {
 

@@ -6,6 +6,7 @@
 #include "fuzz_folder.h"
 #include "net/match.h"
 #include "net/slots.h"
+#include "tests/support/recording_notices.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace vomakl;
