@@ -7,6 +7,7 @@
 
 #include "app/ui/game_sound.h"
 #include "app/ui/main_window.h"
+#include "app/ui/start_paths.h"
 #include "app/ui/window_notices.h"
 #include "platform/instance/instance.h"
 #include "platform/ui/application.h"
@@ -18,6 +19,7 @@ struct StartOptions {
     std::string commandLine;       // CP932: the arguments after the program's name
     std::string instanceLockFile;  // empty: the login session's guard
     bool desktopSound = true;      // false: a silent recorder stands in for the devices
+    FolderOverrides folders;       // the file system's and the environment's answers
     RunInputs inputs;              // clock, pauses, entry dialog inputs; paths and command
                                    // line are filled in here
 };

@@ -63,12 +63,13 @@ std::vector<std::string> Folder::names() const {
 }
 
 Player::Player(const Folder& folder, const std::string& commandLine, const std::string& lockName,
-               bool desktopSound) {
+               bool desktopSound, FolderOverrides folders) {
     StartOptions o;
     o.executablePath = folder.file("vomakl");
     o.commandLine = commandLine;
     o.instanceLockFile = folder.file(lockName);
     o.desktopSound = desktopSound;
+    o.folders = std::move(folders);
     o.inputs.entry.localHour = [] { return 10; };
     o.inputs.entry.loginName = [] { return std::optional<std::string>("tester"); };
     o.inputs.tickCount = [] { return 12345u; };

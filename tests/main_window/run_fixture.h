@@ -36,9 +36,10 @@ struct Folder {
 // two players can share the process.
 class Player {
   public:
-    // desktopSound: the real devices instead of the recorder.
+    // desktopSound: the real devices instead of the recorder. folders: what the system would
+    // answer about the folders (the file system's answers by default).
     Player(const Folder& folder, const std::string& commandLine, const std::string& lockName,
-           bool desktopSound = false);
+           bool desktopSound = false, FolderOverrides folders = {});
     ~Player();
 
     bool started() const { return run_ != nullptr; }

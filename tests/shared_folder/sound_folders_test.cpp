@@ -1,0 +1,73 @@
+// The effects are the game's own files, read from its data folder; the WAV
+// files of chat messages, registered or received, are read from the shared folder.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/text/text.h"
+#include "sound/wave_player.h"
+#include "tests/net/support.h"
+#include "tests/sound/fakes.h"
+
+namespace vomakl {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace vomakl::testing_fakes;
+
+// A playable 8-bit mono PCM file.
+std::string wavBytes() {
+    const auto le = [](std::uint32_t v, int bytes) {
+        std::string s;
+        for (int i = 0; i < bytes; ++i) {
+            s += static_cast<char>((v >> (8 * i)) & 255);
+        }
+        return s;
+    };
+    const std::string fmt = le(1, 2) + le(1, 2) + le(11025, 4) + le(11025, 4) + le(1, 2) + le(8, 2);
+    const std::string body = "WAVE" + std::string("fmt ") + le(16, 4) + fmt + "data" + le(100, 4) +
+                             std::string(100, '\x80');
+    return "RIFF" + le(static_cast<std::uint32_t>(body.size()), 4) + body;
+}
+
+TEST(SoundFolders, EffectsFromTheDataFolderMessagesFromTheSharedOne) {
+    nettest::TempFolder root;
+    const fs::path data = root.file("data");
+    const fs::path shared = root.file("shared");
+    fs::create_directory(data);
+    fs::create_directory(shared);
+    // Each file lies in one folder only.
+    nettest::writeBytes((data / "koma0.wav").string(), wavBytes());
+    nettest::writeBytes((shared / "koma1.wav").string(), wavBytes());
+    nettest::writeBytes((shared / "hello.wav").string(), wavBytes());
+    nettest::writeBytes((data / "data.wav").string(), wavBytes());
+
+    enum Kind { EFFECT, OWN, PEER };
+    struct Case {
+        Kind kind;
+        int effect;
+        std::string name;
+        bool plays;
+    } cases[] = {
+        {EFFECT, 0, "", true},       {EFFECT, 1, "", false},       {OWN, 0, "hello.wav", true},
+        {OWN, 0, "data.wav", false}, {PEER, 0, "hello.wav", true}, {PEER, 0, "data.wav", false},
+    };
+    for (const Case& c : cases) {
+        FakeWaveOutput output;
+        ScriptedPump pump;
+        RecordingWaveWarnings warnings;
+        WavePlayer p(output, pump, warnings, SoundFolders(data, shared), false);
+        if (c.kind == OWN) {
+            p.setWavName(text::toCp932(c.name));
+        } else if (c.kind == PEER) {
+            p.setPeerWavName(text::toCp932(c.name));
+        }
+        p.playEffect(c.kind == EFFECT ? c.effect : EFFECT_WAV_NAME, true);
+        EXPECT_EQ(p.wavePlaying(), c.plays) << c.kind << " " << c.effect << " " << c.name;
+    }
+}
+
+}  // namespace
+}  // namespace vomakl
