@@ -188,6 +188,41 @@ int playEmptyVolleys(Player& p, ui::UiTestDriver& d) {
     return played;
 }
 
+void fireWholeVolleys(Player& p, ui::UiTestDriver& d) {
+    int next = 0;
+    while (!p.gone()) {
+        if (!d.runUntil([&] { return p.gone() || p.game().phase == PHASE_AIMING; }, 20000) ||
+            p.gone()) {
+            return;
+        }
+        const int n = p.game().rules.boardSize;
+        for (int k = 0; k < p.game().volleySize && next < n * n; ++k, ++next) {
+            d.press(p.main(), ui::MouseButton::Left, p.radarCell(next % n, next / n));
+        }
+        if (!p.fire(d) ||
+            !d.runUntil([&] { return p.gone() || p.game().phase != PHASE_WAIT_VOLLEY; }, 20000)) {
+            return;
+        }
+    }
+}
+
+ProgramEnd readToTheEnd(FILE* program) {
+    ProgramEnd end;
+    char buf[256];
+    while (std::fgets(buf, sizeof buf, program) != nullptr) {
+        end.output += buf;
+    }
+    end.status = pclose(program);
+    return end;
+}
+
+std::string robotResultLine(const Game& g) {
+    const char* word = g.matchResult == RESULT_WON    ? "lost"
+                       : g.matchResult == RESULT_LOST ? "won"
+                                                      : "draw";
+    return std::string("result: ") + word + " rounds: " + std::to_string(g.currentRound - 1);
+}
+
 std::string goldenPath(const std::string& name) {
     return std::string(VOMAKL_RUN_GOLDEN_DIR) + "/" + name;
 }

@@ -34,15 +34,8 @@ fail() {
     exit 1
 }
 
-wait_for() {  # what, command...
-    local what=$1
-    shift
-    local end=$((SECONDS + limit))
-    until "$@"; do
-        [ $SECONDS -lt $end ] || fail "timed out waiting for $what"
-        sleep 0.1
-    done
-}
+# wait_for, start_display, window_of_pid, keys_to.
+source "$(dirname "$0")/../support/desktop.sh"
 
 echo "-- lintian"
 lintian_out="$work/lintian.txt"
@@ -90,13 +83,7 @@ done
 echo "$programs manual pages render without a warning"
 
 echo "-- the unpacked game with /F:"
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-exec 3>&-
-wait_for "the X server" test -s "$work/display"
-export DISPLAY=":$(head -n1 "$work/display")"
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+start_display
 export XDG_RUNTIME_DIR="$work/run" HOME="$work/home" XDG_DATA_HOME="$work/home/data"
 mkdir -m 700 "$XDG_RUNTIME_DIR" "$HOME"
 share="$work/share"
@@ -106,9 +93,7 @@ before=$(cd "$root" && find . | sort)
 "$root/usr/games/vomakl" "/F:$share" /N:Pkg >"$work/game.log" 2>&1 &
 game=$!
 alive() { kill -0 "$game" 2>/dev/null; }
-window_of() {
-    xdotool search --all --onlyvisible --pid "$game" --name "$1" 2>/dev/null | head -n1
-}
+window_of() { window_of_pid "$game" "$1"; }
 found=""
 find_window() {  # title regex
     alive || fail "the game ended early"
@@ -116,13 +101,6 @@ find_window() {  # title regex
     [ -n "$found" ]
 }
 gone() { [ -z "$(window_of "$1")" ]; }
-# No window manager: the focus is given by hand before every key.
-keys_to() {  # window, keys...
-    local w=$1
-    shift
-    timeout 5 xdotool windowfocus --sync "$w" 2>/dev/null || true
-    xdotool key --clearmodifiers "$@"
-}
 
 wait_for "the entry dialog" find_window '^試合形式$'
 echo "entry dialog on screen"

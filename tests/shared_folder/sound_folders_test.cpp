@@ -1,5 +1,5 @@
-// The effects are the game's own files, read from its data folder; the WAV
-// files of chat messages, registered or received, are read from the shared folder.
+// The effects are the game's own files, read from its data folder; the WAV files of chat
+// messages, registered or received, are read from the shared folder.
 
 #include <gtest/gtest.h>
 
@@ -17,32 +17,17 @@ namespace {
 namespace fs = std::filesystem;
 using namespace vomakl::testing_fakes;
 
-// A playable 8-bit mono PCM file.
-std::string wavBytes() {
-    const auto le = [](std::uint32_t v, int bytes) {
-        std::string s;
-        for (int i = 0; i < bytes; ++i) {
-            s += static_cast<char>((v >> (8 * i)) & 255);
-        }
-        return s;
-    };
-    const std::string fmt = le(1, 2) + le(1, 2) + le(11025, 4) + le(11025, 4) + le(1, 2) + le(8, 2);
-    const std::string body = "WAVE" + std::string("fmt ") + le(16, 4) + fmt + "data" + le(100, 4) +
-                             std::string(100, '\x80');
-    return "RIFF" + le(static_cast<std::uint32_t>(body.size()), 4) + body;
-}
-
 TEST(SoundFolders, EffectsFromTheDataFolderMessagesFromTheSharedOne) {
     nettest::TempFolder root;
     const fs::path data = root.file("data");
     const fs::path shared = root.file("shared");
     fs::create_directory(data);
     fs::create_directory(shared);
-    // Each file lies in one folder only.
-    nettest::writeBytes((data / "koma0.wav").string(), wavBytes());
-    nettest::writeBytes((shared / "koma1.wav").string(), wavBytes());
-    nettest::writeBytes((shared / "hello.wav").string(), wavBytes());
-    nettest::writeBytes((data / "data.wav").string(), wavBytes());
+    // Each file lies in one folder only; all are the game's own first effect.
+    for (const fs::path& f :
+         {data / "koma0.wav", shared / "koma1.wav", shared / "hello.wav", data / "data.wav"}) {
+        fs::copy_file(VOMAKL_EFFECT_WAV, f);
+    }
 
     enum Kind { EFFECT, OWN, PEER };
     struct Case {
