@@ -87,9 +87,11 @@ TEST(SharedFolder, EachFileIsReadAndWrittenWhereTheSwitchAndTheProgramFolderSay)
         overrides.dataHome = home.path;
         ui::UiTestDriver d(application(), ui::TestClock::Virtual);
         Answers answers(d);
+        std::vector<ui::MessageBoxInfo> boxes;  // only the placement's question is expected
+        answerBoxes(d, boxes);
         Player p(program, c.folderSwitch ? "/N:Aoi /F:" + share.path : "/N:Aoi", "lock", false,
                  overrides);
-        ASSERT_TRUE(p.started());
+        ASSERT_TRUE(p.started()) << (boxes.empty() ? "" : text::toUtf8(boxes[0].text));
         EXPECT_EQ(p.game().rules.boardSize, boards[c.expected]);  // S_USER.INF read
 
         // The entry opens the slot file; the sound item writes the player's section; the
@@ -139,6 +141,9 @@ TEST(SharedFolder, EachFileIsReadAndWrittenWhereTheSwitchAndTheProgramFolderSay)
         }
         p.main().close();
         EXPECT_FALSE(fs::exists(there + "/S_GAME.INF"));  // the last to leave removed it
+        for (const ui::MessageBoxInfo& box : boxes) {
+            EXPECT_EQ(box.text, "配置は完了しましたか"_sj) << text::toUtf8(box.text);
+        }
     }
 }
 
