@@ -37,6 +37,20 @@ CommandLine parseCommandLine(std::string_view cp932) {
             result.commandLineName = std::string(name.substr(0, NAME_MAX_BYTES));
         } else if (letter == 'T' || letter == 't') {
             result.reportWaveErrors = true;
+        } else if ((letter == 'F' || letter == 'f') && at(i + 2) == ':') {
+            const std::size_t start = std::min(i + 3, buffer.size());
+            std::size_t end = start;
+            while (end < buffer.size() &&
+                   !(buffer[end] == ' ' && (at(end + 1) == '/' || at(end + 1) == '-'))) {
+                ++end;
+            }
+            std::size_t last = end;
+            while (last > start && buffer[last - 1] == ' ') {
+                --last;
+            }
+            result.sharedFolder = std::string(buffer.substr(start, last - start));
+            i = end - 1;  // the loop's step lands on the blank before the next switch
+            continue;
         }
         if (letter != '\0') {
             ++i;  // go on after the letter

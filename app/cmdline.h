@@ -1,6 +1,6 @@
 #pragma once
-// The command line: "/EJ" test mode, "/N:name" the player name, "/T" WAV errors shown;
-// "-" may stand for "/".
+// The command line: "/EJ" test mode, "/N:name" the player name, "/T" WAV errors shown,
+// "/F:DIR" the folder the two players share; "-" may stand for "/".
 //
 // On Linux the arguments after the program's name arrive as UTF-8. commandLineFromArgs
 // turns them into the game's command line: each converted to CP932 ("?" for what CP932
@@ -21,6 +21,7 @@ struct CommandLine {
     bool testMode = false;          // /EJ
     std::string commandLineName;    // /N:, CP932, at most 12 bytes
     bool reportWaveErrors = false;  // /T or /t
+    std::string sharedFolder;       // /F: or /f:, CP932 as given; empty: none given
     bool operator==(const CommandLine&) const = default;
 };
 
@@ -33,6 +34,11 @@ std::string commandLineFromArgs(int count, const char* const* args);
 // them (a double-byte character may be cut in half), as the name, a later one replacing
 // an earlier one; "T" or "t" turns the WAV error reports on; anything else is ignored.
 // The scan goes on right after the letter, so "/N:Ta-T" gives the name "Ta-T" and /T too.
+// "F" or "f" directly followed by ":" takes the folder: the bytes after the colon up to the
+// end of the line or to the first blank that a "/" or "-" follows (the next switch), with
+// blanks at its end dropped, so that a folder may hold blanks. Unlike a name, a folder is
+// not scanned for switches (its own "/" would read as one): the scan goes on after it. A
+// later /F: replaces an earlier one.
 CommandLine parseCommandLine(std::string_view cp932);
 
 }  // namespace vomakl

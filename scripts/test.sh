@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Sets up a fresh Debian 12 machine, builds VomakL and runs the whole test suite:
 # a build with warnings as errors (with the benchmarks, which report and assert nothing),
-# the same suite under the address and undefined-behaviour sanitizers, and the fuzz targets
-# under libFuzzer.
+# the same suite under the address and undefined-behaviour sanitizers, the fuzz targets
+# under libFuzzer, and the Debian package built and checked.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -62,5 +62,23 @@ ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
 # Each target fuzzes for a fixed time on one core: side by side they take that time once.
 echo "== fuzz (libFuzzer)"
 ctest --test-dir build/fuzz --output-on-failure -j"$jobs" -L fuzz
+
+# ---- The Debian package -------------------------------------------------------------------
+# Built once more from a copy of the tree (dpkg-buildpackage writes the package beside the tree
+# it builds), without the tests and benchmarks, then checked as a player's machine gets it:
+# lintian, the validators, and the unpacked game and robots run (tests/package/).
+echo "== Debian package"
+rm -rf build/package
+mkdir -p build/package/src
+tar --exclude=./build --exclude=./.git --exclude='./obj-*' -cf - . | tar -xf - -C build/package/src
+if ! (cd build/package/src && DEB_BUILD_OPTIONS="parallel=$jobs" dpkg-buildpackage -us -uc -b) \
+    >build/package/build.log 2>&1; then
+    tail -n 60 build/package/build.log
+    exit 1
+fi
+arch=$(dpkg --print-architecture)
+bash tests/package/check_package.sh build/package/vomakl_*_"$arch".deb \
+    build/package/vomakl_*_"$arch".changes
+# ---- end of the Debian package --------------------------------------------------------------
 
 echo "== all tests passed"

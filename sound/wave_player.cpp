@@ -11,11 +11,11 @@ const std::string& waveWarningCaption() {
 }
 
 WavePlayer::WavePlayer(audio::WaveOutput& output, WaitPump& pump, WaveWarnings& warnings,
-                       std::filesystem::path programFolder, bool reportWaveErrors)
+                       SoundFolders folders, bool reportWaveErrors)
     : output_(output),
       pump_(pump),
       warnings_(warnings),
-      programFolder_(std::move(programFolder)),
+      folders_(std::move(folders)),
       reportWaveErrors_(reportWaveErrors) {}
 
 WavePlayer::~WavePlayer() {
@@ -53,7 +53,7 @@ void WavePlayer::playEffect(int n, bool soundOn) {
 
 std::filesystem::path WavePlayer::pathOf(int n) const {
     if (n != EFFECT_WAV_NAME) {
-        return programFolder_ / ("koma" + std::to_string(n) + ".wav");
+        return folders_.data / ("koma" + std::to_string(n) + ".wav");
     }
     // The name is game text; the file system's names are UTF-8.
     const std::string name = text::toUtf8(wavName_);
@@ -65,15 +65,15 @@ std::filesystem::path WavePlayer::pathOf(int n) const {
         }
         // A symlink the peer left in the shared folder would lead outside it.
         std::error_code ec;
-        if (std::filesystem::is_symlink(programFolder_ / name, ec)) {
+        if (std::filesystem::is_symlink(folders_.shared / name, ec)) {
             return {};
         }
-        return programFolder_ / name;
+        return folders_.shared / name;
     }
     if (name.empty()) {
         return {};
     }
-    return hasFolder ? std::filesystem::path(name) : programFolder_ / name;
+    return hasFolder ? std::filesystem::path(name) : folders_.shared / name;
 }
 
 // Steps 4 to 21 of a request. Whatever was acquired is released on the way out of a

@@ -1,8 +1,8 @@
 #pragma once
-// The WAV effect player: the two effects (koma0.wav, koma1.wav in the program folder) and
-// the WAV files of chat messages, one at a time. A sound plays asynchronously; a request
-// made while one still plays first waits for its end, keeping the user interface alive, so
-// sounds never overlap or cut each other off.
+// The WAV effect player: the two effects (koma0.wav, koma1.wav among the game's own files)
+// and the WAV files of chat messages (in the shared folder), one at a time. A sound plays
+// asynchronously; a request made while one still plays first waits for its end, keeping the
+// user interface alive, so sounds never overlap or cut each other off.
 //
 // How the main window drives it (all on the user-interface thread):
 //   - playEffect(n, soundOn) where the game plays a sound: a ship dropped, a left press
@@ -51,6 +51,16 @@ class WaveWarnings {
 // The caption of that box, CP932.
 const std::string& waveWarningCaption();
 
+// Where the sounds lie: the effects among the game's own files, the WAV files of chat
+// messages in the folder the players share. One folder holds both in a program folder.
+struct SoundFolders {
+    SoundFolders(const std::filesystem::path& both) : data(both), shared(both) {}  // NOLINT
+    SoundFolders(std::filesystem::path dataFolder, std::filesystem::path sharedFolder)
+        : data(std::move(dataFolder)), shared(std::move(sharedFolder)) {}
+    std::filesystem::path data;
+    std::filesystem::path shared;
+};
+
 inline constexpr int EFFECT_WAV_NAME = -2;        // playEffect(-2) plays the file named in wavName
 inline constexpr std::size_t WAV_NAME_MAX = 255;  // bytes of the 256-byte name buffer
 
@@ -59,21 +69,21 @@ class WavePlayer {
     // reportWaveErrors is the command line's /T. The output, pump and warnings must outlive
     // the player.
     WavePlayer(audio::WaveOutput& output, WaitPump& pump, WaveWarnings& warnings,
-               std::filesystem::path programFolder, bool reportWaveErrors);
+               SoundFolders folders, bool reportWaveErrors);
     ~WavePlayer();
     WavePlayer(const WavePlayer&) = delete;
     WavePlayer& operator=(const WavePlayer&) = delete;
 
-    // n = 0 or 1: the effect komaN.wav of the program folder; n = -2: the file in wavName.
+    // n = 0 or 1: the effect komaN.wav of the data folder; n = -2: the file in wavName.
     // Nothing when soundOn is false, after a reported failure, or after close.
     void playEffect(int n, bool soundOn);
 
     // The name effect -2 plays, CP932, kept up to its first zero byte and cut to 255
-    // bytes. A name without a folder is taken from the program folder, where the message
+    // bytes. A name without a folder is taken from the shared folder, where the message
     // set dialog copies WAV files; a name with one is used as it stands (relative to the
     // working directory).
     void setWavName(std::string_view cp932);
-    // The same for a received WAV message: only a bare file name in the program folder
+    // The same for a received WAV message: only a bare file name in the shared folder
     // plays, and not through a symlink there, so the other player cannot make ours read
     // anywhere else.
     void setPeerWavName(std::string_view cp932);
@@ -98,7 +108,7 @@ class WavePlayer {
     audio::WaveOutput& output_;
     WaitPump& pump_;
     WaveWarnings& warnings_;
-    const std::filesystem::path programFolder_;
+    const SoundFolders folders_;
     const bool reportWaveErrors_;
 
     std::string wavName_;

@@ -31,12 +31,11 @@ class DesktopSound::Warnings final : public WaveWarnings {
     BoxWaveWarnings boxes_;
 };
 
-DesktopSound::DesktopSound(ui::Window& main, const std::string& programFolder,
-                           bool reportWaveErrors)
+DesktopSound::DesktopSound(ui::Window& main, const SoundFolders& folders, bool reportWaveErrors)
     : pump_(std::make_unique<Pump>(main.app())),
       warnings_(std::make_unique<Warnings>(main.app())),
       system_(std::make_unique<SoundSystem>(
-          programFolder, reportWaveErrors, *pump_, *warnings_,
+          folders, reportWaveErrors, *pump_, *warnings_,
           [&main](const audio::WaveDone& d) {
               if (main.exists()) {
                   main.post(MM_WOM_DONE, static_cast<std::intptr_t>(d.device));
@@ -45,9 +44,9 @@ DesktopSound::DesktopSound(ui::Window& main, const std::string& programFolder,
 
 DesktopSound::~DesktopSound() = default;
 
-std::unique_ptr<GameSound> makeDesktopSound(ui::Window& main, const std::string& programFolder,
+std::unique_ptr<GameSound> makeDesktopSound(ui::Window& main, const SoundFolders& folders,
                                             bool reportWaveErrors) {
-    return std::make_unique<DesktopSound>(main, programFolder, reportWaveErrors);
+    return std::make_unique<DesktopSound>(main, folders, reportWaveErrors);
 }
 
 void DesktopSound::playEffect(int n, bool soundOn) {

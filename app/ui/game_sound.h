@@ -22,7 +22,7 @@ class GameSound {
     virtual ~GameSound() = default;
     // Effect 0 or 1 (koma0.wav, koma1.wav); nothing while soundOn is false.
     virtual void playEffect(int n, bool soundOn) = 0;
-    // A received WAV message: the bare name of a file in the program folder (CP932).
+    // A received WAV message: the bare name of a file in the shared folder (CP932).
     virtual void playReceivedWav(std::string_view nameCp932, bool soundOn) = 0;
     // The message set dialog's "テスト": the field's text as the WAV name (CP932).
     virtual void playWavFile(std::string_view nameCp932, bool soundOn) = 0;
@@ -43,7 +43,7 @@ class GameSound {
 // as MM_WOM_DONE; its waits for a playing sound dispatch the window layer's messages.
 class DesktopSound final : public GameSound {
   public:
-    DesktopSound(ui::Window& main, const std::string& programFolder, bool reportWaveErrors);
+    DesktopSound(ui::Window& main, const SoundFolders& folders, bool reportWaveErrors);
     ~DesktopSound() override;
 
     void playEffect(int n, bool soundOn) override;
@@ -78,7 +78,7 @@ class SilentSound final : public GameSound {
 };
 
 // The program's sound: the desktop's devices, made for the run's main window.
-std::unique_ptr<GameSound> makeDesktopSound(ui::Window& main, const std::string& programFolder,
+std::unique_ptr<GameSound> makeDesktopSound(ui::Window& main, const SoundFolders& folders,
                                             bool reportWaveErrors);
 
 }  // namespace vomakl

@@ -38,7 +38,7 @@ MainWindow::MainWindow(ui::Application& app, RunInputs inputs, Notices& notices)
       inputs_(withDefaults(std::move(inputs))),
       notices_(notices),
       settings_(inputs_.paths.settingsFilePath, game_.rand, notices, inputs_.sleep),
-      session_(inputs_.paths.programFolder, notices, inputs_.sleep,
+      session_(inputs_.paths.sharedFolder, notices, inputs_.sleep,
                inputs_.tickCount() ^ 0x5bd1e995u),
       view_(*this, game_, [this]() -> const ui::Bitmap& { return shipSheet(); }),
       flow_(view_.table(), session_, *this),
@@ -46,7 +46,7 @@ MainWindow::MainWindow(ui::Application& app, RunInputs inputs, Notices& notices)
       matchTable_(app, game_, view_.table().metrics),
       panel_(app, game_, view_.table().metrics),
       messageStore_(settings_),
-      messageInputs_{messageStore_, inputs_.paths.programFolder,
+      messageInputs_{messageStore_, inputs_.paths.sharedFolder,
                      [this](std::string_view name) {
                          sound_->playWavFile(name, soundIsOn());
                      }},

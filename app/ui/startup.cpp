@@ -4,6 +4,7 @@
 
 #include "app/cmdline.h"
 #include "app/paths.h"
+#include "app/ui/start_paths.h"
 #include "platform/paths/paths.h"
 #include "platform/text/text.h"
 #include "platform/ui/message_box.h"
@@ -36,16 +37,21 @@ std::unique_ptr<GameRun> startGame(ui::Application& app, StartOptions options) {
     }
     RunInputs inputs = std::move(options.inputs);
     inputs.commandLine = parseCommandLine(options.commandLine);
-    inputs.paths = programPaths(options.executablePath.empty() ? paths::executablePath()
-                                                               : options.executablePath);
-    const std::string folder = inputs.paths.programFolder;
+    std::optional<ProgramPaths> found = startPaths(
+        app, options.executablePath.empty() ? paths::executablePath() : options.executablePath,
+        inputs.commandLine, options.folders);
+    if (!found) {
+        return nullptr;
+    }
+    inputs.paths = std::move(*found);
+    const SoundFolders folders{inputs.paths.dataFolder, inputs.paths.sharedFolder};
     const bool reportWaveErrors = inputs.commandLine.reportWaveErrors;
 
     auto run = std::make_unique<GameRun>(app, std::move(guard), std::move(inputs));
     // Made before the window, as the board view's click seam finds it from the first drag on;
     // constructing it opens no device.
     if (options.makeSound) {
-        run->sound_ = options.makeSound(run->main_, folder, reportWaveErrors);
+        run->sound_ = options.makeSound(run->main_, folders, reportWaveErrors);
     }
     if (!run->sound_) {
         run->sound_ = std::make_unique<SilentSound>();

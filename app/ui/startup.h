@@ -8,6 +8,7 @@
 
 #include "app/ui/game_sound.h"
 #include "app/ui/main_window.h"
+#include "app/ui/start_paths.h"
 #include "app/ui/window_notices.h"
 #include "platform/instance/instance.h"
 #include "platform/ui/application.h"
@@ -16,13 +17,14 @@ namespace vomakl {
 
 // Makes the run's sound once its main window exists; making it must open no device.
 using SoundMaker = std::function<std::unique_ptr<GameSound>(
-    ui::Window& main, const std::string& programFolder, bool reportWaveErrors)>;
+    ui::Window& main, const SoundFolders& folders, bool reportWaveErrors)>;
 
 struct StartOptions {
     std::string executablePath;    // empty: the running executable's own path
     std::string commandLine;       // CP932: the arguments after the program's name
     std::string instanceLockFile;  // empty: the login session's guard
     SoundMaker makeSound;          // the program's is makeDesktopSound; empty: silent
+    FolderOverrides folders;       // the file system's and the environment's answers
     RunInputs inputs;              // clock, pauses, entry dialog inputs; paths and command
                                    // line are filled in here
 };

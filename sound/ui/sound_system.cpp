@@ -2,12 +2,12 @@
 
 namespace vomakl {
 
-SoundSystem::SoundSystem(const std::filesystem::path& programFolder, bool reportWaveErrors,
-                         WaitPump& pump, WaveWarnings& warnings, audio::WaveDoneSink postDone)
+SoundSystem::SoundSystem(const SoundFolders& folders, bool reportWaveErrors, WaitPump& pump,
+                         WaveWarnings& warnings, audio::WaveDoneSink postDone)
     : output_(audio::makeWaveOutput(std::move(postDone))),
       sequencer_(audio::makeMidiSequencer()),
-      effects_(*output_, pump, warnings, programFolder, reportWaveErrors),
-      music_(*sequencer_, programFolder) {}
+      effects_(*output_, pump, warnings, folders, reportWaveErrors),
+      music_(*sequencer_, folders.data) {}
 
 void SoundSystem::prepare() {
     output_->prepare();

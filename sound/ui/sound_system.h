@@ -3,7 +3,7 @@
 // player on the sound server's wave output and the music on FluidSynth.
 //
 // Wiring, for the main window (all on the user-interface thread):
-//   SoundSystem sound(programFolder, reportWaveErrors, pump, warnings,
+//   SoundSystem sound({dataFolder, sharedFolder}, reportWaveErrors, pump, warnings,
 //                     [&](const audio::WaveDone& d) { post(MM_WOM_DONE, d.device); });
 //   - pump: a WaitPump on the window layer's message loop that also knows its quit
 //     message (EventWaitPump below dispatches the toolkit's events but knows no quit).
@@ -32,7 +32,7 @@ namespace vomakl {
 
 class SoundSystem {
   public:
-    SoundSystem(const std::filesystem::path& programFolder, bool reportWaveErrors, WaitPump& pump,
+    SoundSystem(const SoundFolders& folders, bool reportWaveErrors, WaitPump& pump,
                 WaveWarnings& warnings, audio::WaveDoneSink postDone);
     SoundSystem(const SoundSystem&) = delete;
     SoundSystem& operator=(const SoundSystem&) = delete;

@@ -229,27 +229,10 @@ TEST(Chat, AGameInstanceAndARobotProcessChatBothWays) {
     sendEntry(p, d, 0);
 
     // Then the match is played out, so that the robot ends.
-    int next = 0;
-    while (!p.gone()) {
-        if (!d.runUntil([&] { return p.gone() || p.game().phase == PHASE_AIMING; }, 20000) ||
-            p.gone()) {
-            break;
-        }
-        const int size = p.game().volleySize;
-        for (int k = 0; k < size && next < 100; ++k, ++next) {
-            d.press(p.main(), ui::MouseButton::Left, p.radarCell(next % 10, next / 10));
-        }
-        ASSERT_TRUE(p.fire(d));
-        ASSERT_TRUE(
-            d.runUntil([&] { return p.gone() || p.game().phase != PHASE_WAIT_VOLLEY; }, 20000));
-    }
+    fireWholeVolleys(p, d);
     ASSERT_TRUE(p.gone());
-    std::string out;
-    char buf[256];
-    while (std::fgets(buf, sizeof buf, robot) != nullptr) {
-        out += buf;
-    }
-    EXPECT_EQ(pclose(robot), 0) << out;
+    const auto [out, status] = readToTheEnd(robot);
+    EXPECT_EQ(status, 0) << out;
     EXPECT_NE(out.find("message: ありがとう\n"), std::string::npos) << out;
     EXPECT_NE(out.find("result: "), std::string::npos) << out;
 }

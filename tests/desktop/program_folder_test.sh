@@ -31,25 +31,10 @@ fail() {
     exit 1
 }
 
-# Polls a command until it succeeds, at most `limit` seconds.
-wait_for() {
-    local what=$1
-    shift
-    local end=$((SECONDS + limit))
-    until "$@"; do
-        [ $SECONDS -lt $end ] || fail "timed out waiting for $what"
-        sleep 0.1
-    done
-}
+# wait_for, start_display, window_of_pid, keys_to.
+source "$(dirname "$0")/../support/desktop.sh"
 
-# A display of our own: Xvfb picks a free number and tells it through the descriptor.
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-exec 3>&-
-wait_for "the X server" test -s "$work/display"
-export DISPLAY=":$(head -n1 "$work/display")"
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+start_display
 
 # The game writes into its own folder, so it runs from a copy; and it has a login session
 # of its own.
@@ -60,16 +45,12 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 "$work/program/vomakl" >"$work/first.log" 2>&1 &
 first=$!
 
-# The first visible window of a process whose name matches; empty if none yet.
-window_of() {
-    xdotool search --all --onlyvisible --pid "$1" --name "$2" 2>/dev/null | head -n1
-}
 alive() { kill -0 "$1" 2>/dev/null; }
 
 main_window=""
 find_main() {
     alive "$first" || fail "the game ended early: $(cat "$work/first.log")"
-    main_window=$(window_of "$first" '^Vomak$')
+    main_window=$(window_of_pid "$first" '^Vomak$')
     [ -n "$main_window" ]
 }
 wait_for "the main window" find_main
@@ -92,7 +73,7 @@ echo "title on screen: $yellow yellow and $blue blue pixels"
 entry=""
 find_entry() {
     alive "$first" || fail "the game ended before the entry dialog: $(cat "$work/first.log")"
-    entry=$(window_of "$first" '^試合形式$')
+    entry=$(window_of_pid "$first" '^試合形式$')
     [ -n "$entry" ]
 }
 wait_for "the entry dialog" find_entry
@@ -104,7 +85,7 @@ second=$!
 refusal=""
 find_refusal() {
     alive "$second" || fail "the second start ended without its box: $(cat "$work/second.log")"
-    refusal=$(window_of "$second" '^VomakL$')
+    refusal=$(window_of_pid "$second" '^VomakL$')
     [ -n "$refusal" ]
 }
 wait_for "the refusal box" find_refusal
@@ -113,7 +94,7 @@ wait_for "the refusal box" find_refusal
 pressed_at=-10
 answered() {
     alive "$second" || return 0
-    if [ $((SECONDS - pressed_at)) -ge 5 ] && [ -n "$(window_of "$second" '^VomakL$')" ]; then
+    if [ $((SECONDS - pressed_at)) -ge 5 ] && [ -n "$(window_of_pid "$second" '^VomakL$')" ]; then
         if timeout 5 xdotool windowfocus --sync "$refusal" 2>/dev/null; then
             xdotool key --clearmodifiers Return
             pressed_at=$SECONDS
@@ -129,5 +110,5 @@ second=""
 echo "second start refused and ended with 0"
 
 alive "$first" || fail "the first game ended with the second start"
-[ -n "$(window_of "$first" '^試合形式$')" ] || fail "the entry dialog of the first game is gone"
+[ -n "$(window_of_pid "$first" '^試合形式$')" ] || fail "the entry dialog of the first game is gone"
 echo "the first game still runs"

@@ -32,23 +32,10 @@ fail() {
     exit 1
 }
 
-wait_for() {
-    local what=$1
-    shift
-    local end=$((SECONDS + limit))
-    until "$@"; do
-        [ $SECONDS -lt $end ] || fail "timed out waiting for $what"
-        sleep 0.1
-    done
-}
+# wait_for, start_display, window_of_pid, keys_to.
+source "$(dirname "$0")/../support/desktop.sh"
 
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-exec 3>&-
-wait_for "the X server" test -s "$work/display"
-export DISPLAY=":$(head -n1 "$work/display")"
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+start_display
 
 cp -r "$program" "$work/program"
 rm -f "$work/program/S_USER.INF"
@@ -59,9 +46,7 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 game=$!
 
 alive() { kill -0 "$game" 2>/dev/null; }
-window_of() {
-    xdotool search --all --onlyvisible --pid "$game" --name "$1" 2>/dev/null | head -n1
-}
+window_of() { window_of_pid "$game" "$1"; }
 found=""
 find_window() {  # title regex
     alive || fail "the game ended early"
@@ -70,13 +55,6 @@ find_window() {  # title regex
 }
 gone() { [ -z "$(window_of "$1")" ]; }
 
-# No window manager: the focus is given by hand before every key.
-keys_to() {  # window, keys...
-    local w=$1
-    shift
-    timeout 5 xdotool windowfocus --sync "$w" 2>/dev/null || true
-    xdotool key --clearmodifiers "$@"
-}
 
 wait_for "the entry dialog" find_window '^試合形式$'
 keys_to "$found" Return  # a network match: the game waits in the placement

@@ -102,12 +102,8 @@ TEST(TwentyRounds, AgainstARobotProcessBothSidesCountTwenty) {
             d.runUntil([&] { return p.gone() || p.game().phase != PHASE_WAIT_VOLLEY; }, 20000));
     }
     ASSERT_TRUE(p.gone());
-    std::string out;
-    char buf[256];
-    while (std::fgets(buf, sizeof buf, robot) != nullptr) {
-        out += buf;
-    }
-    EXPECT_EQ(pclose(robot), 0) << out;
+    const auto [out, status] = readToTheEnd(robot);
+    EXPECT_EQ(status, 0) << out;
     // The robot's one shot a round missed the Battleship for 20 rounds with this seed; had
     // either side counted other rounds, one of them would end before the other.
     EXPECT_EQ(rounds, 20);

@@ -141,38 +141,11 @@ TEST(NetworkMatch, AnInstanceAgainstARobotProcess) {
     EXPECT_EQ(p.main().session().ownRole, GOTE);
 
     // Every round the player fires its whole volley along the rows, never twice at a cell.
-    int next = 0;
-    while (!p.gone()) {
-        if (!d.runUntil([&] { return p.gone() || p.game().phase == PHASE_AIMING; }, 20000)) {
-            break;
-        }
-        if (p.gone()) {
-            break;
-        }
-        const int size = p.game().volleySize;
-        for (int k = 0; k < size && next < 100; ++k, ++next) {
-            d.press(p.main(), ui::MouseButton::Left, p.radarCell(next % 10, next / 10));
-        }
-        ASSERT_TRUE(p.fire(d));
-        ASSERT_TRUE(d.runUntil([&] { return p.gone() || p.game().phase != PHASE_WAIT_VOLLEY; },
-                               20000));
-    }
+    fireWholeVolleys(p, d);
     ASSERT_TRUE(p.gone());
-
-    std::string out;
-    char buf[256];
-    while (std::fgets(buf, sizeof buf, robot) != nullptr) {
-        out += buf;
-    }
-    const int status = pclose(robot);
+    const auto [out, status] = readToTheEnd(robot);
     EXPECT_EQ(status, 0) << out;
-    const char* expected = p.game().matchResult == RESULT_WON    ? "result: lost"
-                           : p.game().matchResult == RESULT_LOST ? "result: won"
-                                                                 : "result: draw";
-    EXPECT_NE(out.find(expected), std::string::npos) << out;
-    EXPECT_NE(out.find("rounds: " + std::to_string(p.game().currentRound - 1)),
-              std::string::npos)
-        << out;
+    EXPECT_NE(out.find(robotResultLine(p.game()) + "\n"), std::string::npos) << out;
     EXPECT_FALSE(folder.exists("S_GAME.INF"));
 }
 

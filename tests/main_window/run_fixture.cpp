@@ -63,7 +63,7 @@ std::vector<std::string> Folder::names() const {
 }
 
 Player::Player(const Folder& folder, const std::string& commandLine, const std::string& lockName,
-               bool desktopSound) {
+               bool desktopSound, FolderOverrides folders) {
     StartOptions o;
     o.executablePath = folder.file("vomakl");
     o.commandLine = commandLine;
@@ -71,12 +71,13 @@ Player::Player(const Folder& folder, const std::string& commandLine, const std::
     if (desktopSound) {
         o.makeSound = makeDesktopSound;
     } else {
-        o.makeSound = [this](ui::Window&, const std::string&, bool) {
+        o.makeSound = [this](ui::Window&, const SoundFolders&, bool) {
             auto recorder = std::make_unique<testing::RecordingSound>();
             recorder_ = recorder.get();
             return recorder;
         };
     }
+    o.folders = std::move(folders);
     o.inputs.entry.localHour = [] { return 10; };
     o.inputs.entry.loginName = [] { return std::optional<std::string>("tester"); };
     o.inputs.tickCount = [] { return 12345u; };
@@ -193,6 +194,41 @@ int playEmptyVolleys(Player& p, ui::UiTestDriver& d) {
         d.runUntil([&] { return p.gone() || p.game().phase != PHASE_WAIT_VOLLEY; }, 20000);
     }
     return played;
+}
+
+void fireWholeVolleys(Player& p, ui::UiTestDriver& d) {
+    int next = 0;
+    while (!p.gone()) {
+        if (!d.runUntil([&] { return p.gone() || p.game().phase == PHASE_AIMING; }, 20000) ||
+            p.gone()) {
+            return;
+        }
+        const int n = p.game().rules.boardSize;
+        for (int k = 0; k < p.game().volleySize && next < n * n; ++k, ++next) {
+            d.press(p.main(), ui::MouseButton::Left, p.radarCell(next % n, next / n));
+        }
+        if (!p.fire(d) ||
+            !d.runUntil([&] { return p.gone() || p.game().phase != PHASE_WAIT_VOLLEY; }, 20000)) {
+            return;
+        }
+    }
+}
+
+ProgramEnd readToTheEnd(FILE* program) {
+    ProgramEnd end;
+    char buf[256];
+    while (std::fgets(buf, sizeof buf, program) != nullptr) {
+        end.output += buf;
+    }
+    end.status = pclose(program);
+    return end;
+}
+
+std::string robotResultLine(const Game& g) {
+    const char* word = g.matchResult == RESULT_WON    ? "lost"
+                       : g.matchResult == RESULT_LOST ? "won"
+                                                      : "draw";
+    return std::string("result: ") + word + " rounds: " + std::to_string(g.currentRound - 1);
 }
 
 std::string goldenPath(const std::string& name) {

@@ -2,6 +2,7 @@
 // Whole runs of the game in the test process: a program folder of its own, the game's
 // windows headless, and players driven through the windows' own mouse and command handling.
 
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <string>
@@ -37,9 +38,10 @@ struct Folder {
 // two players can share the process.
 class Player {
   public:
-    // desktopSound: the real devices instead of the recorder.
+    // desktopSound: the real devices instead of the recorder. folders: what the system would
+    // answer about the folders (the file system's answers by default).
     Player(const Folder& folder, const std::string& commandLine, const std::string& lockName,
-           bool desktopSound = false);
+           bool desktopSound = false, FolderOverrides folders = {});
     ~Player();
 
     bool started() const { return run_ != nullptr; }
@@ -95,6 +97,22 @@ void answerBoxes(ui::UiTestDriver& d, std::vector<ui::MessageBoxInfo>& seen);
 
 // Fires volleys without a mark until the match is decided (at most 40); the rounds played.
 int playEmptyVolleys(Player& p, ui::UiTestDriver& d);
+
+// Plays the run out: every round the whole volley along the rows of the radar board, never
+// twice at a cell, until the run is gone, the fire button fails or a wait for the game (20 s)
+// runs out; the caller checks that the run is gone.
+void fireWholeVolleys(Player& p, ui::UiTestDriver& d);
+
+// What a program started with popen wrote until its end, and its exit status.
+struct ProgramEnd {
+    std::string output;
+    int status = -1;
+};
+ProgramEnd readToTheEnd(FILE* program);
+
+// The line a robot prints at the end of the match this run played against it: the same
+// rounds, the result from the robot's side ("result: lost rounds: 3" for a won run).
+std::string robotResultLine(const Game& g);
 
 std::string goldenPath(const std::string& name);
 

@@ -17,6 +17,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(c.commandLineName.size() <= vomakl::NAME_MAX_BYTES);
     check(c.commandLineName.find(' ') == std::string::npos);
     check(c.commandLineName.find('\0') == std::string::npos);
+    // The folder lies within the scanned bytes, without its trailing blanks.
+    check(c.sharedFolder.size() + 3 <= vomakl::COMMAND_LINE_MAX);
+    check(c.sharedFolder.find('\0') == std::string::npos);
+    check(c.sharedFolder.empty() || c.sharedFolder.back() != ' ');
 
     // The same bytes as arguments split at NUL, as the program would get them.
     std::vector<std::string> args;
