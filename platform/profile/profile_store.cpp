@@ -9,35 +9,14 @@
 #include <cstdlib>
 #include <memory>
 
+#include "platform/files/fd.h"
 #include "platform/files/folder_names.h"
 #include "platform/files/safe_open.h"
 
 namespace vomakl::profile::store {
 namespace {
 
-// A descriptor closed on every way out.
-class Fd {
-  public:
-    explicit Fd(int fd) : fd_(fd) {}
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-    ~Fd() {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-    int get() const { return fd_; }
-    explicit operator bool() const { return fd_ >= 0; }
-    // Closes now and reports whether the close succeeded (it may report a late write error).
-    bool close() {
-        const int fd = fd_;
-        fd_ = -1;
-        return ::close(fd) == 0;
-    }
-
-  private:
-    int fd_;
-};
+using files::Fd;
 
 bool writeAll(int fd, std::string_view data) {
     while (!data.empty()) {
