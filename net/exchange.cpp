@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/files/removal.h"
 #include "platform/files/shared_file.h"
 #include "platform/text/text.h"
 
@@ -54,8 +55,8 @@ WriteOutcome writeExchange(NetSession& session, int role, ExchangeKind kind,
 }
 
 // Reads the body of the role's file into body (zero-filled to the body size). With remove,
-// a file read successfully is deleted while it is still locked, so that a file the peer
-// writes afterwards is never the one deleted.
+// a file read successfully is removed as one read and still held (files/removal.h): a file
+// the peer writes afterwards is never the one removed.
 bool readExchange(NetSession& session, int role, ExchangeKind kind, bool remove,
                   std::string& body) {
     body.assign(exchangeBodySize(kind), '\0');
@@ -68,7 +69,7 @@ bool readExchange(NetSession& session, int role, ExchangeKind kind, bool remove,
         ok = in.file.readSome(EXCHANGE_HEADER_SIZE, body.data(), body.size()) >= 0;
     }
     if (ok && remove) {
-        files::removeFile(path, &session.ops);
+        files::removeHeldFile(in.file, session.pause.sleepFn());
     }
     in.file.close();
     if (!ok) {

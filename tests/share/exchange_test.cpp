@@ -1,0 +1,111 @@
+// The exchange files and the slot file of a match on a folder that refuses to remove open
+// files: a reader still removes what it read, never what the peer wrote after the read.
+
+#include <gtest/gtest.h>
+
+#include "net/exchange.h"
+#include "net/match.h"
+#include "net/poll.h"
+#include "platform/files/removal.h"
+#include "tests/net/support.h"
+#include "tests/support/phase_walk.h"
+#include "tests/support/share_semantics.h"
+
+using namespace vomakl;
+using vomakl::nettest::Player;
+using vomakl::nettest::TempFolder;
+using vomakl::test::ShareSemantics;
+
+namespace {
+
+struct Received : NetScreen {
+    void postPeerVolley() override {}
+    void postFleetWaitNotice() override {}
+    void postVolleyWaitNotice() override {}
+    void hideBalloon() override {}
+    void showReceivedMessage(const ReceivedMessage&) override { texts.push_back(*text); }
+    const std::string* text = nullptr;
+    std::vector<std::string> texts;
+};
+
+struct Match : ::testing::Test {
+    void SetUp() override {
+        for (Player* p : {&sente, &gote}) {
+            ASSERT_TRUE(openSlotFile(p->session));
+            ASSERT_EQ(enterMatch(p->session).result, 1);
+        }
+        for (Game* g : {&senteGame, &goteGame}) {
+            resetMatchState(*g);
+            ASSERT_TRUE(vomakl::testing::walkToPhase(*g, PHASE_AIMING));
+        }
+        goteScreen.text = &goteGame.messageText;
+    }
+    void senteSays(const std::string& text) {
+        senteGame.messageText = text;
+        sendMessage(senteGame, sente.session);
+    }
+
+    TempFolder dir;
+    Player sente{dir.str(), 1};
+    Player gote{dir.str(), 2};
+    Game senteGame;
+    Game goteGame;
+    Received goteScreen;
+};
+
+TEST_F(Match, ReadersRemoveTheFleetAndMessageFilesTheyRead) {
+    ShareSemantics smb;
+    ASSERT_TRUE(writeFleetFile(goteGame, gote.session, GOTE));
+    ASSERT_TRUE(readFleetFile(senteGame, sente.session, GOTE));
+    senteSays("hello");
+    networkPoll(goteGame, gote.session, goteScreen);
+    EXPECT_EQ(goteScreen.texts, std::vector<std::string>{"hello"});
+    EXPECT_GE(smb.refusals, 2);
+    EXPECT_FALSE(dir.has("GOTE.kan"));
+    EXPECT_FALSE(dir.has("SENTE.mes"));
+    EXPECT_FALSE(dir.has("SENTE.mes.taken"));
+    EXPECT_TRUE(gote.notices.fileErrors.empty() && sente.notices.fileErrors.empty());
+}
+
+// SENTE sends its next message right after GOTE has read the last one, at either moment of
+// GOTE's removal on a share: the new message waits in its file and is read at the next look.
+TEST_F(Match, AMessageWrittenRightAfterTheReadIsNotLost) {
+    const std::string file = dir.file("SENTE.mes");
+    for (const bool aside : {false, true}) {
+        ShareSemantics smb;
+        bool sent = false;
+        smb.before = [&](const std::string& op, const std::string& p) {
+            const bool moment = aside ? op == "unlink" && p == files::asidePath(file)
+                                      : op == "rename" && p == file;
+            if (!sent && moment) {
+                sent = true;
+                senteSays(aside ? "second, once the first lies aside" : "second, at once");
+            }
+        };
+        goteScreen.texts.clear();
+        senteSays("first");
+        networkPoll(goteGame, gote.session, goteScreen);
+        ASSERT_TRUE(sent) << aside;
+        EXPECT_TRUE(dir.has("SENTE.mes")) << aside;
+        EXPECT_FALSE(dir.has("SENTE.mes.taken")) << aside;
+        // GOTE clears the message flag once it has shown the first message, and so the flag
+        // of the second too (the protocol's own order, on any disk); what must hold is that
+        // the second message is still in its file.
+        ASSERT_TRUE(readMessageFile(goteGame, gote.session, SENTE)) << aside;
+        EXPECT_EQ(goteScreen.texts, std::vector<std::string>{"first"}) << aside;
+        EXPECT_EQ(goteGame.messageText,
+                  aside ? "second, once the first lies aside" : "second, at once");
+        EXPECT_FALSE(dir.has("SENTE.mes")) << aside;
+        EXPECT_TRUE(gote.notices.fileErrors.empty()) << aside;
+    }
+}
+
+TEST_F(Match, TheLastToLeaveRemovesTheSlotFile) {
+    ShareSemantics smb;
+    EXPECT_FALSE(closeSlotFile(sente.session));
+    EXPECT_TRUE(dir.has("S_GAME.INF"));
+    EXPECT_TRUE(closeSlotFile(gote.session));
+    EXPECT_FALSE(dir.has("S_GAME.INF"));
+}
+
+}  // namespace
