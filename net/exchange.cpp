@@ -57,11 +57,18 @@ WriteOutcome writeExchange(NetSession& session, int role, ExchangeKind kind,
 // Reads the body of the role's file into body (zero-filled to the body size). With remove,
 // a file read successfully is removed as one read and still held (files/removal.h): a file
 // the peer writes afterwards is never the one removed.
+// held: the file opened and locked beforehand, if it was.
 bool readExchange(NetSession& session, int role, ExchangeKind kind, bool remove,
-                  std::string& body) {
+                  std::string& body, files::SharedFile* held = nullptr) {
     body.assign(exchangeBodySize(kind), '\0');
     const std::string path = session.path(exchangeFileName(role, kind));
-    files::LockedOpen in = openWithRetries(session, path, files::Access::Read);
+    files::LockedOpen in;
+    if (held != nullptr && held->isOpen()) {
+        in.file = std::move(*held);
+        in.status = files::LockedStatus::Ok;
+    } else {
+        in = openWithRetries(session, path, files::Access::Read);
+    }
     bool ok = false;
     if (in.status == files::LockedStatus::Ok) {
         char header[EXCHANGE_HEADER_SIZE];
@@ -117,11 +124,18 @@ bool readFleetFile(Game& game, NetSession& session, int role) {
 
 bool readVolleyFile(Game& game, NetSession& session, int role) {
     std::string body;
-    if (!readExchange(session, role, ExchangeKind::Volley, false, body)) {
+    if (!readExchange(session, role, ExchangeKind::Volley, false, body,
+                      &session.peerVolleyFile)) {
         return false;
     }
     applyVolleyBody(game, body);
     return true;
+}
+
+files::SharedFile holdVolleyFile(NetSession& session, int role) {
+    return openWithRetries(session, session.path(exchangeFileName(role, ExchangeKind::Volley)),
+                           files::Access::Read)
+        .file;
 }
 
 bool readMessageFile(Game& game, NetSession& session, int role) {

@@ -45,9 +45,9 @@ matches)
     echo "not ours" > "$dir/notes.txt"
     before=$(ls "$dir")
     for i in $(seq 1 20); do
-        "$prog" --poll 20 --settle 40 --seed "$i" --timeout 20 "$dir" > "$work/a.out" 2> "$work/a.err" &
+        "$prog" --poll 20 --seed "$i" --timeout 20 "$dir" > "$work/a.out" 2> "$work/a.err" &
         pa=$!
-        "$prog" --poll 20 --settle 40 --seed "$((i + 1000))" --timeout 20 "$dir" > "$work/b.out" 2> "$work/b.err" &
+        "$prog" --poll 20 --seed "$((i + 1000))" --timeout 20 "$dir" > "$work/b.out" 2> "$work/b.err" &
         pb=$!
         pids=("$pa" "$pb")
         wait "$pa" || fail "match $i: first robot exited $? ($(cat "$work/a.err"))"

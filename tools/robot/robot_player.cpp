@@ -12,6 +12,7 @@
 #include "net/lock_warning.h"
 #include "net/match.h"
 #include "net/match_flow.h"
+#include "net/volley_release.h"
 #include "platform/clock/clock.h"
 
 namespace vomakl {
@@ -64,7 +65,7 @@ RobotPlayer::RobotPlayer(RobotSettings settings, Notices& notices, SleepFn sleep
       screen_(std::make_unique<Screen>(game_.messageText)),
       flow_(game_, session_, *screen_) {
     session_.tickCount = [this] { return static_cast<std::uint32_t>(nowMs_); };
-    session_.volleySettleMs = settings_.settleMs;
+    session_.lockBeforeTaking = !settings_.lateReaderMs;
 }
 
 RobotPlayer::~RobotPlayer() {
@@ -87,6 +88,9 @@ JoinOutcome RobotPlayer::join() {
         return d.unreadable ? JoinOutcome::Unusable : JoinOutcome::Full;
     }
     chooseNetworkMatch(session_);
+    if (settings_.lateReaderMs) {
+        session_.slots.hidePresence();
+    }
     return JoinOutcome::Joined;
 }
 
@@ -168,6 +172,9 @@ bool RobotPlayer::step(bool& fired) {
     for (int m : screen.posted) {
         switch (m) {
             case PEER_VOLLEY:
+                if (settings_.lateReaderMs) {
+                    session_.pause.sleepMs(*settings_.lateReaderMs);  // as a slow share would
+                }
                 flow_.takePeerVolley();
                 progress = true;
                 break;
