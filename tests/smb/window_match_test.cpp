@@ -9,9 +9,8 @@
 #include <string>
 
 #include "net/slots.h"
-#include "net/ui/entry_dialog.h"
 #include "platform/text/text.h"
-#include "tests/main_window/run_fixture.h"
+#include "tests/smb/window_player.h"
 
 namespace vomakl::runtest {
 namespace {
@@ -36,26 +35,15 @@ TEST(WindowAgainstRobot, PlaysAndLeavesOnlyTheVolleyFiles) {
 
     Player p(folder, "/N:Dai", "lock");
     ASSERT_TRUE(p.started());
-    answers.entryButton(p.main(), ENTRY_NETWORK_BUTTON);
-    ASSERT_TRUE(d.runUntil([&] { return p.game().phase == PHASE_PLACEMENT; }, 20000));
-    p.dragShip(d, 0, 9, 0, true);
-    p.dragShip(d, 1, 9, 4, true);
-    p.dragShip(d, 2, 9, 7, true);
-    ASSERT_TRUE(p.fire(d));
-    ASSERT_EQ(p.game().phase, PHASE_WAIT_FLEET);
+    ASSERT_TRUE(joinAndPlace(p, d, answers));
     EXPECT_EQ(p.main().session().ownRole, GOTE);
-
-    // Every round the whole volley along the rows, never twice at a cell.
     int next = 0;
     while (!p.gone()) {
         if (!d.runUntil([&] { return p.gone() || p.game().phase == PHASE_AIMING; }, 30000) ||
             p.gone()) {
             break;
         }
-        for (int k = 0; k < p.game().volleySize && next < 100; ++k, ++next) {
-            d.press(p.main(), ui::MouseButton::Left, p.radarCell(next % 10, next / 10));
-        }
-        ASSERT_TRUE(p.fire(d));
+        ASSERT_TRUE(fireAlongTheRows(p, d, next));
         ASSERT_TRUE(d.runUntil(
             [&] { return p.gone() || p.game().phase != PHASE_WAIT_VOLLEY; }, 30000));
     }
