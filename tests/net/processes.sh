@@ -3,6 +3,8 @@
 #   processes.sh churn HELPER       two processes join and leave 1000 times each
 #   processes.sh killed HELPER      a killed holder's locks and presence are released
 #   processes.sh matches ROBOT      two robots play 20 matches in a row
+#   processes.sh late ROBOT DELAY   a robot plays 3 matches against one that reads volleys
+#                                   as the other player's program does, DELAY ms late
 #   processes.sh cli ROBOT          the robot's exit codes: full folder, timeout, usage, rules
 set -euo pipefail
 mode=$1
@@ -72,6 +74,36 @@ matches)
     after=$(ls "$dir")
     expected=$(printf '%s\n' $before GOTE.BMB SENTE.BMB | sort)
     [ "$after" = "$expected" ] || fail "the folder holds: $after"
+    ;;
+late)
+    delay=$3
+    printf '[COMMON]\r\nMASUME=8\r\nNKAN=1,1,2\r\nAKAN=2,2,1\r\nKAISEN=12\r\n' > "$dir/S_USER.INF"
+    for i in 1 2 3; do
+        "$prog" --poll 100 --seed "$i" --timeout 30 "$dir" > "$work/a.out" 2> "$work/a.err" &
+        pa=$!
+        "$prog" --poll 100 --seed "$((i + 50))" --timeout 30 --late-reader "$delay" "$dir" \
+            > "$work/b.out" 2> "$work/b.err" &
+        pb=$!
+        pids=("$pa" "$pb")
+        wait "$pa" || fail "match $i: the robot exited $? ($(cat "$work/a.err"))"
+        wait "$pb" || fail "match $i: the late reader exited $? ($(cat "$work/b.err"))"
+        pids=()
+        re='^result: (won|lost|draw) rounds: ([0-9]+)$'
+        [[ $(cat "$work/a.out") =~ $re ]] || fail "match $i: '$(cat "$work/a.out")'"
+        ra=${BASH_REMATCH[1]} na=${BASH_REMATCH[2]}
+        [[ $(cat "$work/b.out") =~ $re ]] || fail "match $i: '$(cat "$work/b.out")'"
+        rb=${BASH_REMATCH[1]} nb=${BASH_REMATCH[2]}
+        [ "$na" = "$nb" ] || fail "match $i: $na against $nb rounds"
+        case "$ra/$rb" in
+            won/lost|lost/won|draw/draw) ;;
+            *) fail "match $i: $ra against $rb" ;;
+        esac
+        [ ! -s "$work/a.err" ] && [ ! -s "$work/b.err" ] ||
+            fail "match $i reported: $(cat "$work/a.err" "$work/b.err")"
+        echo "match $i: $ra/$rb after $na rounds"
+    done
+    [ "$(LC_ALL=C ls "$dir" | xargs)" = "GOTE.BMB SENTE.BMB S_USER.INF" ] ||
+        fail "the folder holds: $(ls "$dir")"
     ;;
 cli)
     "$prog" --help > "$work/help" || fail "--help exit $?"
