@@ -97,6 +97,20 @@ bool putBack(const std::string& aside, const std::string& path, const PauseFn& p
     return renameWhileRefused(aside, path, pause, counts) == 0;
 }
 
+// The removal tried while the file is still held: 0 (and the file closed), or the error.
+int removeWhileHeld(SharedFile& file) {
+    count(file.counts(), &OpCounts::unlinks);
+    if (::unlink(file.path().c_str()) == 0) {
+        file.close();
+        return 0;
+    }
+    return errno;
+}
+
+Removal failure(int error) {
+    return error == ENOENT ? Removal::Missing : Removal::Failed;
+}
+
 }  // namespace
 
 bool refusedWhileOpen(int error) {
@@ -109,7 +123,7 @@ std::string asidePath(const std::string& path) {
 
 Removal removeClosedFile(const std::string& path, const PauseFn& pause, OpCounts* counts) {
     const int error = unlinkWhileRefused(path, pause, counts);
-    return error == 0 ? Removal::Removed : error == ENOENT ? Removal::Missing : Removal::Failed;
+    return error == 0 ? Removal::Removed : failure(error);
 }
 
 Removal removeHeldFile(SharedFile& file, const PauseFn& pause) {
@@ -118,30 +132,24 @@ Removal removeHeldFile(SharedFile& file, const PauseFn& pause) {
     }
     const std::string path = file.path();
     OpCounts* counts = file.counts();
-    count(counts, &OpCounts::unlinks);
-    if (::unlink(path.c_str()) == 0) {
-        file.close();
+    const int refusal = removeWhileHeld(file);
+    if (refusal == 0) {
         return Removal::Removed;
     }
-    const int refusal = errno;
     if (!refusedWhileOpen(refusal)) {
         file.close();
-        return refusal == ENOENT ? Removal::Missing : Removal::Failed;
+        return failure(refusal);
     }
     // The share keeps open files: note what was read, and let go of it.
     const Content read = contentOf(file);
     file.close();
     const std::string aside = asidePath(path);
     if (const int error = renameWhileRefused(path, aside, pause, counts); error != 0) {
-        return error == ENOENT ? Removal::Missing : Removal::Failed;
+        return failure(error);
     }
     Content moved;
-    {
-        int error = 0;
-        SharedFile a = openFile(aside, Access::Read, false, counts, &error);
-        if (a.isOpen()) {
-            moved = contentOf(a);
-        }
+    if (SharedFile a = openFile(aside, Access::Read, false, counts); a.isOpen()) {
+        moved = contentOf(a);
     }
     if (moved == read) {
         return removeClosedFile(aside, pause, counts) == Removal::Removed ? Removal::Removed
@@ -160,16 +168,14 @@ Removal removeOnLeaving(SharedFile& file, const PauseFn& pause) {
         return Removal::Failed;
     }
     const std::string path = file.path();
-    OpCounts* counts = file.counts();
-    count(counts, &OpCounts::unlinks);
-    if (::unlink(path.c_str()) == 0) {
-        file.close();
+    const int refusal = removeWhileHeld(file);
+    if (refusal == 0) {
         return Removal::Removed;
     }
-    const int refusal = errno;
+    OpCounts* counts = file.counts();
     file.close();
     if (!refusedWhileOpen(refusal)) {
-        return refusal == ENOENT ? Removal::Missing : Removal::Failed;
+        return failure(refusal);
     }
     // Closed first, then removed by name: whoever opened the file since holds it, and the
     // share refuses the removal as long as they do.

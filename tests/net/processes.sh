@@ -20,6 +20,27 @@ dir="$work/folder"
 mkdir "$dir"
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
+# Match i of the robots whose outputs are in a.out and b.out: both results must mirror
+# after as many rounds, and nothing be reported. Prints what was played.
+mirrored() {
+    local i=$1 a b ra rb na nb
+    a=$(cat "$work/a.out")
+    b=$(cat "$work/b.out")
+    local re='^result: (won|lost|draw) rounds: ([0-9]+)$'
+    [[ $a =~ $re ]] || fail "match $i: '$a'"
+    ra=${BASH_REMATCH[1]} na=${BASH_REMATCH[2]}
+    [[ $b =~ $re ]] || fail "match $i: '$b'"
+    rb=${BASH_REMATCH[1]} nb=${BASH_REMATCH[2]}
+    [ "$na" = "$nb" ] || fail "match $i: $na against $nb rounds"
+    case "$ra/$rb" in
+        won/lost|lost/won|draw/draw) ;;
+        *) fail "match $i: $ra against $rb" ;;
+    esac
+    [ ! -s "$work/a.err" ] && [ ! -s "$work/b.err" ] ||
+        fail "match $i reported: $(cat "$work/a.err" "$work/b.err")"
+    echo "match $i: $ra/$rb after $na rounds"
+}
+
 case "$mode" in
 churn)
     "$prog" churn "$dir" 1000 11 0 & pids+=($!)
@@ -55,21 +76,7 @@ matches)
         wait "$pa" || fail "match $i: first robot exited $? ($(cat "$work/a.err"))"
         wait "$pb" || fail "match $i: second robot exited $? ($(cat "$work/b.err"))"
         pids=()
-        a=$(cat "$work/a.out")
-        b=$(cat "$work/b.out")
-        re='^result: (won|lost|draw) rounds: ([0-9]+)$'
-        [[ $a =~ $re ]] || fail "match $i: '$a'"
-        ra=${BASH_REMATCH[1]} na=${BASH_REMATCH[2]}
-        [[ $b =~ $re ]] || fail "match $i: '$b'"
-        rb=${BASH_REMATCH[1]} nb=${BASH_REMATCH[2]}
-        [ "$na" = "$nb" ] || fail "match $i: $na against $nb rounds"
-        case "$ra/$rb" in
-            won/lost|lost/won|draw/draw) ;;
-            *) fail "match $i: $ra against $rb" ;;
-        esac
-        [ ! -s "$work/a.err" ] && [ ! -s "$work/b.err" ] ||
-            fail "match $i reported: $(cat "$work/a.err" "$work/b.err")"
-        echo "match $i: $ra/$rb after $na rounds"
+        mirrored "$i"
     done
     after=$(ls "$dir")
     expected=$(printf '%s\n' $before GOTE.BMB SENTE.BMB | sort)
@@ -88,19 +95,7 @@ late)
         wait "$pa" || fail "match $i: the robot exited $? ($(cat "$work/a.err"))"
         wait "$pb" || fail "match $i: the late reader exited $? ($(cat "$work/b.err"))"
         pids=()
-        re='^result: (won|lost|draw) rounds: ([0-9]+)$'
-        [[ $(cat "$work/a.out") =~ $re ]] || fail "match $i: '$(cat "$work/a.out")'"
-        ra=${BASH_REMATCH[1]} na=${BASH_REMATCH[2]}
-        [[ $(cat "$work/b.out") =~ $re ]] || fail "match $i: '$(cat "$work/b.out")'"
-        rb=${BASH_REMATCH[1]} nb=${BASH_REMATCH[2]}
-        [ "$na" = "$nb" ] || fail "match $i: $na against $nb rounds"
-        case "$ra/$rb" in
-            won/lost|lost/won|draw/draw) ;;
-            *) fail "match $i: $ra against $rb" ;;
-        esac
-        [ ! -s "$work/a.err" ] && [ ! -s "$work/b.err" ] ||
-            fail "match $i reported: $(cat "$work/a.err" "$work/b.err")"
-        echo "match $i: $ra/$rb after $na rounds"
+        mirrored "$i"
     done
     [ "$(LC_ALL=C ls "$dir" | xargs)" = "GOTE.BMB SENTE.BMB S_USER.INF" ] ||
         fail "the folder holds: $(ls "$dir")"

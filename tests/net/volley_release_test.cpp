@@ -14,30 +14,19 @@
 #include "tests/support/phase_walk.h"
 
 using namespace vomakl;
+using vomakl::nettest::CountingScreen;
 using vomakl::nettest::Player;
 using vomakl::nettest::TempFolder;
 using vomakl::testing::walkToPhase;
 
 namespace {
 
-struct CountingScreen : NetScreen {
-    void postPeerVolley() override { ++peerVolleys; }
-    void postFleetWaitNotice() override {}
-    void postVolleyWaitNotice() override {}
-    void hideBalloon() override {}
-    void showReceivedMessage(const ReceivedMessage&) override {}
-    int peerVolleys = 0;
-};
-
 // Two players of this game; both have fired round 1. SENTE has marked GOTE's volley taken
 // (its file locked since before the mark) and is slow to read it; GOTE has taken SENTE's,
 // read it, and is in round 2.
 struct SlowReader : ::testing::Test {
     void SetUp() override {
-        for (Player* p : {&sente, &gote}) {
-            ASSERT_TRUE(openSlotFile(p->session));
-            ASSERT_EQ(enterMatch(p->session).result, 1);
-        }
+        ASSERT_TRUE(nettest::joinBoth(sente, gote));
         for (Game* g : {&senteGame, &goteGame}) {
             resetMatchState(*g);
             ASSERT_TRUE(walkToPhase(*g, PHASE_AIMING));

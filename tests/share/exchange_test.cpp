@@ -18,22 +18,9 @@ using vomakl::test::ShareSemantics;
 
 namespace {
 
-struct Received : NetScreen {
-    void postPeerVolley() override {}
-    void postFleetWaitNotice() override {}
-    void postVolleyWaitNotice() override {}
-    void hideBalloon() override {}
-    void showReceivedMessage(const ReceivedMessage&) override { texts.push_back(*text); }
-    const std::string* text = nullptr;
-    std::vector<std::string> texts;
-};
-
 struct Match : ::testing::Test {
     void SetUp() override {
-        for (Player* p : {&sente, &gote}) {
-            ASSERT_TRUE(openSlotFile(p->session));
-            ASSERT_EQ(enterMatch(p->session).result, 1);
-        }
+        ASSERT_TRUE(nettest::joinBoth(sente, gote));
         for (Game* g : {&senteGame, &goteGame}) {
             resetMatchState(*g);
             ASSERT_TRUE(vomakl::testing::walkToPhase(*g, PHASE_AIMING));
@@ -50,7 +37,7 @@ struct Match : ::testing::Test {
     Player gote{dir.str(), 2};
     Game senteGame;
     Game goteGame;
-    Received goteScreen;
+    nettest::CountingScreen goteScreen;
 };
 
 TEST_F(Match, ReadersRemoveTheFleetAndMessageFilesTheyRead) {
