@@ -54,10 +54,10 @@ WriteOutcome writeExchange(NetSession& session, int role, ExchangeKind kind,
     return ok ? WriteOutcome::Written : WriteOutcome::Failed;
 }
 
-// Reads the body of the role's file into body (zero-filled to the body size). With remove,
-// a file read successfully is removed as one read and still held (files/removal.h): a file
-// the peer writes afterwards is never the one removed.
-// held: the file opened and locked beforehand, if it was.
+// Reads the body of the role's file into body (zero-filled to the body size), from held
+// when the file was opened and locked beforehand. With remove, a file read successfully is
+// removed in a way that never removes a file the peer writes afterwards (removal.h of the
+// files layer: while still held, where the file system allows that).
 bool readExchange(NetSession& session, int role, ExchangeKind kind, bool remove,
                   std::string& body, files::SharedFile* held = nullptr) {
     body.assign(exchangeBodySize(kind), '\0');

@@ -17,9 +17,9 @@ namespace vomakl {
 // How long an own volley file stays untouched after its flag was first found taken, when
 // the peer does not show itself in the slot file as a player of this game. A reader of this
 // game locks the file before it marks the flag, so a flag taken and a file not locked means
-// the file has been read, and the next round's file goes out at once. The other player's
-// program marks the flag first and opens the file afterwards, in the same pass of its
-// message loop; where no share mode keeps the writer out meanwhile (the folder on the
+// the file has been read, and the next round's file goes out at the next tick. The other
+// player's program marks the flag first and opens the file afterwards, in the same pass of
+// its message loop; where no share mode keeps the writer out meanwhile (the folder on the
 // writer's own disk, served to the peer by Samba), a rewrite that overlaps that read can
 // tear a field and show the reader a shot that was never fired in its round. One period of
 // that program's 500 ms timer covers such a pass.
