@@ -6,6 +6,7 @@
 #include "net/exchange.h"
 #include "net/match.h"
 #include "net/poll.h"
+#include "net/volley_release.h"
 #include "platform/files/removal.h"
 #include "tests/net/support.h"
 #include "tests/support/phase_walk.h"
@@ -85,6 +86,36 @@ TEST_F(Match, AMessageWrittenRightAfterTheReadIsNotLost) {
         EXPECT_FALSE(dir.has("SENTE.mes")) << aside;
         EXPECT_TRUE(gote.notices.fileErrors.empty()) << aside;
     }
+}
+
+// The other player's program holds a file open without sharing, which a share enforces: our
+// open fails with EBUSY. A volley waits for it, unreported, and goes out at a later tick; a
+// fleet file is written once the peer lets go, within the writer's retries.
+TEST_F(Match, AFileThePeerHoldsWithoutSharingIsBusyAndTriedAgain) {
+    ShareSemantics smb;
+    bool held = true;
+    int fleetOpens = 0;
+    smb.heldElsewhere = [&](const std::string& p) {
+        if (p == dir.file("SENTE.kan")) {
+            return ++fleetOpens <= 3;
+        }
+        return held && p == dir.file("SENTE.BMB");
+    };
+    senteGame.myShots.at(0, 0) = 1;
+    ASSERT_TRUE(sendVolley(senteGame, sente.session));
+    EXPECT_TRUE(sente.session.volleyHeld);
+    networkPoll(senteGame, sente.session, goteScreen);
+    EXPECT_TRUE(sente.session.volleyHeld);
+    EXPECT_EQ(gote.session.slots.readSlot(volleySlot(SENTE)), SLOT_EMPTY);
+    held = false;
+    networkPoll(senteGame, sente.session, goteScreen);
+    EXPECT_FALSE(sente.session.volleyHeld);
+    EXPECT_EQ(gote.session.slots.readSlot(volleySlot(SENTE)), FLAG_READY);
+
+    EXPECT_TRUE(writeFleetFile(senteGame, sente.session, SENTE));
+    EXPECT_GT(fleetOpens, 3);  // three refused, then it was opened
+    EXPECT_TRUE(dir.has("SENTE.kan"));
+    EXPECT_TRUE(sente.notices.fileErrors.empty());
 }
 
 TEST_F(Match, TheLastToLeaveRemovesTheSlotFile) {

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
+#include <cstdarg>
 #include <cstdlib>
 
 namespace vomakl::test::seam {
@@ -63,6 +64,10 @@ bool refused(const char* op, int dirFd, const char* path, int targetDirFd = AT_F
     return false;
 }
 
+bool openRefused(const char* path) {
+    return active != nullptr && active->heldElsewhere && active->heldElsewhere(path);
+}
+
 }  // namespace vomakl::test::seam
 
 namespace vomakl::test {
@@ -77,8 +82,39 @@ ShareSemantics::~ShareSemantics() {
 
 }  // namespace vomakl::test
 
+using vomakl::test::seam::openRefused;
 using vomakl::test::seam::real;
 using vomakl::test::seam::refused;
+
+namespace {
+
+template <class Open>
+int openUnlessRefused(const char* name, const char* path, int flags, va_list ap) {
+    const mode_t mode = (flags & (O_CREAT | O_TMPFILE)) != 0 ? va_arg(ap, mode_t) : 0;
+    if (openRefused(path)) {
+        errno = EBUSY;
+        return -1;
+    }
+    return real<Open>(name)(path, flags, mode);
+}
+
+}  // namespace
+
+extern "C" int open(const char* path, int flags, ...) {
+    va_list ap;
+    va_start(ap, flags);
+    const int fd = openUnlessRefused<int (*)(const char*, int, ...)>("open", path, flags, ap);
+    va_end(ap);
+    return fd;
+}
+
+extern "C" int open64(const char* path, int flags, ...) {
+    va_list ap;
+    va_start(ap, flags);
+    const int fd = openUnlessRefused<int (*)(const char*, int, ...)>("open64", path, flags, ap);
+    va_end(ap);
+    return fd;
+}
 
 extern "C" int unlink(const char* path) {
     if (refused("unlink", AT_FDCWD, path)) {
