@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/files/removal.h"
 #include "platform/files/shared_file.h"
 #include "platform/text/text.h"
 
@@ -53,14 +54,21 @@ WriteOutcome writeExchange(NetSession& session, int role, ExchangeKind kind,
     return ok ? WriteOutcome::Written : WriteOutcome::Failed;
 }
 
-// Reads the body of the role's file into body (zero-filled to the body size). With remove,
-// a file read successfully is deleted while it is still locked, so that a file the peer
-// writes afterwards is never the one deleted.
+// Reads the body of the role's file into body (zero-filled to the body size), from held
+// when the file was opened and locked beforehand. With remove, a file read successfully is
+// removed in a way that never removes a file the peer writes afterwards (removal.h of the
+// files layer: while still held, where the file system allows that).
 bool readExchange(NetSession& session, int role, ExchangeKind kind, bool remove,
-                  std::string& body) {
+                  std::string& body, files::SharedFile* held = nullptr) {
     body.assign(exchangeBodySize(kind), '\0');
     const std::string path = session.path(exchangeFileName(role, kind));
-    files::LockedOpen in = openWithRetries(session, path, files::Access::Read);
+    files::LockedOpen in;
+    if (held != nullptr && held->isOpen()) {
+        in.file = std::move(*held);
+        in.status = files::LockedStatus::Ok;
+    } else {
+        in = openWithRetries(session, path, files::Access::Read);
+    }
     bool ok = false;
     if (in.status == files::LockedStatus::Ok) {
         char header[EXCHANGE_HEADER_SIZE];
@@ -68,7 +76,7 @@ bool readExchange(NetSession& session, int role, ExchangeKind kind, bool remove,
         ok = in.file.readSome(EXCHANGE_HEADER_SIZE, body.data(), body.size()) >= 0;
     }
     if (ok && remove) {
-        files::removeFile(path, &session.ops);
+        files::removeHeldFile(in.file, session.pause.sleepFn());
     }
     in.file.close();
     if (!ok) {
@@ -116,11 +124,18 @@ bool readFleetFile(Game& game, NetSession& session, int role) {
 
 bool readVolleyFile(Game& game, NetSession& session, int role) {
     std::string body;
-    if (!readExchange(session, role, ExchangeKind::Volley, false, body)) {
+    if (!readExchange(session, role, ExchangeKind::Volley, false, body,
+                      &session.peerVolleyFile)) {
         return false;
     }
     applyVolleyBody(game, body);
     return true;
+}
+
+files::SharedFile holdVolleyFile(NetSession& session, int role) {
+    return openWithRetries(session, session.path(exchangeFileName(role, ExchangeKind::Volley)),
+                           files::Access::Read)
+        .file;
 }
 
 bool readMessageFile(NetSession& session, int role) {

@@ -17,7 +17,13 @@ exchangeWriteErrorText();  // "データが書けません。\n共有の設定�
 bool writeFleetFile(const Game& game, NetSession& session, int role);
 bool readFleetFile(Game& game, NetSession& session, int role);  // deletes the file after
 bool writeVolleyFile(const Game& game, NetSession& session, int role);
-bool readVolleyFile(Game& game, NetSession& session, int role);  // the file stays
+// The file stays. It is read from session.peerVolleyFile when that is open (and then let
+// go), else opened as the other readers open theirs.
+bool readVolleyFile(Game& game, NetSession& session, int role);
+// The role's volley file opened for reading and locked, with the readers' retries: held,
+// it cannot be rewritten until it is let go. Not open when it cannot be had; nothing is
+// reported.
+files::SharedFile holdVolleyFile(NetSession& session, int role);
 
 enum class WriteOutcome { Written, Busy, Failed };
 // As writeVolleyFile, but one try at the file's lock: Busy (nothing written, nothing

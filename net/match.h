@@ -1,11 +1,10 @@
 #pragma once
 // The steps of a shared-folder match that the main window (and the robot) take at fixed
-// points: opening the slot file, the match entry, sending the fleet, each volley and chat
-// messages, taking the peer's volley, and leaving.
+// points: opening the slot file, the match entry, sending the fleet and chat messages, and
+// leaving. Each volley's way out is in volley_release.h, the peer's way in in turns.h.
 
 #include <string_view>
 
-#include "game/round.h"
 #include "game/state.h"
 #include "net/session.h"
 
@@ -40,19 +39,6 @@ void chooseComputerMatch(NetSession& session);
 // menu, the balloon, the panel and startRound. Outside PHASE_PLACEMENT nothing is sent and
 // the result is false.
 bool sendFleet(Game& game, NetSession& session);
-
-// Volley confirmed in a network match: PHASE_WAIT_VOLLEY (the caller hides the fire
-// button), then the own volley file and the own volley flag — at once when the peer has
-// taken the previous volley and has had time to read it, else on a later poll. Outside
-// PHASE_AIMING nothing is sent and the result is false.
-bool sendVolley(Game& game, NetSession& session);
-// Writes a held volley's file and flag once the peer has taken the previous one, the
-// settling time since it was first found taken has passed and the peer no longer has the
-// file open; true when it did. networkPoll calls it on every tick.
-bool releaseHeldVolley(const Game& game, NetSession& session);
-// Whether the own last volley still waits for the peer to take it. While it does, this
-// reads the own volley flag and notes the tick that first finds it taken.
-bool ownVolleyUntaken(NetSession& session);
 
 // The send button: the registered message becomes messageText and goes out in the own
 // message file, then the own message flag (a message still waiting is simply replaced).

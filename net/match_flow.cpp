@@ -4,6 +4,8 @@
 
 #include "game/volley.h"
 #include "net/match.h"
+#include "net/turns.h"
+#include "net/volley_release.h"
 
 namespace vomakl {
 

@@ -4,6 +4,7 @@
 
 #include "net/exchange.h"
 #include "net/match.h"
+#include "net/volley_release.h"
 
 namespace vomakl {
 

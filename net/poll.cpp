@@ -3,7 +3,8 @@
 #include <limits>
 
 #include "net/exchange.h"
-#include "net/match.h"
+#include "net/turns.h"
+#include "net/volley_release.h"
 
 namespace vomakl {
 
@@ -19,8 +20,8 @@ void networkPoll(Game& game, NetSession& s, NetScreen& screen) {
             screen.postFleetWaitNotice();
         }
     } else if (game.phase == PHASE_AIMING) {
-        // While the player aims, the settling time of the last volley runs down, so that a
-        // volley fired after a while goes out at once.
+        // While the player aims, the own last volley is seen taken, so that a volley fired
+        // after a while goes out at once.
         ownVolleyUntaken(s);
     } else if (game.phase == PHASE_WAIT_VOLLEY) {
         releaseHeldVolley(game, s);
@@ -28,7 +29,7 @@ void networkPoll(Game& game, NetSession& s, NetScreen& screen) {
         // ours still unsent and the peer waiting for it for ever.
         const bool oursOut = !s.volleyHeld;
         if (oursOut && s.slots.readSlot(volleySlot(s.peerRole)) == FLAG_READY) {
-            s.slots.writeSlot(volleySlot(s.peerRole), FLAG_TAKEN);
+            markPeerVolleyTaken(s);
             screen.postPeerVolley();
         } else if (oursOut && s.volleyWaitNoticeArmed) {
             s.volleyWaitNoticeArmed = false;

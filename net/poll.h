@@ -13,7 +13,7 @@ class NetScreen {
   public:
     virtual ~NetScreen() = default;
     // Post message 1029 (the peer's volley is ready) to the main window. Its handler is
-    // takePeerVolley (net/match.h).
+    // takePeerVolley (net/turns.h).
     virtual void postPeerVolley() = 0;
     // Post 1030: its handler shows the fleet-waiting notice (fleetWaitNoticeText).
     virtual void postFleetWaitNotice() = 0;

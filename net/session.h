@@ -14,12 +14,16 @@
 
 namespace vomakl {
 
-// How long an own volley file stays untouched after its flag was first found taken. The
-// reader marks the flag and then opens the file, both in the same tick of its timer; the
-// other player's program ticks every 500 ms, so two of its periods cover a tick that a slow
-// share (a slot write with its retries, an open over the network) has stretched, and a
-// player who fires before then waits at most one tick of his own for the announcement.
-inline constexpr int VOLLEY_SETTLE_MS = 1000;
+// How long an own volley file stays untouched after its flag was first found taken, when
+// the peer does not show itself in the slot file as a player of this game. A reader of this
+// game locks the file before it marks the flag, so a flag taken and a file not locked means
+// the file has been read, and the next round's file goes out at the next tick. The other
+// player's program marks the flag first and opens the file afterwards, in the same pass of
+// its message loop; where no share mode keeps the writer out meanwhile (the folder on the
+// writer's own disk, served to the peer by Samba), a rewrite that overlaps that read can
+// tear a field and show the reader a shot that was never fired in its round. One period of
+// that program's 500 ms timer covers such a pass.
+inline constexpr int UNLOCKED_READER_MS = 500;
 
 struct NetSession {
     // folder: the program folder that holds S_GAME.INF and the exchange files. sleep: how
@@ -59,10 +63,18 @@ struct NetSession {
     bool volleyAwaitingTake = false;
     // The tick at which the own last volley was first found taken; unset before the first.
     std::optional<std::uint32_t> volleyTakenSeenAt;
-    int volleySettleMs = VOLLEY_SETTLE_MS;
-    // The clock of the settling time (milliseconds, wrapping); the system's tick count
-    // unless a test or the robot sets its own.
+    // The peer showed itself as a player of this game when the flag was found taken.
+    bool volleyTakenByThisGame = false;
+    int unlockedReaderMs = UNLOCKED_READER_MS;
+    // The clock of that wait (milliseconds, wrapping); the system's tick count unless a test
+    // or the robot sets its own.
     std::function<std::uint32_t()> tickCount;
+
+    // The peer's volley file, locked from before its flag is marked taken until it is read.
+    files::SharedFile peerVolleyFile;
+    // Off only for the robot that plays a reader which marks the flag before it opens the
+    // file, as the other player's program does.
+    bool lockBeforeTaking = true;
 };
 
 }  // namespace vomakl

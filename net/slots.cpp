@@ -141,6 +141,12 @@ bool SlotFile::othersPresent() {
     return file_.lockedByOthers(files::PresenceFile::PRESENCE_BYTE, 1, files::LockKind::Exclusive);
 }
 
+bool SlotFile::peerShowsPresence() {
+    // Our own presence lock never meets the question; another open's does.
+    return file_.isOpen() && file_.lockedByOthers(files::PresenceFile::PRESENCE_BYTE, 1,
+                                                  files::LockKind::Exclusive);
+}
+
 bool SlotFile::clearStale() {
     const std::string path = file_.path();
     // The last leaver's way: removed only while nobody else holds the file.

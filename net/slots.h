@@ -115,6 +115,13 @@ class SlotFile {
     bool clearStale();
     // Whether another program holds the file open; true when that cannot be told.
     bool othersPresent();
+    // Whether another player of this game shows its presence in the file; false when that
+    // cannot be told (no lock service, or locks that stay on each machine).
+    bool peerShowsPresence();
+    // Gives up the presence lock while the file stays open, as the other player's program,
+    // which takes none, holds it (the robot plays such a peer). Leaving still removes the
+    // file when nobody else shows presence.
+    void hidePresence() { file_.unlock(files::PresenceFile::PRESENCE_BYTE, 1); }
     // This player has written its entry into SLOT_ENTRY.
     bool joined() const { return joined_; }
 

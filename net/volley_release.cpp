@@ -1,21 +1,18 @@
-// When the own volley file may be written again. The reader marks the flag taken and only
-// then opens the file, so a flag found taken does not yet mean the file has been read: the
-// next round's file waits until the reader has had its settling time and has let go of the
-// file.
+#include "net/volley_release.h"
 
 #include "net/exchange.h"
-#include "net/match.h"
 
 namespace vomakl {
 
 namespace {
 
-bool settled(const NetSession& s) {
-    if (!s.volleyTakenSeenAt) {
-        return true;  // no volley of ours is out yet
+// Whether the peer has had its time to read the last volley it took.
+bool readerDone(const NetSession& s) {
+    if (!s.volleyTakenSeenAt || s.volleyTakenByThisGame) {
+        return true;  // none out yet, or a reader that held the file from before its mark
     }
     const std::uint32_t since = s.tickCount() - *s.volleyTakenSeenAt;  // wraps like the clock
-    return since >= static_cast<std::uint32_t>(s.volleySettleMs < 0 ? 0 : s.volleySettleMs);
+    return since >= static_cast<std::uint32_t>(s.unlockedReaderMs < 0 ? 0 : s.unlockedReaderMs);
 }
 
 }  // namespace
@@ -29,6 +26,7 @@ bool ownVolleyUntaken(NetSession& s) {
     }
     s.volleyAwaitingTake = false;
     s.volleyTakenSeenAt = s.tickCount();
+    s.volleyTakenByThisGame = s.slots.peerShowsPresence();
     return false;
 }
 
@@ -42,7 +40,7 @@ bool sendVolley(Game& game, NetSession& s) {
 }
 
 bool releaseHeldVolley(const Game& game, NetSession& s) {
-    if (!s.volleyHeld || ownVolleyUntaken(s) || !settled(s)) {
+    if (!s.volleyHeld || ownVolleyUntaken(s) || !readerDone(s)) {
         return false;
     }
     // The marks cannot change while the volley waits, so the file is written only now: the

@@ -34,6 +34,14 @@ cmake -S . -B build/ci -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVOMAKL_WERRO
 cmake --build build/ci -j"$jobs"
 ctest --test-dir build/ci --output-on-failure -j"$jobs" -LE bench
 
+# ---- The SMB share stage --------------------------------------------------------------
+# The game on a real SMB share: its own smbd on a loopback address, the share mounted
+# through the FUSE SMB client, robot pairs, a window and killed settings writers on it.
+# Where Samba or FUSE cannot run it says so and skips; it stops what it started.
+echo "== tests on an SMB share"
+bash tests/smb/share.sh build/ci
+# ---- end of the SMB share stage -------------------------------------------------------
+
 # The benchmarks only have to run and report here (figures for notes are taken on a quiet
 # machine), so the sanitizer and the fuzz trees build beside them instead of after them. The
 # two builds also fill each other's slow tail (the links). The tests of each tree run one

@@ -8,31 +8,10 @@
 #include <cstdio>
 #include <random>
 
+#include "platform/files/fd.h"
+
 namespace vomakl::files {
 namespace {
-
-class Fd {
-  public:
-    explicit Fd(int fd) : fd_(fd) {}
-    ~Fd() {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-    int get() const { return fd_; }
-    bool ok() const { return fd_ >= 0; }
-    // Closes now, reporting whether the last writes made it (NFS reports them here).
-    bool closeNow() {
-        const int fd = fd_;
-        fd_ = -1;
-        return fd < 0 || ::close(fd) == 0;
-    }
-
-  private:
-    int fd_;
-};
 
 bool validName(const std::string& name) {
     return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
@@ -93,11 +72,11 @@ CopyInResult copyIntoFolder(const std::string& sourcePath, const std::string& fo
     }
     Fd src(::open(sourcePath.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     struct stat srcStat {};
-    if (!src.ok() || ::fstat(src.get(), &srcStat) != 0 || !S_ISREG(srcStat.st_mode)) {
+    if (!src || ::fstat(src.get(), &srcStat) != 0 || !S_ISREG(srcStat.st_mode)) {
         return CopyInResult::SourceUnusable;
     }
     Fd dir(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!dir.ok()) {
+    if (!dir) {
         return CopyInResult::Failed;
     }
     bool exists = false;
@@ -128,7 +107,7 @@ CopyInResult copyIntoFolder(const std::string& sourcePath, const std::string& fo
     }
     Fd dst(out);
     bool ok = copyBytes(src.get(), dst.get()) && ::fsync(dst.get()) == 0;
-    ok = dst.closeNow() && ok;
+    ok = dst.close() && ok;
     // Looked at again just before the rename: what was put there meanwhile stays alone too.
     ok = ok && targetUsable(dir.get(), name, exists, dstStat) &&
          ::renameat(dir.get(), tmp.c_str(), dir.get(), name.c_str()) == 0;

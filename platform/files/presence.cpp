@@ -2,6 +2,8 @@
 
 #include <cerrno>
 
+#include "platform/files/removal.h"
+
 namespace vomakl::files {
 namespace {
 
@@ -67,19 +69,17 @@ bool PresenceFile::leave(const Sleep& sleep) {
         }
         pause(sleep, attempt);
     }
-    bool removed = false;
     if (haveTurn && file_.lock(PRESENCE_BYTE, 1, LockKind::Exclusive) == LockResult::Locked &&
         file_.stillNamedByPath()) {
-        removed = removeFile(file_.path(), file_.counts());
+        created_ = false;
+        return removeOnLeaving(file_, sleep) == Removal::Removed;
     }
-    if (!removed) {
-        // Give up presence before the turn, so that the next leaver, once it has the turn,
-        // no longer sees this program.
-        file_.unlock(PRESENCE_BYTE, 1);
-    }
+    // Give up presence before the turn, so that the next leaver, once it has the turn, no
+    // longer sees this program.
+    file_.unlock(PRESENCE_BYTE, 1);
     file_.close();
     created_ = false;
-    return removed;
+    return false;
 }
 
 }  // namespace vomakl::files

@@ -5,8 +5,10 @@
 // made explicit: while it holds the file open, every program keeps a shared lock on one
 // byte far beyond the data. Leaving, a program tries to turn that lock into an exclusive
 // one; only when that succeeds is nobody else there, and it removes the file while still
-// holding the lock. Leavers take turns through a second byte, so two programs leaving at
-// the same moment never both see the other and both keep the file.
+// holding the lock, or, on a share that refuses to remove an open file, right after closing
+// it (removal.h: a newcomer that opened it in between keeps it). Leavers take turns through
+// a second byte, so two programs leaving at the same moment never both see the other and
+// both keep the file.
 
 #include <cstdint>
 #include <functional>

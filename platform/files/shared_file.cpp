@@ -237,7 +237,10 @@ LockedOpen openLocked(const std::string& path, Access access, OpCounts* counts) 
         SharedFile f = openFile(path, access, !forReading, counts, &error);
         if (!f.isOpen()) {
             r.error = error;
-            r.status = error == ENOENT ? LockedStatus::Missing : LockedStatus::Failed;
+            // A share that enforces the peer's open without sharing refuses ours meanwhile.
+            r.status = error == ENOENT                    ? LockedStatus::Missing
+                       : error == EBUSY || error == ETXTBSY ? LockedStatus::Busy
+                                                            : LockedStatus::Failed;
             return r;
         }
         const LockResult lock = f.lock(0, 0, forReading ? LockKind::Shared : LockKind::Exclusive);

@@ -26,9 +26,11 @@ struct OpCounts {
     std::uint64_t unlocks = 0;
     std::uint64_t stats = 0;
     std::uint64_t unlinks = 0;
+    std::uint64_t renames = 0;
 
     std::uint64_t total() const {
-        return opens + closes + reads + writes + syncs + locks + unlocks + stats + unlinks;
+        return opens + closes + reads + writes + syncs + locks + unlocks + stats + unlinks +
+               renames;
     }
 };
 
@@ -116,7 +118,8 @@ struct LockedOpen {
 // take one meanwhile. For writing the file is created when absent (never truncated) and
 // locked exclusively; for reading it must exist and gets a shared lock, which shuts the one
 // writer out just the same and needs no write permission on the peer's file. A path that
-// was replaced between the open and the lock is opened again.
+// was replaced between the open and the lock is opened again. Busy: another open holds the
+// lock, or a share refused the open because the peer has the file open (EBUSY).
 LockedOpen openLocked(const std::string& path, Access access, OpCounts* counts);
 
 // Size bytes at offset, through a descriptor opened for this read alone: the way to see

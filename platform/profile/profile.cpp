@@ -8,29 +8,13 @@
 #include <ctime>
 #include <optional>
 
+#include "platform/files/fd.h"
 #include "platform/files/safe_open.h"
 #include "platform/profile/profile_store.h"
 #include "platform/profile/profile_text.h"
 
 namespace vomakl::profile {
 namespace {
-
-// A descriptor closed on every way out.
-class Fd {
-  public:
-    explicit Fd(int fd) : fd_(fd) {}
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-    ~Fd() {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-    int get() const { return fd_; }
-
-  private:
-    int fd_;
-};
 
 std::string cut(std::string_view v, std::size_t bufferSize) {
     v = v.substr(0, v.find('\0'));
@@ -91,7 +75,7 @@ bool writeString(const std::string& path, std::string_view section, std::string_
         if (opened.fd < 0) {
             return false;
         }
-        Fd fd(opened.fd);
+        files::Fd fd(opened.fd);
         struct stat held {};
         switch (lockNamed(fd.get(), opened.path, held)) {
             case Held::Locked:

@@ -7,37 +7,19 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <chrono>
 #include <memory>
+#include <thread>
 
+#include "platform/files/fd.h"
 #include "platform/files/folder_names.h"
+#include "platform/files/removal.h"
 #include "platform/files/safe_open.h"
 
 namespace vomakl::profile::store {
 namespace {
 
-// A descriptor closed on every way out.
-class Fd {
-  public:
-    explicit Fd(int fd) : fd_(fd) {}
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-    ~Fd() {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-    int get() const { return fd_; }
-    explicit operator bool() const { return fd_ >= 0; }
-    // Closes now and reports whether the close succeeded (it may report a late write error).
-    bool close() {
-        const int fd = fd_;
-        fd_ = -1;
-        return ::close(fd) == 0;
-    }
-
-  private:
-    int fd_;
-};
+using files::Fd;
 
 bool writeAll(int fd, std::string_view data) {
     while (!data.empty()) {
@@ -98,6 +80,14 @@ bool isTemporaryName(std::string_view name, std::string_view base) {
         }
     }
     return true;
+}
+
+// A reader of the settings may hold the pending file for a moment, and a share refuses to
+// remove it meanwhile.
+files::Removal removePending(const std::string& pending) {
+    return files::removeClosedFile(
+        pending, [](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); },
+        nullptr);
 }
 
 struct DirCloser {
@@ -197,8 +187,13 @@ bool finishPendingRewrite(const std::string& path, int fd, std::size_t maxBytes)
         }
         return true;
     }
-    Fd held(p.fd);
-    const std::optional<std::string> image = readFrom(held.get(), 2 * maxBytes + 16);
+    std::optional<std::string> image;
+    {
+        const Fd held(p.fd);
+        image = readFrom(held.get(), 2 * maxBytes + 16);
+    }
+    // Closed before it is removed: a share refuses to remove a file that is open, ours
+    // included. Only writers, who hold the lock we hold, make or remove it.
     const std::optional<Pending> texts = image ? parsePending(*image) : std::nullopt;
     const std::optional<std::string> file = readFrom(fd, maxBytes);
     if (!file) {
@@ -210,7 +205,7 @@ bool finishPendingRewrite(const std::string& path, int fd, std::size_t maxBytes)
         !rewriteInPlace(fd, texts->next)) {
         return false;
     }
-    if (::unlink(pending.c_str()) != 0) {
+    if (removePending(pending) == files::Removal::Failed) {
         return false;
     }
     syncFolder(path);
@@ -267,7 +262,8 @@ bool replaceText(const std::string& path, const std::string& named, int fd, std:
     if (!rewriteInPlace(fd, content)) {
         return false;
     }
-    ::unlink(pending.c_str());
+    // Should a reader hold it for too long, the next writer removes it.
+    removePending(pending);
     syncFolder(path);
     return true;
 }

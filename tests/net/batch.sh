@@ -21,7 +21,7 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
-robot=(--poll 20 --settle 40 --timeout 20)
+robot=(--poll 20 --timeout 20)
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 

@@ -3,6 +3,7 @@
 #include "net/exchange.h"
 #include "net/match.h"
 #include "net/poll.h"
+#include "net/volley_release.h"
 #include "platform/text/text.h"
 #include "support.h"
 #include "tests/support/phase_walk.h"
@@ -137,15 +138,17 @@ TEST_F(Match, VolleyFiredBeforeThePeerTookThePreviousOneWaitsForIt) {
     EXPECT_TRUE(gote.session.volleyHeld);
     EXPECT_EQ(nettest::readBytes(dir.file("GOTE.BMB")), firstFile);  // round 1's file still stands
 
-    // SENTE takes round 1; GOTE's first tick after SENTE's settling time then announces
-    // round 2.
+    // SENTE takes round 1, its file locked until 1029 has read it; GOTE's first tick after
+    // that read announces round 2.
     ASSERT_TRUE(walkToPhase(senteGame, PHASE_WAIT_VOLLEY));
     EXPECT_EQ(tick(), Events{"1029"});
     EXPECT_EQ(sente.session.slots.readSlot(volleySlot(GOTE)), FLAG_TAKEN);
     QueueScreen goteScreen{gote.session};
     networkPoll(goteGame, gote.session, goteScreen);
     EXPECT_TRUE(gote.session.volleyHeld);
-    gote.nowMs += VOLLEY_SETTLE_MS;
+    ASSERT_TRUE(readVolleyFile(senteGame, sente.session, GOTE));
+    EXPECT_EQ(senteGame.foeShots.at(0, 0), 1);
+    EXPECT_EQ(senteGame.foeShots.at(1, 0), -1);
     networkPoll(goteGame, gote.session, goteScreen);
     EXPECT_FALSE(gote.session.volleyHeld);
     EXPECT_EQ(sente.session.slots.readSlot(volleySlot(GOTE)), FLAG_READY);

@@ -3,6 +3,8 @@
 #   processes.sh churn HELPER       two processes join and leave 1000 times each
 #   processes.sh killed HELPER      a killed holder's locks and presence are released
 #   processes.sh matches ROBOT      two robots play 20 matches in a row
+#   processes.sh late ROBOT DELAY   a robot plays 3 matches against one that reads volleys
+#                                   as the other player's program does, DELAY ms late
 #   processes.sh cli ROBOT          the robot's exit codes: full folder, timeout, usage, rules
 set -euo pipefail
 mode=$1
@@ -17,6 +19,27 @@ trap cleanup EXIT
 dir="$work/folder"
 mkdir "$dir"
 fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# Match i of the robots whose outputs are in a.out and b.out: both results must mirror
+# after as many rounds, and nothing be reported. Prints what was played.
+mirrored() {
+    local i=$1 a b ra rb na nb
+    a=$(cat "$work/a.out")
+    b=$(cat "$work/b.out")
+    local re='^result: (won|lost|draw) rounds: ([0-9]+)$'
+    [[ $a =~ $re ]] || fail "match $i: '$a'"
+    ra=${BASH_REMATCH[1]} na=${BASH_REMATCH[2]}
+    [[ $b =~ $re ]] || fail "match $i: '$b'"
+    rb=${BASH_REMATCH[1]} nb=${BASH_REMATCH[2]}
+    [ "$na" = "$nb" ] || fail "match $i: $na against $nb rounds"
+    case "$ra/$rb" in
+        won/lost|lost/won|draw/draw) ;;
+        *) fail "match $i: $ra against $rb" ;;
+    esac
+    [ ! -s "$work/a.err" ] && [ ! -s "$work/b.err" ] ||
+        fail "match $i reported: $(cat "$work/a.err" "$work/b.err")"
+    echo "match $i: $ra/$rb after $na rounds"
+}
 
 case "$mode" in
 churn)
@@ -45,33 +68,37 @@ matches)
     echo "not ours" > "$dir/notes.txt"
     before=$(ls "$dir")
     for i in $(seq 1 20); do
-        "$prog" --poll 20 --settle 40 --seed "$i" --timeout 20 "$dir" > "$work/a.out" 2> "$work/a.err" &
+        "$prog" --poll 20 --seed "$i" --timeout 20 "$dir" > "$work/a.out" 2> "$work/a.err" &
         pa=$!
-        "$prog" --poll 20 --settle 40 --seed "$((i + 1000))" --timeout 20 "$dir" > "$work/b.out" 2> "$work/b.err" &
+        "$prog" --poll 20 --seed "$((i + 1000))" --timeout 20 "$dir" > "$work/b.out" 2> "$work/b.err" &
         pb=$!
         pids=("$pa" "$pb")
         wait "$pa" || fail "match $i: first robot exited $? ($(cat "$work/a.err"))"
         wait "$pb" || fail "match $i: second robot exited $? ($(cat "$work/b.err"))"
         pids=()
-        a=$(cat "$work/a.out")
-        b=$(cat "$work/b.out")
-        re='^result: (won|lost|draw) rounds: ([0-9]+)$'
-        [[ $a =~ $re ]] || fail "match $i: '$a'"
-        ra=${BASH_REMATCH[1]} na=${BASH_REMATCH[2]}
-        [[ $b =~ $re ]] || fail "match $i: '$b'"
-        rb=${BASH_REMATCH[1]} nb=${BASH_REMATCH[2]}
-        [ "$na" = "$nb" ] || fail "match $i: $na against $nb rounds"
-        case "$ra/$rb" in
-            won/lost|lost/won|draw/draw) ;;
-            *) fail "match $i: $ra against $rb" ;;
-        esac
-        [ ! -s "$work/a.err" ] && [ ! -s "$work/b.err" ] ||
-            fail "match $i reported: $(cat "$work/a.err" "$work/b.err")"
-        echo "match $i: $ra/$rb after $na rounds"
+        mirrored "$i"
     done
     after=$(ls "$dir")
     expected=$(printf '%s\n' $before GOTE.BMB SENTE.BMB | sort)
     [ "$after" = "$expected" ] || fail "the folder holds: $after"
+    ;;
+late)
+    delay=$3
+    printf '[COMMON]\r\nMASUME=8\r\nNKAN=1,1,2\r\nAKAN=2,2,1\r\nKAISEN=12\r\n' > "$dir/S_USER.INF"
+    for i in 1 2 3; do
+        "$prog" --poll 100 --seed "$i" --timeout 30 "$dir" > "$work/a.out" 2> "$work/a.err" &
+        pa=$!
+        "$prog" --poll 100 --seed "$((i + 50))" --timeout 30 --late-reader "$delay" "$dir" \
+            > "$work/b.out" 2> "$work/b.err" &
+        pb=$!
+        pids=("$pa" "$pb")
+        wait "$pa" || fail "match $i: the robot exited $? ($(cat "$work/a.err"))"
+        wait "$pb" || fail "match $i: the late reader exited $? ($(cat "$work/b.err"))"
+        pids=()
+        mirrored "$i"
+    done
+    [ "$(LC_ALL=C ls "$dir" | xargs)" = "GOTE.BMB SENTE.BMB S_USER.INF" ] ||
+        fail "the folder holds: $(ls "$dir")"
     ;;
 cli)
     "$prog" --help > "$work/help" || fail "--help exit $?"

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "game/notices.h"
+#include "net/match.h"
+#include "net/poll.h"
 #include "net/session.h"
 #include "tests/support/recording_notices.h"
 
@@ -92,5 +94,33 @@ struct Player {
     NetSession session;
     std::uint32_t nowMs = 0;
 };
+
+// The main window as the poll sees it, keeping count of what the tests look at: the peer's
+// volleys posted, and the texts of the messages shown (when text points to messageText).
+struct CountingScreen : NetScreen {
+    void postPeerVolley() override { ++peerVolleys; }
+    void postFleetWaitNotice() override {}
+    void postVolleyWaitNotice() override {}
+    void hideBalloon() override {}
+    void showReceivedMessage(const ReceivedMessage&) override {
+        if (text != nullptr) {
+            texts.push_back(*text);
+        }
+    }
+    bool balloonShowsMessage() const override { return false; }
+    int peerVolleys = 0;
+    const std::string* text = nullptr;
+    std::vector<std::string> texts;
+};
+
+// Opens the folder's slot file for both and lets them enter: SENTE first, then GOTE.
+inline bool joinBoth(Player& sente, Player& gote) {
+    for (Player* p : {&sente, &gote}) {
+        if (!openSlotFile(p->session) || enterMatch(p->session).result != 1) {
+            return false;
+        }
+    }
+    return sente.session.ownRole == SENTE && gote.session.ownRole == GOTE;
+}
 
 }  // namespace vomakl::nettest

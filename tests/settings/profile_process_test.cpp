@@ -127,5 +127,37 @@ TEST(ProfileProcesses, AWriterKilledAtRandomMomentsKeepsEveryCompletedWrite) {
     EXPECT_EQ(missing, 0);
 }
 
+// After a writer is killed at a random moment of a write, this program's own writes go on
+// succeeding within the game's hundred tries, and a pending file the killed writer left is
+// gone after the first of them. Where renames over the file are refused (as on a share) the
+// writes go in place, so kills often land in a rewrite in place and leave its pending file.
+TEST(ProfileProcesses, WritesAfterAKilledWriterSucceed) {
+    for (const bool refuseRename : {false, true}) {
+        test::TempFolder dir;
+        const std::string path = dir.file("S_USER.INF");
+        test::writeFile(path, "[COMMON]\r\nMASUME=10\r\n");
+        const std::vector<std::string> env = {refuseRename ? "PROFILE_WRITER_REFUSE_RENAME=1"
+                                                           : "PROFILE_WRITER_REFUSE_RENAME"};
+        std::mt19937 rng(20270102);
+        for (int run = 0; run < 30; ++run) {
+            test::Child child(writer, {"plain", path, "Taro", std::to_string(run * 1000), "1000"},
+                              env);
+            ASSERT_TRUE(child.readLine()) << "run " << run;
+            std::this_thread::sleep_for(std::chrono::microseconds(rng() % 10000));
+            child.kill(SIGKILL);
+            child.wait();
+            const std::string key = "MINE" + std::to_string(run);
+            int tries = 0;
+            while (!writeString(path, "Hanako", key, "1") && ++tries < 100) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(rng() % 10));
+            }
+            ASSERT_LT(tries, 100) << "run " << run << (refuseRename ? " in place" : "");
+            EXPECT_EQ(readString(path, "Hanako", key, "", 16), "1") << "run " << run;
+            EXPECT_FALSE(std::filesystem::exists(path + ".pending")) << "run " << run;
+        }
+        EXPECT_EQ(readString(path, "COMMON", "MASUME", "", 16), "10");
+    }
+}
+
 }  // namespace
 }  // namespace vomakl::profile

@@ -6,7 +6,8 @@
 The test support is tests/support and every testing library of the platform layer (a
 folder named testing under platform/). Every class, struct, union, enum and function that
 their files declare at namespace scope is looked for, by its qualified name, among the
-symbols that `nm -C` lists for PROGRAM. Helpers in an unnamed namespace are left out: they
+symbols that `nm -C --defined-only` lists for PROGRAM (a name the program only imports, such
+as the C library's open that a test seam replaces, is not carried by it). Helpers in an unnamed namespace are left out: they
 come into a program only with the named parts of their file."""
 
 import pathlib
@@ -113,8 +114,8 @@ def main(argv):
                 names |= support_names(f.read_text(encoding="utf-8"))
     if not names:
         sys.exit(f"no names found in the test support folders {folders}")
-    symbols = subprocess.run([nm, "-C", program], capture_output=True, text=True,
-                             check=True).stdout
+    symbols = subprocess.run([nm, "-C", "--defined-only", program], capture_output=True,
+                             text=True, check=True).stdout
     if "vomakl::" not in symbols:
         sys.exit(f"{program} lists no symbols of the game to look through")
     found = []

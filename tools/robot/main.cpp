@@ -56,7 +56,7 @@ int play(const RobotOptions& o) {
     StderrNotices notices;
     // A registered message holds at most 254 bytes.
     const std::string say = o.say ? text::cutBytes(text::toCp932(*o.say), 254) : std::string();
-    RobotPlayer robot({o.folder, o.seed, o.testMode, o.strong, o.settleMs}, notices,
+    RobotPlayer robot({o.folder, o.seed, o.testMode, o.strong, o.lateReaderMs}, notices,
                       [](int ms) { clock::sleepMs(ms); });
     robot.sayOnce(say);
     switch (robot.join()) {

@@ -36,9 +36,10 @@ const char* robotUsage() {
            "                (default: wait as long as the game would)\n"
            "  --say TEXT    send TEXT once as a chat message when the fleets are exchanged;\n"
            "                every message received is printed as \"message: TEXT\"\n"
-           "  --settle MS   leave the own volley file alone for MS milliseconds after the\n"
-           "                peer took it, its time to read it (default 1000: two polls of\n"
-           "                the game)\n"
+           "  --late-reader MS\n"
+           "                read the peer's volleys as the original program does: mark the\n"
+           "                flag taken first and open the file MS milliseconds later, and\n"
+           "                show no presence in the slot file (to try the protocol)\n"
            "  --hold FILE   once joined, wait until FILE exists before placing the fleet\n"
            "                (at most the --timeout): a test starting several robots at\n"
            "                once lets the players go only when every robot has looked\n"
@@ -70,7 +71,7 @@ RobotArgs parseRobotArgs(const std::vector<std::string>& args) {
                 return r;
             }
             (a == "--say" ? r.options.say : r.options.hold) = *v;
-        } else if (a == "--poll" || a == "--seed" || a == "--timeout" || a == "--settle") {
+        } else if (a == "--poll" || a == "--seed" || a == "--timeout" || a == "--late-reader") {
             const std::string* v = value();
             if (v == nullptr) {
                 r.error = a + " needs a value";
@@ -83,13 +84,13 @@ RobotArgs parseRobotArgs(const std::vector<std::string>& args) {
                     return r;
                 }
                 r.options.pollMs = *ms;
-            } else if (a == "--settle") {
+            } else if (a == "--late-reader") {
                 const auto ms = number<int>(*v, 0, 60000);
                 if (!ms) {
-                    r.error = "--settle takes milliseconds from 0 to 60000";
+                    r.error = "--late-reader takes milliseconds from 0 to 60000";
                     return r;
                 }
-                r.options.settleMs = *ms;
+                r.options.lateReaderMs = *ms;
             } else if (a == "--seed") {
                 const auto seed = number<std::uint32_t>(*v, 0, 4294967295u);
                 if (!seed) {

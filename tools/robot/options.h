@@ -16,7 +16,8 @@ struct RobotOptions {
     bool testMode = false;
     bool strong = false;              // the stronger computer's targeting
     std::optional<int> timeoutS;      // unset: wait as long as the game would
-    int settleMs = VOLLEY_SETTLE_MS;  // the peer's time to read a volley it has taken
+    // Read the peer's volleys as the other player's program does, this many ms late.
+    std::optional<int> lateReaderMs = std::nullopt;
     bool help = false;
     std::optional<std::string> say;   // UTF-8 as given: sent once the fleets are exchanged
     std::optional<std::string> hold;  // after joining, wait for this file before placing
@@ -30,9 +31,9 @@ struct RobotArgs {
 };
 
 // Options: --poll MS (1 to 60000), --seed N (0 to 4294967295), --test-mode, --strong,
-// --timeout S (1 to 86400), --settle MS (0 to 60000), --say TEXT (a chat message, at most
-// 254 bytes in the game's code page), --hold FILE, --help; exactly one FOLDER unless --help
-// is given.
+// --timeout S (1 to 86400), --late-reader MS (0 to 60000), --say TEXT (a chat message, at
+// most 254 bytes in the game's code page), --hold FILE, --help; exactly one FOLDER unless
+// --help is given.
 RobotArgs parseRobotArgs(const std::vector<std::string>& args);
 
 const char* robotUsage();

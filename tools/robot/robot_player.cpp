@@ -13,6 +13,7 @@
 #include "net/match.h"
 #include "net/match_flow.h"
 #include "net/peer_opponent.h"
+#include "net/volley_release.h"
 #include "platform/clock/clock.h"
 
 namespace vomakl {
@@ -80,7 +81,7 @@ RobotPlayer::RobotPlayer(RobotSettings settings, Notices& notices, SleepFn sleep
       screen_(std::make_unique<Screen>(session_.messageText)),
       flow_(table_, session_, *screen_) {
     session_.tickCount = [this] { return static_cast<std::uint32_t>(nowMs_); };
-    session_.volleySettleMs = settings_.settleMs;
+    session_.lockBeforeTaking = !settings_.lateReaderMs;
 }
 
 RobotPlayer::~RobotPlayer() {
@@ -103,6 +104,9 @@ JoinOutcome RobotPlayer::join() {
         return d.unreadable ? JoinOutcome::Unusable : JoinOutcome::Full;
     }
     chooseNetworkMatch(session_);
+    if (settings_.lateReaderMs) {
+        session_.slots.hidePresence();
+    }
     return JoinOutcome::Joined;
 }
 
@@ -175,6 +179,9 @@ bool RobotPlayer::step(bool& fired) {
     for (int m : screen.posted) {
         switch (m) {
             case PEER_VOLLEY:
+                if (settings_.lateReaderMs) {
+                    session_.pause.sleepMs(*settings_.lateReaderMs);  // as a slow share would
+                }
                 flow_.opponentVolley();
                 progress = true;
                 break;

@@ -28,7 +28,10 @@ struct RobotSettings {
     std::optional<std::uint32_t> seed;  // the generator's seed; unset: the tick count
     bool testMode = false;              // the unseeded generator and the test script
     bool strong = false;                // the stronger computer's targeting
-    int settleMs = VOLLEY_SETTLE_MS;    // before an own volley file is written again
+    // Set: the peer's volleys are read as the other player's program reads them, the flag
+    // marked taken before the file is opened, this many milliseconds later, and the robot
+    // does not show itself in the slot file as a player of this game.
+    std::optional<int> lateReaderMs = std::nullopt;
 };
 
 // Unfit: no layout puts every ship of the rules on the board, so the robot would send ships
@@ -100,7 +103,7 @@ class RobotPlayer {
     std::unique_ptr<Screen> screen_;
     MatchFlow flow_;
     RuleSet rules_;
-    std::uint64_t nowMs_ = 0;  // the caller's clock, which the settling time runs on
+    std::uint64_t nowMs_ = 0;  // the caller's clock, which the wait for a late reader runs on
     std::uint64_t lastProgressMs_ = 0;
     int messagesReceived_ = 0;
     std::vector<std::string> messages_;

@@ -1,10 +1,11 @@
 // What the shared-folder protocol costs: an idle poll tick, a slot write, the exchange files,
-// and the round latency of two robots against each other.
+// and the pace of the rounds of two robots against each other, beside their poll period.
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -112,30 +113,33 @@ void BM_VolleyFileRead(benchmark::State& state) {
 }
 BENCHMARK(BM_VolleyFileRead)->Unit(benchmark::kMicrosecond);
 
-// Two vomakl-robot processes play a match with --poll 500 while this process watches the
-// slot file every millisecond: a volley's latency is the time from its flag being set to
-// the peer taking it. With two independent timers the peer's next tick comes on average
-// half a period later; that is the protocol's floor.
+// Two vomakl-robot processes play a match at --poll P while this process watches the slot
+// file every millisecond. round_ms: the time from one of SENTE's volley flags to the next,
+// once the rounds are under way; round_per_poll: that time in poll periods (a round cannot
+// take less than one: each robot takes the peer's volley and fires its next at a tick of its
+// own). latency_ms: from a volley's flag to the peer taking it. VOMAKL_BENCH_ROBOT names
+// another robot program to time, an older build say.
 void BM_RobotRoundLatency(benchmark::State& state) {
-    constexpr int POLL_MS = 500;
+    const int pollMs = static_cast<int>(state.range(0));
+    using Clock = std::chrono::steady_clock;
     double latencySum = 0;
     int volleys = 0;
+    double roundSum = 0;
     int rounds = 0;
-    double seconds = 0;
     for (auto _ : state) {
         TempFolder dir;
         nettest::writeBytes(dir.file("S_USER.INF"), "[COMMON]\r\nMASUME=10\r\n");
-        const std::string robot = VOMAKL_ROBOT;
-        const std::string cmd = robot + " --poll " + std::to_string(POLL_MS) + " --seed 5 " +
-                                dir.str() + " > " + dir.file("a.out") + " & " + robot + " --poll " +
-                                std::to_string(POLL_MS) + " --seed 6 " + dir.str() + " > " +
-                                dir.file("b.out") + "; wait";
-        const auto start = std::chrono::steady_clock::now();
+        const char* other = std::getenv("VOMAKL_BENCH_ROBOT");
+        const std::string robot = other != nullptr ? other : VOMAKL_ROBOT;
+        const std::string poll = " --poll " + std::to_string(pollMs) + " --timeout 60 ";
+        const std::string cmd = robot + poll + "--seed 5 " + dir.str() + " > " +
+                                dir.file("a.out") + " & " + robot + poll + "--seed 6 " +
+                                dir.str() + " > " + dir.file("b.out") + "; wait";
         std::thread players([&] { std::system(cmd.c_str()); });
-        using Clock = std::chrono::steady_clock;
         std::int32_t last[2] = {SLOT_EMPTY, SLOT_EMPTY};
         Clock::time_point flagged[2];
         bool pending[2] = {false, false};
+        std::optional<Clock::time_point> senteRound;
         const std::string slots = dir.file("S_GAME.INF");
         bool seen = false;
         for (;;) {
@@ -161,6 +165,16 @@ void BM_RobotRoundLatency(benchmark::State& state) {
                     if (v == FLAG_READY && last[role] != FLAG_READY) {
                         flagged[role] = now;
                         pending[role] = true;
+                        if (role == SENTE) {
+                            // Round 1 starts the clock: the fleets' exchange is not a round.
+                            if (senteRound) {
+                                roundSum += std::chrono::duration<double, std::milli>(
+                                                now - *senteRound)
+                                                .count();
+                                ++rounds;
+                            }
+                            senteRound = now;
+                        }
                     } else if (v == FLAG_TAKEN && last[role] == FLAG_READY && pending[role]) {
                         latencySum +=
                             std::chrono::duration<double, std::milli>(now - flagged[role]).count();
@@ -174,17 +188,14 @@ void BM_RobotRoundLatency(benchmark::State& state) {
             break;
         }
         players.join();
-        seconds += std::chrono::duration<double>(Clock::now() - start).count();
-        const std::string a = nettest::readBytes(dir.file("a.out"));
-        const auto at = a.find("rounds: ");
-        rounds += at == std::string::npos ? 0 : std::atoi(a.c_str() + at + 8);
     }
-    state.counters["poll_ms"] = POLL_MS;
-    state.counters["volleys"] = volleys;
-    state.counters["mean_latency_ms"] = volleys > 0 ? latencySum / volleys : 0;
-    state.counters["latency_per_poll"] = volleys > 0 ? latencySum / volleys / POLL_MS : 0;
-    state.counters["seconds_per_round"] = rounds > 0 ? seconds / rounds : 0;
+    const double roundMs = rounds > 0 ? roundSum / rounds : 0;
+    state.counters["poll_ms"] = pollMs;
+    state.counters["rounds"] = rounds;
+    state.counters["round_ms"] = roundMs;
+    state.counters["round_per_poll"] = roundMs / pollMs;
+    state.counters["latency_ms"] = volleys > 0 ? latencySum / volleys : 0;
 }
-BENCHMARK(BM_RobotRoundLatency)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_RobotRoundLatency)->Arg(100)->Arg(20)->Iterations(3)->Unit(benchmark::kSecond);
 
 }  // namespace
