@@ -7,6 +7,7 @@ namespace vomakl {
 inline constexpr int MENU_ABOUT = 100;
 inline constexpr int MENU_MATCH_TABLE = 102;
 inline constexpr int MENU_EXIT = 115;
+inline constexpr int MENU_NEW_MATCH = 116;  // "新しい対戦": this run ends, the game starts again
 inline constexpr int MENU_COLOURS = 120;
 inline constexpr int MENU_SPEED = 135;
 inline constexpr int MENU_RULES = 145;

@@ -227,6 +227,7 @@ const MainWindow::MenuHandler MainWindow::MENU_HANDLERS[] = {
     {MENU_ABOUT, &MainWindow::showAboutBox},
     {MENU_MATCH_TABLE, &MainWindow::toggleMatchTable},
     {MENU_EXIT, &MainWindow::askToExit},
+    {MENU_NEW_MATCH, &MainWindow::askNewMatch},
     {MENU_SHOW_MESSAGE_WINDOW, &MainWindow::toggleMessageWindow},
     {MENU_HELP, &MainWindow::showHelpFile},
 };

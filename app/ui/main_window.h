@@ -7,7 +7,8 @@
 //
 // main_window.cpp: creation, the timer and the dispatch of messages, commands and the menu;
 // main_window_turns.cpp: the match entry, the set-up, the turns and the mouse;
-// main_window_paint.cpp: painting; main_window_close.cpp: the end of the match and closing.
+// main_window_paint.cpp: painting; main_window_close.cpp: the end of the match, closing and
+// the new match, which closes the run first.
 
 #include <cstdint>
 #include <functional>
@@ -84,6 +85,11 @@ class MainWindow final : public ui::Window, private MatchHost {
     static std::vector<int> answeredCommands();
     // The sound devices; without them (nullptr) the run is silent.
     void setSound(GameSound* sound) { sound_ = sound != nullptr ? sound : &silence_; }
+    // The player chose 新しい対戦 and the run has closed, or is closing, for it: once the
+    // loop has ended, the game is to start again.
+    bool newMatchRequested() const { return newMatch_; }
+    // What 新しい対戦 asks about first: a match entered and not yet decided.
+    static bool newMatchInterrupts(GamePhase phase);
 
     Game& game() { return game_; }
     const Game& game() const { return game_; }
@@ -144,6 +150,7 @@ class MainWindow final : public ui::Window, private MatchHost {
     void showAboutBox();
     void toggleMatchTable();
     void askToExit();
+    void askNewMatch();
     void toggleMessageWindow();
     void showHelpFile();
     struct MenuHandler {
@@ -228,6 +235,7 @@ class MainWindow final : public ui::Window, private MatchHost {
     bool messageWindowShown_ = false;
     int noticeCaption_ = 0;
     bool closing_ = false;
+    bool newMatch_ = false;
     bool secondaryWindowsMade_ = false;
 };
 

@@ -1,9 +1,11 @@
-// The end of a match and the closing steps, which every way of ending the run goes through.
+// The end of a match and the closing steps, which every way of ending the run goes through,
+// a new match included.
 
 #include "app/settings.h"
 #include "app/ui/main_window.h"
 #include "app/ui/notice_dialog.h"
 #include "platform/text/text.h"
+#include "platform/ui/message_box.h"
 #include "sound/music.h"
 
 namespace vomakl {
@@ -32,6 +34,22 @@ void MainWindow::announceResult() {
     }
     showNotice(app(), *this, text, noticeCaption_, font_);
     postClose();
+}
+
+bool MainWindow::newMatchInterrupts(GamePhase phase) {
+    return matchRunning(phase) && phase != PHASE_GAME_OVER;
+}
+
+void MainWindow::askNewMatch() {
+    if (newMatchInterrupts(game_.phase) &&
+        ui::messageBox(app(), app().focusWindow(), "対戦を中断して新しい対戦を始めますか？"_sj,
+                       "VomakL：お知らせ"_sj, ui::BoxIcon::Information,
+                       ui::BoxButtons::YesNo) != ui::BoxResult::Yes) {
+        return;
+    }
+    // The run ends as by 終了; start-up starts the game again once the loop is over.
+    newMatch_ = true;
+    close();
 }
 
 void MainWindow::onClose() {

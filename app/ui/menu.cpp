@@ -13,6 +13,7 @@ using namespace vomakl::literals;
 
 constexpr ui::MenuEntry VOMAKMENU[] = {
     ui::popup("ファイル" VOMAK_GROUP("F", "ﾌ")),
+    ui::item(MENU_NEW_MATCH, "新しい対戦" VOMAK_GROUP("N", "ｱ")),
     ui::item(MENU_EXIT, "終了" VOMAK_GROUP("X", "ｼ")),
     ui::endPopup(),
     ui::popup("設定" VOMAK_GROUP("S", "ｾ")),

@@ -1,11 +1,14 @@
 #include "app/ui/startup.h"
 
+#include <cstdio>
 #include <utility>
+#include <vector>
 
 #include "app/cmdline.h"
 #include "app/paths.h"
 #include "app/ui/start_paths.h"
 #include "platform/paths/paths.h"
+#include "platform/process/process.h"
 #include "platform/text/text.h"
 #include "platform/ui/message_box.h"
 
@@ -64,16 +67,35 @@ std::unique_ptr<GameRun> startGame(ui::Application& app, StartOptions options) {
 }
 
 int runProgram(int& argc, char** argv) {
-    ui::Application app(argc, argv);
-    // The toolkit has taken its own options out of argv by now.
-    StartOptions options;
-    options.commandLine = commandLineFromArgs(argc - 1, argv + 1);
-    options.makeSound = makeDesktopSound;
-    std::unique_ptr<GameRun> run = startGame(app, std::move(options));
-    if (!run) {
-        return 0;
+    // A new match starts the game again with every argument it was given, the toolkit's
+    // too, which the toolkit takes out of argv.
+    const std::vector<std::string> given(argv + 1, argv + argc);
+    int code = 0;
+    bool again = false;
+    {
+        ui::Application app(argc, argv);
+        // The toolkit has taken its own options out of argv by now.
+        StartOptions options;
+        options.commandLine = commandLineFromArgs(argc - 1, argv + 1);
+        options.makeSound = makeDesktopSound;
+        std::unique_ptr<GameRun> run = startGame(app, std::move(options));
+        if (!run) {
+            return 0;
+        }
+        code = app.run();
+        again = run->main().newMatchRequested();
     }
-    return app.run();
+    // The run has let go of the guard, the slot file and the sound devices, and the toolkit
+    // of the display: the new process finds them free.
+    if (again) {
+        const process::Started started = process::startDetached(paths::executablePath(), given);
+        if (started.pid == 0) {
+            std::fprintf(stderr, "vomakl: the game could not be started again: %s\n",
+                         started.error.c_str());
+            return 1;
+        }
+    }
+    return code;
 }
 
 }  // namespace vomakl

@@ -55,7 +55,9 @@ const std::string& alreadyRunningText();
 // shown) or failed; the program then ends with exit code 0.
 std::unique_ptr<GameRun> startGame(ui::Application& app, StartOptions options);
 
-// The program: runs the loop until the main window is gone; the exit code.
+// The program: runs the loop until the main window is gone; the exit code. After 新しい対戦
+// everything of the run is let go and the game starts again as a process of its own, from
+// the same executable with the same arguments (1 when that start fails).
 int runProgram(int& argc, char** argv);
 
 }  // namespace vomakl

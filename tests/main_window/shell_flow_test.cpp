@@ -296,6 +296,7 @@ TEST_F(Placement, QuittingFromTheMenuAsksFirst) {
     answer = ui::BoxResult::Yes;
     ASSERT_TRUE(d.chooseMenuItem(p.main(), MENU_EXIT));
     EXPECT_TRUE(p.gone());
+    EXPECT_FALSE(p.main().newMatchRequested());  // 終了 starts nothing again
     EXPECT_FALSE(folder.exists("S_GAME.INF"));
 }
 

@@ -27,6 +27,7 @@ using Shown = ui::UiTestDriver::ShownMenuEntry;
 // chosen.
 const Shown BAR_AT_START[] = {
     {0, "ファイル(&F)", 0, true},
+    {1, "新しい対戦(&N)", 116, true},
     {1, "終了(&X)", 115, true},
     {0, "設定(&S)", 0, true},
     {1, "ルール(&R)...", 145, true},
@@ -51,9 +52,8 @@ const Shown BAR_AT_START[] = {
 const struct {
     int id;
     const char* kana;
-} ITEM_KANA[] = {{115, "ｼ"}, {145, "ﾙ"}, {120, "ｲ"}, {135, "ｶ"}, {365, "ﾒ"},
-                 {102, "ﾀ"}, {149, "ｻ"}, {150, "ﾅ"}, {160, "ｽ"}, {161, "ｺ"},
-                 {155, "ｱ"}, {100, "ｱ"}};
+} ITEM_KANA[] = {{116, "ｱ"}, {115, "ｼ"}, {145, "ﾙ"}, {120, "ｲ"}, {135, "ｶ"}, {365, "ﾒ"}, {102, "ﾀ"},
+                 {149, "ｻ"}, {150, "ﾅ"}, {160, "ｽ"}, {161, "ｺ"}, {155, "ｱ"}, {100, "ｱ"}};
 
 std::string bytes(std::initializer_list<unsigned char> b) {
     return std::string(b.begin(), b.end());
@@ -133,6 +133,9 @@ TEST(MenuBar, ItemTextsKeepTheGameBytesWithTheKanaOfTheirGroup) {
     // One spelled out byte by byte: 終了 8F49 97B9, ｼ BC.
     EXPECT_EQ(s.main.menuItemText(115),
               bytes({0x8F, 0x49, 0x97, 0xB9, '(', 0x1E, 'X', 0x1F, 0xBC, ')'}));
+    // 新しい対戦 9056 82B5 82A2 91CE 90ED, ｱ B1.
+    EXPECT_EQ(s.main.menuItemText(116), bytes({0x90, 0x56, 0x82, 0xB5, 0x82, 0xA2, 0x91, 0xCE, 0x90,
+                                               0xED, '(', 0x1E, 'N', 0x1F, 0xB1, ')'}));
 }
 
 TEST(MenuBar, EveryItemThatIsNotGreyedSendsItsCommandAndAGreyedOneNothing) {
@@ -149,7 +152,8 @@ TEST(MenuBar, EveryItemThatIsNotGreyedSendsItsCommandAndAGreyedOneNothing) {
     }
     s.driver.runFor(20);
     EXPECT_EQ(s.main.commands, sent);
-    EXPECT_EQ(sent, (std::vector<int>{115, 145, 120, 135, 365, 102, 149, 150, 160, 161, 155, 100}));
+    EXPECT_EQ(sent,
+              (std::vector<int>{116, 115, 145, 120, 135, 365, 102, 149, 150, 160, 161, 155, 100}));
 
     // Once greyed, an item sends nothing; enabled again, it sends its command.
     s.main.commands.clear();
@@ -209,9 +213,9 @@ TEST(MenuBar, ShowHideTextsAppearOnTheBar) {
 TEST(MenuItemStates, TheRulesChangeOnlyUntilThePlacementIsConfirmed) {
     // Phases in their numeric order: 145 is there up to the placement, never after it.
     const std::pair<GamePhase, bool> rulesByPhase[] = {
-        {PHASE_OPENING, true},     {PHASE_TITLE, true},       {PHASE_SETUP, true},
-        {PHASE_PLACEMENT, true},   {PHASE_WAIT_FLEET, false}, {PHASE_WAIT_VOLLEY, false},
-        {PHASE_AIMING, false},     {PHASE_GAME_OVER, false},  {PHASE_CLOSING, false},
+        {PHASE_OPENING, true},   {PHASE_TITLE, true},       {PHASE_SETUP, true},
+        {PHASE_PLACEMENT, true}, {PHASE_WAIT_FLEET, false}, {PHASE_WAIT_VOLLEY, false},
+        {PHASE_AIMING, false},   {PHASE_GAME_OVER, false},  {PHASE_CLOSING, false},
     };
     for (const auto& [phase, enabled] : rulesByPhase) {
         for (const bool network : {false, true}) {
@@ -219,7 +223,7 @@ TEST(MenuItemStates, TheRulesChangeOnlyUntilThePlacementIsConfirmed) {
             EXPECT_EQ(menuItemEnabled(MENU_RULES, state), enabled) << phaseName(phase);
             // The colours, the speed and the rest of the bar stay usable in every phase.
             for (const int id : {MENU_COLOURS, MENU_SPEED, MENU_ABOUT, MENU_MATCH_TABLE, MENU_EXIT,
-                                 MENU_SOUND_ON, MENU_SOUND_OFF, MENU_HELP}) {
+                                 MENU_NEW_MATCH, MENU_SOUND_ON, MENU_SOUND_OFF, MENU_HELP}) {
                 EXPECT_TRUE(menuItemEnabled(id, state)) << id << " in " << phaseName(phase);
             }
         }
