@@ -262,8 +262,8 @@ TEST(HelpText, IsCopiedBesideTheProgramAndNamesEveryMenuItem) {
     EXPECT_TRUE(validUtf8(source));
     EXPECT_NE(source.find("charset=utf-8"), std::string::npos);
     for (const char* item :
-         {"ファイル", "終了", "設定", "ルール", "盤色", "艦戻り速度", "メッセージ表示", "対戦表示",
-          "音あり", "音無し", "ヘルプ", "遊び方", "バージョン情報", "配置完了", "試合形式",
+         {"ファイル", "新しい対戦", "終了", "設定", "ルール", "盤色", "艦戻り速度", "メッセージ表示",
+          "対戦表示", "音あり", "音無し", "ヘルプ", "遊び方", "バージョン情報", "配置完了", "試合形式",
           "ルール設定", "盤色設定", "メッセージ登録", "対戦結果"}) {
         EXPECT_NE(source.find(item), std::string::npos) << item;
     }
