@@ -1,7 +1,12 @@
 // Where the overlay's legend stands on the main window at every board size and both cell
-// sizes.
+// sizes, and the help picture of the overlay, which must show what the game draws.
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <optional>
 
 #include "app/layout.h"
 #include "board/ui/radar_overlay.h"
@@ -99,6 +104,51 @@ TEST(OverlayLegend, NoneWhereItCannotBeRead) {
     ASSERT_TRUE(l.shown());
     EXPECT_EQ(l.scale.left, 10);
     EXPECT_EQ(l.swatch, 30);
+}
+
+// The help picture is the top row of a radar board of the game's default colours: certain
+// water, the legend's four chances, a certain ship, and a proven hit of round 2 under its
+// shot mark. Drawn here by the game's own code, it must equal the committed picture.
+TEST(OverlayHelpPicture, IsWhatTheGameDraws) {
+    Screen s(40, 7, Screen::Sheet::Real);
+    ASSERT_FALSE(s.sheet.isNull());
+    Game& game = s.game;
+    game.currentRound = 3;
+    game.myShots.at(6, 0) = 2;
+    game.myVolleyHit[2] = 1;
+    RadarShading shading{};
+    shading[0] = {0, RADAR_EMPTY};
+    for (int i = 0; i < 4; ++i) {
+        shading[static_cast<std::size_t>((i + 1) * GRID_SIZE)] = {
+            static_cast<std::uint16_t>(LEGEND_CHANCES[i]), RADAR_OPEN};
+    }
+    shading[5 * GRID_SIZE] = {1000, RADAR_SHIP};
+    shading[6 * GRID_SIZE] = {1000, RADAR_SHIP};
+    s.window.view.shading = &shading;
+    s.repaint(PHASE_AIMING);
+    const BoardGeometry g = s.table().geometry();
+    const int w = 7 * g.cellSize + 4;
+    const int h = g.cellSize + 4;
+    ui::Bitmap strip = ui::Bitmap::colour(w, h);
+    {
+        ui::Canvas c(strip);
+        const ui::Bitmap window = s.driver.snapshot(s.window);
+        c.bitBlt(0, 0, w, h, window, g.radarLeft() - 2, g.radarTop() - 2, ui::RasterOp::SrcCopy);
+    }
+    // Compared only: the picture is make_pictures.py's, never written from here.
+    const char* update = std::getenv("VOMAKL_UPDATE_GOLDEN");
+    const std::optional<std::string> kept =
+        update ? std::optional<std::string>(update) : std::nullopt;
+    unsetenv("VOMAKL_UPDATE_GOLDEN");
+    const std::string help = VOMAKL_HELP_DIR;
+    const ui::GoldenCheck check = ui::checkGolden(strip, help + "/vomakl_help_overlay.png");
+    if (kept) {
+        setenv("VOMAKL_UPDATE_GOLDEN", kept->c_str(), 1);
+    }
+    EXPECT_TRUE(check.ok) << check.message;
+    std::ifstream in(help + "/vomakl.html");
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    EXPECT_NE(text.find("<img src=\"vomakl_help_overlay.png\""), std::string::npos);
 }
 
 }  // namespace
