@@ -31,6 +31,15 @@ void DeductionItems::roundStarted(const Game& game) {
     }
 }
 
+Rect DeductionItems::legendArea(const ui::Window& main, const ui::Window& panel,
+                                const ui::Control& fireButton) {
+    const Rect outer = panel.rect();
+    const Point at = main.screenToClient({outer.left, outer.top});
+    return overlayLegendArea(main.clientRect(),
+                             Rect::xywh(at.x, at.y, outer.width(), outer.height()),
+                             fireButton.rect());
+}
+
 void DeductionItems::deduceNow(const Game& game) {
     shading_ = radarShadingOf(deduce(observe(game)));
 }

@@ -7,9 +7,11 @@
 #include "app/toggles.h"
 #include "board/ui/radar_overlay.h"
 #include "game/computer/strong_foe.h"
-#include "game/notices.h"
 #include "game/deduction/observation.h"
+#include "game/notices.h"
 #include "game/state.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/window.h"
 
 namespace vomakl {
 
@@ -35,6 +37,11 @@ class DeductionItems {
 
     // The overlay's figures, or none while it is off.
     const RadarShading* shading() const { return overlayOn() ? &shading_ : nullptr; }
+
+    // Where the overlay's legend may stand on the main window: below the judgement panel
+    // and left of the fire button, as they stand now.
+    static Rect legendArea(const ui::Window& main, const ui::Window& panel,
+                           const ui::Control& fireButton);
 
   private:
     void deduceNow(const Game& game);

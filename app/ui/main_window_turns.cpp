@@ -125,6 +125,7 @@ void MainWindow::roundStarted() {
     const bool wasShown = view_.shading != nullptr;
     deduction_.roundStarted(game_);
     view_.shading = deduction_.shading();
+    view_.legendArea = DeductionItems::legendArea(*this, panel_, fireButton_);
     if ((wasShown || view_.shading != nullptr) && pastPlacement(game_.phase)) {
         invalidate(true);
         updateNow();
@@ -149,6 +150,7 @@ void MainWindow::onLeftDown(Point p) {
 }
 
 void MainWindow::onMouseMove(Point p) {
+    view_.pointAt(p.x, p.y);
     if (!outsideWithoutCapture(p)) {
         view_.mouseMoved(p.x, p.y);
     }

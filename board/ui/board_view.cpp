@@ -34,6 +34,44 @@ void BoardView::paint(ui::Canvas& canvas, GamePhase phase) {
     if (foeFleetRevealed(phase)) {
         vomakl::revealFoeFleet(canvas, sheet(), table_);
     }
+    legendShown_ = shading != nullptr && pastPlacement(phase);
+    if (legendShown_) {
+        paintLegend(canvas);
+    }
+}
+
+// The overlay's legend ------------------------------------------------------------------
+
+void BoardView::paintLegend(ui::Canvas& canvas) {
+    const OverlayLegend legend =
+        overlayLegendLayout(canvas, legendArea, geometry().cellSize, geometry().radarLeft());
+    drawOverlayLegend(canvas, legend, colours);
+    paintReadout(canvas, legend);
+}
+
+void BoardView::paintReadout(ui::Canvas& canvas, const OverlayLegend& legend) {
+    const RadarShade* pointed = nullptr;
+    if (shading != nullptr && geometry().onBoard(pointed_) && pointed_.col < GRID_SIZE &&
+        pointed_.row < GRID_SIZE) {
+        pointed = &(*shading)[static_cast<std::size_t>(pointed_.col * GRID_SIZE + pointed_.row)];
+    }
+    drawOverlayReadout(canvas, legend, colours, pointed);
+}
+
+void BoardView::pointAt(int x, int y) {
+    const BoardGeometry g = geometry();
+    CellPos cell = g.cellAt(BoardSide::Radar, x, y);
+    if (!g.onBoard(cell)) {
+        cell = {};
+    }
+    if (cell == pointed_) {
+        return;
+    }
+    pointed_ = cell;
+    if (legendShown_ && shading != nullptr) {
+        ui::Canvas canvas = window_.canvas();
+        paintReadout(canvas, overlayLegendLayout(canvas, legendArea, g.cellSize, g.radarLeft()));
+    }
 }
 
 void BoardView::layoutDock() {

@@ -31,6 +31,9 @@ class BoardView final : public SpriteScreen {
     int returnSpeed = 1;   // "SPEED", 1 (slow) to 10 (fast)
     // The deduction overlay on the radar board; none while it is off.
     const RadarShading* shading = nullptr;
+    // Where the overlay's legend may stand (client pixels), given by the main window; the
+    // legend is drawn with the overlay where it fits.
+    Rect legendArea;
     DockInputs dock;       // metrics fixed at start-up
     DragState drag;
     // Seams the main window wires: the click sound of a drop (effect 0 or 1), the pointer
@@ -58,6 +61,11 @@ class BoardView final : public SpriteScreen {
     void mouseMoved(int x, int y);
     void leftReleased(bool offBoard);
     bool dragActive() const { return drag.dragActive; }
+
+    // The pointer at every move: while the overlay and its legend are shown, the legend's
+    // readout tells the chance of the radar cell under the pointer.
+    void pointAt(int x, int y);
+    CellPos pointedCell() const { return pointed_; }
 
     // PHASE_AIMING: a left press marks a target, a right press takes one back; both end
     // with the judgement panel's repaint. The click sound of the left press is the main
@@ -88,12 +96,17 @@ class BoardView final : public SpriteScreen {
     std::function<void(int)> dropSound();
     ShipRecord& record(int index) { return table_.fleetRecords[static_cast<std::size_t>(index)]; }
     const ui::Bitmap& sheet() const { return sheet_(); }
+    // The overlay's legend and readout, drawn with the overlay and after every pointed cell.
+    void paintLegend(ui::Canvas& canvas);
+    void paintReadout(ui::Canvas& canvas, const OverlayLegend& legend);
 
     ui::Window& window_;
     Game& game_;
     Table table_;
     SheetSource sheet_;
     SpriteStore sprites_;
+    CellPos pointed_;           // the radar cell under the pointer, or none
+    bool legendShown_ = false;  // as last painted
 };
 
 }  // namespace vomakl

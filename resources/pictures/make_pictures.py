@@ -7,8 +7,9 @@
 
 Writes pictures/LKOMA.bmp, MKOMA.bmp (16 colours), title.bmp, kedori.bmp (monochrome),
 icons/vomakl-<size>.png, icons/vomakcur.png with icons/vomakcur.hotspot, the window's own
-32-bit copies icons/vomakl-32.bmp and icons/vomakcur.bmp, and the two
-pictures of the help text, help/vomakl_help_marks.png and help/vomakl_help_ships.png.
+32-bit copies icons/vomakl-32.bmp and icons/vomakcur.bmp, and the three
+pictures of the help text, help/vomakl_help_marks.png, help/vomakl_help_ships.png and
+help/vomakl_help_overlay.png.
 Python 3 standard library only; the output is the same on every run.
 """
 
@@ -23,6 +24,7 @@ sys.path.insert(0, os.path.join(RESOURCES, "icons"))
 
 import icons  # noqa: E402
 import lettering  # noqa: E402
+import overlay  # noqa: E402
 import pixelart as pa  # noqa: E402
 import sheets  # noqa: E402
 import ships  # noqa: E402
@@ -70,6 +72,28 @@ def help_pictures(sheet_l):
     return marks, fleet
 
 
+def help_overlay(sheet_l):
+    """The overlay's looks in the top row of a radar board, as the game draws them at cell
+    size 40: certain water, the chances of the legend (10, 25, 50, 75 %), a certain ship,
+    and a shot of round 2 of a volley that hit, proven a hit."""
+    c = 40
+    img = overlay.board_strip(c, 7, BOARD)
+    looks = [overlay.look("water", BOARD)]
+    looks += [overlay.look("open", BOARD, chance) for chance in (100, 250, 500, 750)]
+    looks += [overlay.look("ship", BOARD)] * 2
+    for col, cell_look in enumerate(looks):
+        overlay.draw_look(img, cell_look, col * c + 3, 3, c - 2)
+    mark = sheets.cell(sheet_l, c, 2, 3)
+    mark.blit(sheets.cell(sheet_l, c, 1, 4), 0, 0, skip=ships.WHITE)  # round 2
+    for y in range(mark.height):
+        for x in range(mark.width):
+            v = mark.px[y][x]
+            if v != ships.WHITE:
+                img[2 + y][2 + 6 * c + x] = ships.PALETTE[v]
+    w, h = len(img[0]), len(img)
+    return pa.png_bytes(w, h, [[p + (255,) for p in row] for row in img])
+
+
 def write(path, data):
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "wb") as f:
@@ -115,6 +139,7 @@ def main():
     marks, fleet = help_pictures(sheet_l)
     write(os.path.join(root, "help", "vomakl_help_marks.png"), marks)
     write(os.path.join(root, "help", "vomakl_help_ships.png"), fleet)
+    write(os.path.join(root, "help", "vomakl_help_overlay.png"), help_overlay(sheet_l))
 
     icon_dir = os.path.join(root, "icons")
     os.makedirs(icon_dir, exist_ok=True)
