@@ -18,15 +18,12 @@ void BoardView::paint(ui::Canvas& canvas, GamePhase phase) {
         return;
     }
     const BoardGeometry g = geometry();
-    const int c = g.cellSize;
     drawBoards(canvas, g, colours.board);
     if (shading != nullptr && pastPlacement(phase)) {
         drawRadarOverlay(canvas, g, colours.board, game_.myShots, *shading);
     }
     if (shipsShown(phase)) {
-        for (int i = 0; i < MAX_SHIPS; ++i) {
-            drawShip(canvas, sheet(), record(i), c);
-        }
+        paintOwnShips(canvas);
     }
     if (pastPlacement(phase)) {
         drawAllShotMarks(canvas, sheet(), table_);
@@ -118,19 +115,80 @@ void BoardView::drawFleetShot(int col, int row, int round) {
     drawShotMark(canvas, sheet(), table_, col, row, round, BoardSide::Fleet);
 }
 
+void BoardView::paintOwnShips(ui::Canvas& canvas) {
+    const int c = table_.metrics.cellSize;
+    const auto inTheAir = [this](int i) {
+        return apart_[static_cast<std::size_t>(i)] || (drag.shipHeld && drag.heldShip == i);
+    };
+    for (int i = 0; i < MAX_SHIPS; ++i) {
+        if (!inTheAir(i)) {
+            drawShip(canvas, sheet(), shown(i), c);
+        }
+    }
+    for (int i = 0; i < MAX_SHIPS; ++i) {
+        if (inTheAir(i)) {
+            drawShip(canvas, sheet(), shown(i), c);
+        }
+    }
+}
+
+ShipRecord& BoardView::shown(int index) {
+    const auto k = static_cast<std::size_t>(index);
+    return apart_[k] ? gliding_[k] : record(index);
+}
+
+const ShipRecord& BoardView::shown(int index) const {
+    const auto k = static_cast<std::size_t>(index);
+    return apart_[k] ? gliding_[k] : table_.fleetRecords[k];
+}
+
 void BoardView::captureBackground(int index) {
+    apart_[static_cast<std::size_t>(index)] = false;
     ui::Canvas canvas = window_.canvas();
     sprites_.captureBackground(canvas, index, record(index), table_.metrics.cellSize);
 }
 
 void BoardView::eraseShip(int index) {
     ui::Canvas canvas = window_.canvas();
-    sprites_.eraseShip(canvas, index, record(index));
+    sprites_.eraseShip(canvas, index, shown(index));
 }
 
 void BoardView::moveShip(int index, int dx, int dy) {
     ui::Canvas canvas = window_.canvas();
-    sprites_.moveShip(canvas, sheet(), index, record(index), dx, dy, table_.metrics.cellSize);
+    if (apart_[static_cast<std::size_t>(index)]) {
+        record(index).posX += dx;
+        record(index).posY += dy;
+    }
+    sprites_.moveShip(canvas, sheet(), index, shown(index), dx, dy, table_.metrics.cellSize);
+}
+
+void BoardView::landShip(int index, Point place) {
+    const auto k = static_cast<std::size_t>(index);
+    if (!apart_[k]) {
+        gliding_[k] = record(index);
+        apart_[k] = true;
+    }
+    record(index).posX = place.x;
+    record(index).posY = place.y;
+    apart_[k] = shownAt(index) != place || gliding_[k].orientation != record(index).orientation;
+}
+
+void BoardView::moveSprite(int index, int dx, int dy) {
+    const auto k = static_cast<std::size_t>(index);
+    if (!apart_[k]) {
+        gliding_[k] = record(index);
+        apart_[k] = true;
+    }
+    ui::Canvas canvas = window_.canvas();
+    sprites_.moveShip(canvas, sheet(), index, gliding_[k], dx, dy, table_.metrics.cellSize);
+    const ShipRecord& r = record(index);
+    apart_[k] = gliding_[k].posX != r.posX || gliding_[k].posY != r.posY ||
+                gliding_[k].orientation != r.orientation;
+}
+
+Point BoardView::shownAt(int index) const {
+    const ShipRecord& s = shown(index);
+    return {s.posX, s.posY};
 }
 
 }  // namespace vomakl

@@ -3,6 +3,7 @@
 // its mouse handling and the round's resolution do to them. The main window owns one
 // BoardView beside its Game and calls it at the fixed points of the game.
 
+#include <array>
 #include <functional>
 
 #include "board/colours.h"
@@ -77,6 +78,9 @@ class BoardView final : public SpriteScreen {
     void captureBackground(int index) override;
     void eraseShip(int index) override;
     void moveShip(int index, int dx, int dy) override;
+    void landShip(int index, Point place) override;
+    void moveSprite(int index, int dx, int dy) override;
+    Point shownAt(int index) const override;
 
     const SpriteStore& sprites() const { return sprites_; }
     Table& table() { return table_; }
@@ -86,6 +90,13 @@ class BoardView final : public SpriteScreen {
   private:
     // What a drop does before the ship moves: the click, then the pointer's shape.
     std::function<void(int)> dropSound();
+    // The own ships as painted: each where its sprite is shown, the one in the air (held, or
+    // gliding after its record) last, above the others.
+    void paintOwnShips(ui::Canvas& canvas);
+    // The sprite of record `index` as shown: a record of its own while it glides after a
+    // drop, else the record itself.
+    ShipRecord& shown(int index);
+    const ShipRecord& shown(int index) const;
     ShipRecord& record(int index) { return table_.fleetRecords[static_cast<std::size_t>(index)]; }
     const ui::Bitmap& sheet() const { return sheet_(); }
 
@@ -94,6 +105,8 @@ class BoardView final : public SpriteScreen {
     Table table_;
     SheetSource sheet_;
     SpriteStore sprites_;
+    std::array<ShipRecord, 10> gliding_{};  // the sprite of a record that landed ahead of it
+    std::array<bool, 10> apart_{};          // record and sprite are apart
 };
 
 }  // namespace vomakl
