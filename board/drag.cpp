@@ -54,6 +54,7 @@ void dropShip(Table& table, DragState& drag, SpriteScreen& screen, int returnSpe
     if (dropped) {
         landHeldShip(table, drag, screen, offBoard);
         drag.shipHeld = false;
+        drag.byKeys = false;
     }
     if (playEffect) {
         playEffect(effect);

@@ -46,6 +46,7 @@ struct HeldInput {
 struct DragState {
     bool dragActive = false;  // the left button went down on a ship and is not yet up
     bool shipHeld = false;    // a ship hangs on the pointer
+    bool byKeys = false;      // the held ship follows the keyboard's cursor, not the mouse
     bool dropping = false;    // a release is being handled: its sound, then the drop
     HeldInput held;           // what came meanwhile
     int heldShip = 0;         // its record, 0 to 8

@@ -81,6 +81,7 @@ bool MainWindow::start() {
     style.kind = ui::WindowKind::Main;
     style.background = ui::WHITE;
     style.menu = vomakMenu();
+    style.keys = true;
     if (!create(style, "VomakL", mainRect_.x, mainRect_.y, mainRect_.width, mainRect_.height)) {
         return false;
     }
@@ -217,6 +218,10 @@ void MainWindow::onMessage(int message, std::intptr_t w, std::intptr_t l) {
 
 void MainWindow::onCommand(int id, int code) {
     if (id == FIRE_BUTTON) {
+        // A ship still in the hand (held by keys, or dragged while Enter came) lands first.
+        if (game_.phase == PHASE_PLACEMENT) {
+            view_.dropShipInHand();
+        }
         flow_.fire();
         return;
     }

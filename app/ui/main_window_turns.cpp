@@ -138,6 +138,7 @@ bool MainWindow::outsideWithoutCapture(Point p) const {
 }
 
 void MainWindow::onLeftDown(Point p) {
+    view_.mouseUsed();
     view_.pressed(p.x, p.y);
     if (game_.phase == PHASE_AIMING) {
         view_.markTarget(p.x, p.y);
@@ -150,6 +151,9 @@ void MainWindow::onLeftDown(Point p) {
 
 void MainWindow::onMouseMove(Point p) {
     if (!outsideWithoutCapture(p)) {
+        if (mouseMovedOn(p)) {
+            view_.mouseUsed();
+        }
         view_.mouseMoved(p.x, p.y);
     }
 }
@@ -164,9 +168,13 @@ void MainWindow::onLeftUp(Point p) {
 }
 
 void MainWindow::onRightDown(Point p) {
+    const bool dragging = view_.dragActive();
+    view_.mouseUsed();
     view_.pressed(p.x, p.y);
     if (game_.phase == PHASE_AIMING) {
         view_.unmarkTarget(p.x, p.y);
+    } else if (game_.phase == PHASE_PLACEMENT && dragging) {
+        view_.turnHeldShip();  // a quarter turn about the pointer
     }
 }
 
@@ -196,10 +204,12 @@ void MainWindow::showFireButton() {
 
 void MainWindow::redrawRadarShot(int col, int row, int round) {
     view_.redrawRadarShot(col, row, round);
+    view_.cursorCellRedrawn(BoardSide::Radar, col, row);
 }
 
 void MainWindow::drawFleetShot(int col, int row, int round) {
     view_.drawFleetShot(col, row, round);
+    view_.cursorCellRedrawn(BoardSide::Fleet, col, row);
 }
 
 void MainWindow::showHitReport(const RoundReport& report) {

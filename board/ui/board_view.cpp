@@ -22,7 +22,7 @@ void BoardView::paint(ui::Canvas& canvas, GamePhase phase) {
     if (shading != nullptr && pastPlacement(phase)) {
         drawRadarOverlay(canvas, g, colours.board, game_.myShots, *shading);
     }
-    if (shipsShown(phase)) {
+    if (shipsShown(phase) && !ownShipsHidden_) {
         paintOwnShips(canvas);
     }
     if (pastPlacement(phase)) {
@@ -30,6 +30,32 @@ void BoardView::paint(ui::Canvas& canvas, GamePhase phase) {
     }
     if (foeFleetRevealed(phase)) {
         vomakl::revealFoeFleet(canvas, sheet(), table_);
+    }
+    paintCursor(canvas, phase);
+}
+
+void BoardView::repaintWindow() {
+    if (game_.phase != PHASE_PLACEMENT) {
+        window_.invalidate(true);
+        window_.updateNow();
+        return;
+    }
+    // The picture without the own ships and the cursor, each ship's background taken from it
+    // before the ship is drawn; the one in the air comes last, over the others.
+    CursorAside aside(*this);
+    ownShipsHidden_ = true;
+    window_.invalidate(true);
+    window_.updateNow();
+    ownShipsHidden_ = false;
+    ui::Canvas canvas = window_.canvas();
+    const int c = table_.metrics.cellSize;
+    for (const bool air : {false, true}) {
+        for (int i = 0; i < MAX_SHIPS; ++i) {
+            if (inTheAir(i) == air && isShipType(shown(i).type)) {
+                sprites_.captureBackground(canvas, i, shown(i), c);
+                drawShip(canvas, sheet(), shown(i), c);
+            }
+        }
     }
 }
 
@@ -51,6 +77,7 @@ void BoardView::dragTo(int x, int y) {
 
 void BoardView::releaseShip(bool offBoard) {
     vomakl::releaseShip(table_, drag, *this, returnSpeed, dropSound(), offBoard);
+    afterDrop();
 }
 
 void BoardView::mouseMoved(int x, int y) {
@@ -58,7 +85,11 @@ void BoardView::mouseMoved(int x, int y) {
 }
 
 void BoardView::leftReleased(bool offBoard) {
+    const bool dropped = drag.dragActive;
     vomakl::leftReleased(table_, drag, *this, returnSpeed, dropSound(), offBoard);
+    if (dropped) {
+        afterDrop();
+    }
 }
 
 std::function<void(int)> BoardView::dropSound() {
@@ -117,9 +148,6 @@ void BoardView::drawFleetShot(int col, int row, int round) {
 
 void BoardView::paintOwnShips(ui::Canvas& canvas) {
     const int c = table_.metrics.cellSize;
-    const auto inTheAir = [this](int i) {
-        return apart_[static_cast<std::size_t>(i)] || (drag.shipHeld && drag.heldShip == i);
-    };
     for (int i = 0; i < MAX_SHIPS; ++i) {
         if (!inTheAir(i)) {
             drawShip(canvas, sheet(), shown(i), c);
@@ -130,6 +158,10 @@ void BoardView::paintOwnShips(ui::Canvas& canvas) {
             drawShip(canvas, sheet(), shown(i), c);
         }
     }
+}
+
+bool BoardView::inTheAir(int index) const {
+    return apart_[static_cast<std::size_t>(index)] || (drag.shipHeld && drag.heldShip == index);
 }
 
 ShipRecord& BoardView::shown(int index) {

@@ -5,15 +5,18 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
 #include "board/colours.h"
 #include "board/dock.h"
 #include "board/drag.h"
+#include "board/keys.h"
 #include "board/table.h"
 #include "board/ui/radar_overlay.h"
 #include "board/ui/sprites.h"
 #include "game/state.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/types.h"
 #include "platform/ui/window.h"
 
 namespace vomakl {
@@ -45,6 +48,11 @@ class BoardView final : public SpriteScreen {
     // marks; above PHASE_AIMING the opponent's fleet.
     void paint(ui::Canvas& canvas, GamePhase phase);
 
+    // The whole window painted anew at once (after the colours changed): during the placement
+    // the own ships' saved backgrounds are taken again from the new picture, so that a ship
+    // that moves leaves the new colours behind.
+    void repaintWindow();
+
     // Game set-up, after the empty boards have been painted: the dock and the grids.
     void layoutDock();
 
@@ -65,6 +73,26 @@ class BoardView final : public SpriteScreen {
     // window's.
     void markTarget(int x, int y);
     void unmarkTarget(int x, int y);
+
+    // The keyboard (board_keys.cpp). A cursor on the phase's board (the fleet board while
+    // placing, the radar board while aiming) appears at the first key and hides when the
+    // mouse is used. boardKey: the arrows move it (and a ship held by keys with it); during
+    // the placement Space takes a ship or drops the one held, R turns the held ship (a
+    // dragged one about the pointer), Esc puts it back. Keys that come while a drop's click
+    // waits are handled once the drop is done, in the placement only. Space while aiming is
+    // the main window's, which marks with the click.
+    void boardKey(ui::Key key);
+    // The mouse was pressed or moved in the window: the cursor hides, and a ship held by keys
+    // goes back into the dock.
+    void mouseUsed();
+    // The fire button is about to act: a ship still held (by keys or the mouse) is dropped
+    // first, as its drop would.
+    void dropShipInHand();
+    // A right press or R while dragging: the quarter turn about the pointer.
+    void turnHeldShip();
+    const KeyCursor& keyCursor() const { return cursor_; }
+    // Something was drawn over the cursor's cell of a board (a mark): its frame again on top.
+    void cursorCellRedrawn(BoardSide side, int col, int row);
 
     // The match is decided: the opponent's ships on the radar board, drawn now.
     void revealFoeFleet();
@@ -93,10 +121,31 @@ class BoardView final : public SpriteScreen {
     // The own ships as painted: each where its sprite is shown, the one in the air (held, or
     // gliding after its record) last, above the others.
     void paintOwnShips(ui::Canvas& canvas);
+    bool inTheAir(int index) const;
     // The sprite of record `index` as shown: a record of its own while it glides after a
     // drop, else the record itself.
     ShipRecord& shown(int index);
     const ShipRecord& shown(int index) const;
+
+    // The keyboard's cursor (board_keys.cpp): its frame, drawn last by the painting.
+    // Keeps the frame off the screen for as long as it lives, and puts it back where the
+    // cursor then stands.
+    class CursorAside {
+      public:
+        explicit CursorAside(BoardView& view);
+        ~CursorAside();
+        CursorAside(const CursorAside&) = delete;
+        CursorAside& operator=(const CursorAside&) = delete;
+
+      private:
+        BoardView& view_;
+        bool took_ = false;
+    };
+    void paintCursor(ui::Canvas& canvas, GamePhase phase);
+    bool cursorDrawn(BoardSide& side, CellPos& cell) const;
+    void repaintCell(BoardSide side, CellPos cell);
+    void placementKey(ui::Key key);
+    void afterDrop();
     ShipRecord& record(int index) { return table_.fleetRecords[static_cast<std::size_t>(index)]; }
     const ui::Bitmap& sheet() const { return sheet_(); }
 
@@ -107,6 +156,10 @@ class BoardView final : public SpriteScreen {
     SpriteStore sprites_;
     std::array<ShipRecord, 10> gliding_{};  // the sprite of a record that landed ahead of it
     std::array<bool, 10> apart_{};          // record and sprite are apart
+    KeyCursor cursor_;
+    bool ownShipsHidden_ = false;   // a repaint that is to take the ships' backgrounds
+    bool cursorAside_ = false;      // the frame is kept off the screen while sprites move
+    std::vector<ui::Key> heldKeys_;  // placement keys that came during a drop
 };
 
 }  // namespace vomakl

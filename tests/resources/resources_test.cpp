@@ -268,7 +268,8 @@ TEST(HelpText, IsCopiedBesideTheProgramAndNamesEveryMenuItem) {
         EXPECT_NE(source.find(item), std::string::npos) << item;
     }
     EXPECT_EQ(readFile(std::string(VOMAKL_PROGRAM_DIR) + "/vomakl.hlp"), source);
-    for (const char* picture : {"vomakl_help_marks.png", "vomakl_help_ships.png"}) {
+    for (const char* picture : {"vomakl_help_marks.png", "vomakl_help_ships.png",
+                                 "vomakl_help_turn.png"}) {
         EXPECT_NE(source.find(picture), std::string::npos) << picture;
         EXPECT_FALSE(readFile(std::string(VOMAKL_PROGRAM_DIR) + "/" + picture).empty()) << picture;
     }
