@@ -112,24 +112,24 @@ bool takeShipByKeys(Table& table, DragState& drag, SpriteScreen& screen, CellPos
     if (drag.shipHeld || drag.dropping) {
         return false;
     }
-    const int placed = placedShipAt(table, cursor);
-    if (placed >= 0) {
-        drag.heldShip = placed;
-        pickUpShip(table, placed);
-    } else {
-        int next = -1;
-        for (int i = 0; i < MAX_SHIPS && next < 0; ++i) {
-            const ShipRecord& ship = record(table, i);
-            if (isShipType(ship.type) && atHome(ship)) {
-                next = i;
-            }
+    int next = -1;
+    for (int i = 0; i < MAX_SHIPS && next < 0; ++i) {
+        const ShipRecord& ship = record(table, i);
+        if (isShipType(ship.type) && atHome(ship)) {
+            next = i;
         }
-        if (next < 0) {
-            return false;
-        }
+    }
+    if (next >= 0) {
         drag.heldShip = next;
         const CellPos cell = onBoard(table.geometry(), cursor, lengthOf(record(table, next)), false);
         placeHeldShip(table, drag, screen, cell, HORIZONTAL);
+    } else {
+        const int placed = placedShipAt(table, cursor);
+        if (placed < 0) {
+            return false;
+        }
+        drag.heldShip = placed;
+        pickUpShip(table, placed);
     }
     drag.shipHeld = true;
     drag.byKeys = true;

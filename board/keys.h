@@ -27,9 +27,10 @@ bool stepCursor(const BoardGeometry& g, CellPos& cursor, int dCol, int dRow);
 // The index of the own ship that stands on the fleet board over the cell, or -1.
 int placedShipAt(const Table& table, CellPos cell);
 
-// Space with no ship held: the placed ship under the cursor, else the next ship of the dock
-// in dock order, laid flat from the cursor (shifted left as far as it must be to lie on the
-// board), is held at the cursor. False when there is none.
+// Space with no ship held: the next ship of the dock in dock order, laid flat from the cursor
+// (shifted left as far as it must be to lie on the board), is held at the cursor; once the
+// dock is empty, the placed ship under the cursor is taken up where it lies. False when there
+// is none.
 bool takeShipByKeys(Table& table, DragState& drag, SpriteScreen& screen, CellPos cursor);
 
 // An arrow with a ship held by keys: the ship and the cursor move one cell, unless the ship

@@ -59,6 +59,7 @@ MainWindow::MainWindow(ui::Application& app, RunInputs inputs, Notices& notices)
     };
     view_.restorePointer = [this] { setPointer(GAME_POINTER); };
     view_.repaintJudgementPanel = [this] { judgementPanel().repaintNow(); };
+    view_.pressButton = [this] { pressFireButtonByKey(); };
     // The settling time of a volley is counted in the ticks of the network poll's timer.
     session_.tickCount = [this] { return this->app().tickCount(); };
 }

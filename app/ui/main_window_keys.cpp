@@ -7,7 +7,7 @@ namespace vomakl {
 
 void MainWindow::onKeyDown(ui::Key key) {
     if (key == ui::Key::Enter) {
-        pressFireButtonByKey();
+        view_.boardKey(key);  // the button, in its turn among the keys
     } else if (key == ui::Key::Space && game_.phase == PHASE_AIMING) {
         aimAtCursor();
     } else {

@@ -122,6 +122,7 @@ void MainWindow::hideFireButton() {
 }
 
 void MainWindow::roundStarted() {
+    view_.updateCursor();  // from the fleet board to the radar board, or gone at the end
     const bool wasShown = view_.shading != nullptr;
     deduction_.roundStarted(game_);
     view_.shading = deduction_.shading();

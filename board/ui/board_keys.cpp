@@ -4,6 +4,7 @@
 // cell. While sprites move it is kept off the screen (CursorAside), so that no saved
 // background of a sprite ever holds it.
 
+#include <optional>
 #include <utility>
 
 #include "board/ui/board_view.h"
@@ -21,24 +22,38 @@ CellPos& cursorOn(KeyCursor& cursor, BoardSide side) {
 }  // namespace
 
 BoardView::CursorAside::CursorAside(BoardView& view) : view_(view) {
-    BoardSide side;
-    CellPos cell;
-    if (view_.cursorDrawn(side, cell)) {
+    if (!view_.cursorAside_) {
         view_.cursorAside_ = true;
-        view_.repaintCell(side, cell);
+        view_.updateCursor();
         took_ = true;
     }
 }
 
 BoardView::CursorAside::~CursorAside() {
-    if (!took_) {
-        return;
+    if (took_) {
+        view_.cursorAside_ = false;
+        view_.updateCursor();
     }
-    view_.cursorAside_ = false;
+}
+
+void BoardView::updateCursor() {
     BoardSide side;
     CellPos cell;
-    if (view_.cursorDrawn(side, cell)) {
-        view_.repaintCell(side, cell);
+    std::optional<DrawnCursor> wanted;
+    if (cursorDrawn(side, cell)) {
+        wanted = DrawnCursor{side, cell};
+    }
+    if (drawnCursor_ == wanted) {
+        return;
+    }
+    // The painting draws the frame only where it is wanted: a repaint of the old cell
+    // takes it away there.
+    const std::optional<DrawnCursor> old = std::exchange(drawnCursor_, wanted);
+    if (old) {
+        repaintCell(old->side, old->cell);
+    }
+    if (wanted) {
+        repaintCell(wanted->side, wanted->cell);
     }
 }
 
@@ -78,14 +93,22 @@ void BoardView::paintCursor(ui::Canvas& canvas, GamePhase phase) {
 }
 
 void BoardView::cursorCellRedrawn(BoardSide side, int col, int row) {
-    BoardSide at;
-    CellPos cell;
-    if (cursorDrawn(at, cell) && at == side && cell == CellPos{col, row}) {
-        repaintCell(side, cell);
+    if (drawnCursor_ && drawnCursor_->side == side && drawnCursor_->cell == CellPos{col, row}) {
+        repaintCell(side, drawnCursor_->cell);
     }
 }
 
 void BoardView::boardKey(ui::Key key) {
+    // Enter waits only behind keys that wait already: a press of the button during a drop's
+    // click finds the fleet as it will stand, but not before the keys that came first.
+    if (key == ui::Key::Enter) {
+        if (drag.dropping && !heldKeys_.empty()) {
+            heldKeys_.push_back(key);
+        } else if (pressButton) {
+            pressButton();
+        }
+        return;
+    }
     BoardSide side;
     if (!cursorBoard(game_.phase, side)) {
         return;
@@ -95,10 +118,8 @@ void BoardView::boardKey(ui::Key key) {
         return;
     }
     const bool wasShown = cursor_.shown;
-    if (!wasShown) {
-        cursor_.shown = true;
-        repaintCell(side, cursorOn(cursor_, side));
-    }
+    cursor_.shown = true;
+    updateCursor();
     int dCol = 0;
     int dRow = 0;
     switch (key) {
@@ -133,10 +154,8 @@ void BoardView::boardKey(ui::Key key) {
     if (drag.dragActive) {
         return;  // the mouse has the ship; the cursor stays out of its way
     }
-    const CellPos from = cursor;
     if (stepCursor(geometry(), cursor, dCol, dRow)) {
-        repaintCell(side, from);
-        repaintCell(side, cursor);
+        updateCursor();
     }
 }
 
@@ -190,13 +209,8 @@ void BoardView::mouseUsed() {
         CursorAside aside(*this);
         putBackHeldShip(table_, drag, *this, returnSpeed);
     }
-    BoardSide side;
-    CellPos cell;
-    if (cursorDrawn(side, cell)) {
-        cursor_.shown = false;
-        repaintCell(side, cell);
-    }
     cursor_.shown = false;
+    updateCursor();
 }
 
 void BoardView::dropShipInHand() {

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "board/colours.h"
@@ -42,6 +43,8 @@ class BoardView final : public SpriteScreen {
     std::function<void(int effect)> playEffect;
     std::function<void()> restorePointer;
     std::function<void()> repaintJudgementPanel;
+    // Enter: the button under the boards, pressed as the main window presses it.
+    std::function<void()> pressButton;
 
     // Paint handler, after the erase to colours.background, in every phase from
     // PHASE_SETUP on: the boards; from PHASE_PLACEMENT the own ships; above it the shot
@@ -79,8 +82,9 @@ class BoardView final : public SpriteScreen {
     // mouse is used. boardKey: the arrows move it (and a ship held by keys with it); during
     // the placement Space takes a ship or drops the one held, R turns the held ship (a
     // dragged one about the pointer), Esc puts it back. Keys that come while a drop's click
-    // waits are handled once the drop is done, in the placement only. Space while aiming is
-    // the main window's, which marks with the click.
+    // waits are handled once the drop is done, in the placement only; Enter presses the
+    // button at once unless keys wait before it. Space while aiming is the main window's,
+    // which marks with the click.
     void boardKey(ui::Key key);
     // The mouse was pressed or moved in the window: the cursor hides, and a ship held by keys
     // goes back into the dock.
@@ -91,6 +95,9 @@ class BoardView final : public SpriteScreen {
     // A right press or R while dragging: the quarter turn about the pointer.
     void turnHeldShip();
     const KeyCursor& keyCursor() const { return cursor_; }
+    // The frame where the cursor now is, and gone from where it was (after the phase moved
+    // from one board to the other, or past the rounds).
+    void updateCursor();
     // Something was drawn over the cursor's cell of a board (a mark): its frame again on top.
     void cursorCellRedrawn(BoardSide side, int col, int row);
 
@@ -157,6 +164,12 @@ class BoardView final : public SpriteScreen {
     std::array<ShipRecord, 10> gliding_{};  // the sprite of a record that landed ahead of it
     std::array<bool, 10> apart_{};          // record and sprite are apart
     KeyCursor cursor_;
+    struct DrawnCursor {
+        BoardSide side;
+        CellPos cell;
+        bool operator==(const DrawnCursor&) const = default;
+    };
+    std::optional<DrawnCursor> drawnCursor_;  // where the frame stands on the screen
     bool ownShipsHidden_ = false;   // a repaint that is to take the ships' backgrounds
     bool cursorAside_ = false;      // the frame is kept off the screen while sprites move
     std::vector<ui::Key> heldKeys_;  // placement keys that came during a drop

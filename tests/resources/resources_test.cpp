@@ -269,7 +269,7 @@ TEST(HelpText, IsCopiedBesideTheProgramAndNamesEveryMenuItem) {
     }
     EXPECT_EQ(readFile(std::string(VOMAKL_PROGRAM_DIR) + "/vomakl.hlp"), source);
     for (const char* picture : {"vomakl_help_marks.png", "vomakl_help_ships.png",
-                                 "vomakl_help_turn.png"}) {
+                                 "vomakl_help_turn.png", "vomakl_help_keys.png"}) {
         EXPECT_NE(source.find(picture), std::string::npos) << picture;
         EXPECT_FALSE(readFile(std::string(VOMAKL_PROGRAM_DIR) + "/" + picture).empty()) << picture;
     }
