@@ -196,6 +196,25 @@ void steppedMove(Table& table, SpriteScreen& screen, int index, int returnSpeed)
     }
 }
 
+void placeDockShip(Table& table, SpriteScreen& screen, int index, const ShipPlacement& place,
+                   int returnSpeed) {
+    ShipRecord& ship = record(table, index);
+    if (!isShipType(ship.type) || ship.type != place.type) {
+        return;
+    }
+    if (ship.orientation != place.orientation) {
+        screen.eraseShip(index);
+        ship.orientation = place.orientation;
+        screen.captureBackground(index);
+        screen.moveShip(index, 0, 0);
+    }
+    const BoardGeometry g = table.geometry();
+    const CellPos cell{place.column, place.row};
+    occupyCells(table, ship, cell);
+    screen.landShip(index, g.cellOrigin(BoardSide::Fleet, cell.col, cell.row));
+    steppedMove(table, screen, index, returnSpeed);
+}
+
 void turnHeldShip(Table& table, DragState& drag, SpriteScreen& screen) {
     if (!drag.shipHeld) {
         return;

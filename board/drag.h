@@ -94,6 +94,12 @@ std::vector<Point> steppedMoves(Point from, Point to, int returnSpeed);
 // The glide of a ship's sprite from where it is shown to its record, drawn move by move.
 void steppedMove(Table& table, SpriteScreen& screen, int index, int returnSpeed);
 
+// A ship of the dock put on the board for the player (おまかせ配置): turned at home if it
+// goes upright, landed on its cells, which it takes in myFleet, then gliding in as after a
+// drop. The own placements are the caller's to note.
+void placeDockShip(Table& table, SpriteScreen& screen, int index, const ShipPlacement& place,
+                   int returnSpeed);
+
 // While a ship is held (the mouse's right button or the R key): a quarter turn about the
 // pointer, as the turn at the board's left edge makes it, drawn at once.
 void turnHeldShip(Table& table, DragState& drag, SpriteScreen& screen);

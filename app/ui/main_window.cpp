@@ -235,6 +235,7 @@ const MainWindow::MenuHandler MainWindow::MENU_HANDLERS[] = {
     {MENU_EXIT, &MainWindow::askToExit},
     {MENU_SHOW_MESSAGE_WINDOW, &MainWindow::toggleMessageWindow},
     {MENU_HELP, &MainWindow::showHelpFile},
+    {MENU_AUTO_PLACE, &MainWindow::placeTheDockForMe},
 };
 
 std::vector<int> MainWindow::answeredCommands() {

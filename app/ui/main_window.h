@@ -148,6 +148,7 @@ class MainWindow final : public ui::Window, private MatchHost {
     void askToExit();
     void toggleMessageWindow();
     void showHelpFile();
+    void placeTheDockForMe();  // おまかせ配置 (main_window_auto_place.cpp)
     struct MenuHandler {
         int id;
         void (MainWindow::*run)();

@@ -88,6 +88,7 @@ void MainWindow::showEmptyBoards() {
 }
 
 void MainWindow::showDock() {
+    applyMenuStates();  // おまかせ配置 can be chosen now
     const WindowRect b = fireButtonSetUpRect(mainRect_, metrics_, font_);
     fireButton_.move(b.x, b.y, b.width, b.height);
     fireButton_.setVisible(true);

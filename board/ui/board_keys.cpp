@@ -102,8 +102,8 @@ void BoardView::boardKey(ui::Key key) {
     // Enter waits only behind keys that wait already: a press of the button during a drop's
     // click finds the fleet as it will stand, but not before the keys that came first.
     if (key == ui::Key::Enter) {
-        if (drag.dropping && !heldKeys_.empty()) {
-            heldKeys_.push_back(key);
+        if (drag.dropping && !waiting_.empty()) {
+            waiting_.push_back([this, key] { boardKey(key); });
         } else if (pressButton) {
             pressButton();
         }
@@ -114,7 +114,15 @@ void BoardView::boardKey(ui::Key key) {
         return;
     }
     if (drag.dropping && game_.phase == PHASE_PLACEMENT) {
-        heldKeys_.push_back(key);
+        waiting_.push_back([this, key] { boardKey(key); });
+        return;
+    }
+    // The mouse has a ship: R turns it about the pointer, and the cursor stays away from the
+    // sprite's moves.
+    if (drag.dragActive) {
+        if (key == ui::Key::R) {
+            turnHeldShip();
+        }
         return;
     }
     const bool wasShown = cursor_.shown;
@@ -151,22 +159,12 @@ void BoardView::boardKey(ui::Key key) {
         moveHeldShipByKeys(table_, drag, *this, cursor, dCol, dRow);
         return;
     }
-    if (drag.dragActive) {
-        return;  // the mouse has the ship; the cursor stays out of its way
-    }
     if (stepCursor(geometry(), cursor, dCol, dRow)) {
         updateCursor();
     }
 }
 
 void BoardView::placementKey(ui::Key key) {
-    if (key == ui::Key::R && drag.dragActive) {
-        turnHeldShip();
-        return;
-    }
-    if (drag.dragActive) {
-        return;  // a ship on the mouse: the keys wait for its drop
-    }
     CursorAside aside(*this);
     switch (key) {
         case ui::Key::Space:
@@ -193,15 +191,31 @@ void BoardView::afterDrop() {
         return;
     }
     // One at a time: a kept Space may drop again and keep more.
-    while (!heldKeys_.empty() && !drag.dropping) {
-        const ui::Key key = heldKeys_.front();
-        heldKeys_.erase(heldKeys_.begin());
+    while (!waiting_.empty() && !drag.dropping) {
+        const std::function<void()> next = std::move(waiting_.front());
+        waiting_.erase(waiting_.begin());
         if (game_.phase != PHASE_PLACEMENT) {
-            heldKeys_.clear();
+            waiting_.clear();
             return;
         }
-        boardKey(key);
+        next();
     }
+}
+
+void BoardView::whenDropped(std::function<void()> task) {
+    if (drag.dropping) {
+        waiting_.push_back(std::move(task));
+    } else {
+        task();
+    }
+}
+
+void BoardView::placeDockShips(const std::vector<std::pair<int, ShipPlacement>>& ships) {
+    CursorAside aside(*this);
+    for (const auto& [index, place] : ships) {
+        placeDockShip(table_, *this, index, place, returnSpeed);
+    }
+    noteOwnPlacements(table_);
 }
 
 void BoardView::mouseUsed() {

@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "board/colours.h"
@@ -92,6 +93,11 @@ class BoardView final : public SpriteScreen {
     // The fire button is about to act: a ship still held (by keys or the mouse) is dropped
     // first, as its drop would.
     void dropShipInHand();
+    // Runs the task now, or once the drop whose click waits is done (in the placement only).
+    void whenDropped(std::function<void()> task);
+    // Ships of the dock put on their cells for the player, one after the other, each gliding
+    // in as after a drop; the own placements noted.
+    void placeDockShips(const std::vector<std::pair<int, ShipPlacement>>& ships);
     // A right press or R while dragging: the quarter turn about the pointer.
     void turnHeldShip();
     const KeyCursor& keyCursor() const { return cursor_; }
@@ -172,7 +178,8 @@ class BoardView final : public SpriteScreen {
     std::optional<DrawnCursor> drawnCursor_;  // where the frame stands on the screen
     bool ownShipsHidden_ = false;   // a repaint that is to take the ships' backgrounds
     bool cursorAside_ = false;      // the frame is kept off the screen while sprites move
-    std::vector<ui::Key> heldKeys_;  // placement keys that came during a drop
+    // What came during a drop (placement keys, the menu's placement), for once it is done.
+    std::vector<std::function<void()>> waiting_;
 };
 
 }  // namespace vomakl

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "board/dock.h"
 #include "board/ui/boards.h"
 #include "board/marks.h"
 #include "screen_fixture.h"
@@ -258,6 +259,47 @@ TEST(Keys, TheCursorAndAShipHeldByKeysLeaveNothingBehind) {
     EXPECT_FALSE(v.keyCursor().shown);
     EXPECT_EQ(s.differenceFromRepaint(), "");
     EXPECT_NE(hex(s.pixel(o.x + 2, o.y + 10)), hex(ui::BLACK));
+}
+
+}  // namespace
+
+namespace {
+
+// Ships of the dock put on the board for the player, upright ones turned where they wait
+// over the others of the dock: each glides in, and the window is then a repaint.
+TEST(PlaceDockShips, GlideInAndLeaveTheWindowAsARepaint) {
+    Screen s(26, 10);
+    ASSERT_TRUE(vomakl::testing::walkToPhase(s.game, PHASE_PLACEMENT));
+    BoardView& v = s.window.view;
+    v.returnSpeed = 10;
+    v.layoutDock();
+    s.repaint(PHASE_PLACEMENT);
+    v.boardKey(ui::Key::Down);  // the cursor's frame on screen meanwhile
+    v.placeDockShips({{0, {Battleship, VERTICAL, 4, 1}},
+                      {1, {Cruiser, HORIZONTAL, 6, 8}},
+                      {2, {Destroyer, VERTICAL, 0, 0}},
+                      {3, {Destroyer, VERTICAL, 9, 3}}});
+    EXPECT_EQ(s.differenceFromRepaint(), "");
+    EXPECT_TRUE(placementComplete(s.table()));
+    EXPECT_EQ(s.game.myFleet.at(4, 4), Battleship);
+    EXPECT_EQ(s.game.myFleet.at(8, 8), Cruiser);
+    EXPECT_EQ(s.game.myFleet.at(9, 4), Destroyer);
+    EXPECT_EQ(s.game.ownPlacements[3].orientation, VERTICAL);
+    for (int i = 0; i < 4; ++i) {
+        const ShipRecord& r = s.table().fleetRecords[static_cast<std::size_t>(i)];
+        EXPECT_EQ(v.shownAt(i), (Point{r.posX, r.posY})) << i;
+    }
+    // Picked up again and taken back home by the mouse (whose first use hides the cursor, as
+    // the main window tells it), each leaves the board as it was.
+    v.mouseUsed();
+    for (int i = 0; i < 4; ++i) {
+        const ShipRecord& r = s.table().fleetRecords[static_cast<std::size_t>(i)];
+        v.pressed(r.posX + 5, r.posY + 5);
+        v.grabShip(r.posX + 5, r.posY + 5);
+        v.dragTo(r.homeX + 5, r.homeY + 5);
+        v.releaseShip(true);
+        ASSERT_EQ(s.differenceFromRepaint(), "") << i;
+    }
 }
 
 }  // namespace
