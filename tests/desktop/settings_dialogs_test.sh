@@ -8,75 +8,11 @@ set -euo pipefail
 program="${1:?program folder}"
 limit=${VOMAKL_DESKTOP_WAIT:-90}
 
-for tool in Xvfb xdotool; do
-    command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed"; exit 1; }
-done
-[ -x "$program/vomakl" ] || { echo "FAIL: no $program/vomakl"; exit 1; }
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/desktop_lib.sh"
 
-work=$(mktemp -d /tmp/vomakl-desktop.XXXXXX)
-xvfb_pid="" game=""
-cleanup() {
-    for p in $game $xvfb_pid; do
-        kill "$p" 2>/dev/null || true
-    done
-    for p in $game $xvfb_pid; do
-        wait "$p" 2>/dev/null || true
-    done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*"
-    [ -f "$work/game.log" ] && cat "$work/game.log"
-    exit 1
-}
-
-wait_for() {
-    local what=$1
-    shift
-    local end=$((SECONDS + limit))
-    until "$@"; do
-        [ $SECONDS -lt $end ] || fail "timed out waiting for $what"
-        sleep 0.1
-    done
-}
-
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-exec 3>&-
-wait_for "the X server" test -s "$work/display"
-export DISPLAY=":$(head -n1 "$work/display")"
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-
-cp -r "$program" "$work/program"
-rm -f "$work/program/S_USER.INF"
-export XDG_RUNTIME_DIR="$work/run"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-
-"$work/program/vomakl" /N:Desk >"$work/game.log" 2>&1 &
-game=$!
-
-alive() { kill -0 "$game" 2>/dev/null; }
-window_of() {
-    xdotool search --all --onlyvisible --pid "$game" --name "$1" 2>/dev/null | head -n1
-}
-found=""
-find_window() {  # title regex
-    alive || fail "the game ended early"
-    found=$(window_of "$1")
-    [ -n "$found" ]
-}
-gone() { [ -z "$(window_of "$1")" ]; }
-
-# No window manager: the focus is given by hand before every key.
-keys_to() {  # window, keys...
-    local w=$1
-    shift
-    timeout 5 xdotool windowfocus --sync "$w" 2>/dev/null || true
-    xdotool key --clearmodifiers "$@"
-}
+start_display
+start_game /N:Desk
 
 wait_for "the entry dialog" find_window '^試合形式$'
 keys_to "$found" Return  # a network match: the game waits in the placement
