@@ -219,6 +219,12 @@ void MainWindow::onMessage(int message, std::intptr_t w, std::intptr_t l) {
 
 void MainWindow::onCommand(int id, int code) {
     if (id == FIRE_BUTTON) {
+        // A click during a drop's click comes after the press or keys that came before it
+        // (that drag may be the fleet's last ship).
+        if (game_.phase == PHASE_PLACEMENT && view_.inputWaiting()) {
+            view_.whenDropped([this] { onCommand(FIRE_BUTTON, ui::NOTIFY_CLICKED); });
+            return;
+        }
         // A ship still in the hand (held by keys, or dragged while Enter came) lands first.
         if (game_.phase == PHASE_PLACEMENT) {
             view_.dropShipInHand();

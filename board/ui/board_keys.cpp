@@ -102,7 +102,7 @@ void BoardView::boardKey(ui::Key key) {
     // Enter waits only behind keys that wait already: a press of the button during a drop's
     // click finds the fleet as it will stand, but not before the keys that came first.
     if (key == ui::Key::Enter) {
-        if (drag.dropping && !waiting_.empty()) {
+        if (inputWaiting()) {
             waiting_.push_back([this, key] { boardKey(key); });
         } else if (pressButton) {
             pressButton();
@@ -200,6 +200,10 @@ void BoardView::afterDrop() {
         }
         next();
     }
+}
+
+bool BoardView::inputWaiting() const {
+    return drag.dropping && (drag.held.press || !waiting_.empty());
 }
 
 void BoardView::whenDropped(std::function<void()> task) {

@@ -84,7 +84,7 @@ class BoardView final : public SpriteScreen {
     // the placement Space takes a ship or drops the one held, R turns the held ship (a
     // dragged one about the pointer), Esc puts it back. Keys that come while a drop's click
     // waits are handled once the drop is done, in the placement only; Enter presses the
-    // button at once unless keys wait before it. Space while aiming is the main window's,
+    // button at once unless input waits before it. Space while aiming is the main window's,
     // which marks with the click.
     void boardKey(ui::Key key);
     // The mouse was pressed or moved in the window: the cursor hides, and a ship held by keys
@@ -95,6 +95,9 @@ class BoardView final : public SpriteScreen {
     void dropShipInHand();
     // Runs the task now, or once the drop whose click waits is done (in the placement only).
     void whenDropped(std::function<void()> task);
+    // A drop's click waits, and input that came meanwhile (a press, keys) waits for it: what
+    // comes now belongs after that input.
+    bool inputWaiting() const;
     // Ships of the dock put on their cells for the player, one after the other, each gliding
     // in as after a drop; the own placements noted.
     void placeDockShips(const std::vector<std::pair<int, ShipPlacement>>& ships);

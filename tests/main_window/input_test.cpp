@@ -159,6 +159,27 @@ TEST(KeysDuringADrop, ComeInTheirOrderAndEnterFindsTheWholeFleet) {
     }
 }
 
+// A drop's click waits long, and the player drags the last ship meanwhile, then clicks
+// 配置完了: the drag is kept until the drop is done, and the click after it; one click
+// confirms the whole fleet.
+TEST(InputDuringADrop, AClickOfTheButtonAfterAKeptDragCountsOnce) {
+    Placing s;
+    ASSERT_TRUE(s.start());
+    std::vector<ui::MessageBoxInfo> boxes;
+    answerBoxes(s.d, boxes);
+    s.p.dragShip(s.d, 0, 0, 0, false);
+    s.sound.duringNextEffect = [&] {
+        s.p.dragShip(s.d, 2, 0, 4, false);  // kept: the Destroyer is still in the dock
+        EXPECT_TRUE(s.d.mouseClick(s.p.main(), FIRE_BUTTON));
+        EXPECT_EQ(s.p.game().phase, PHASE_PLACEMENT);
+    };
+    s.p.dragShip(s.d, 1, 0, 2, false);
+    EXPECT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(s.p.game().phase, PHASE_AIMING);
+    EXPECT_EQ(s.p.game().volleySize, 7);
+    EXPECT_EQ(s.p.game().myFleet.at(0, 4), Destroyer);
+}
+
 TEST(ReleaseOutsideTheWindow, EndsTheDragAndTheShipGlidesHome) {
     Placing s;
     ASSERT_TRUE(s.start());
