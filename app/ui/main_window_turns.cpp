@@ -154,7 +154,7 @@ void MainWindow::onLeftDown(Point p) {
 void MainWindow::onMouseMove(Point p) {
     if (!outsideWithoutCapture(p)) {
         if (mouseMovedOn(p)) {
-            view_.mouseUsed();
+            view_.hideCursor();
         }
         view_.mouseMoved(p.x, p.y);
     }

@@ -227,6 +227,10 @@ void BoardView::mouseUsed() {
         CursorAside aside(*this);
         putBackHeldShip(table_, drag, *this, returnSpeed);
     }
+    hideCursor();
+}
+
+void BoardView::hideCursor() {
     cursor_.shown = false;
     updateCursor();
 }

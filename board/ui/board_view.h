@@ -87,9 +87,10 @@ class BoardView final : public SpriteScreen {
     // button at once unless input waits before it. Space while aiming is the main window's,
     // which marks with the click.
     void boardKey(ui::Key key);
-    // The mouse was pressed or moved in the window: the cursor hides, and a ship held by keys
-    // goes back into the dock.
+    // The mouse was pressed in the window: the cursor hides, and a ship held by keys goes back
+    // into the dock. A move of the mouse only hides the cursor.
     void mouseUsed();
+    void hideCursor();
     // The fire button is about to act: a ship still held (by keys or the mouse) is dropped
     // first, as its drop would.
     void dropShipInHand();

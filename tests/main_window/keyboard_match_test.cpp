@@ -151,8 +151,11 @@ TEST(KeyboardCursor, ShownByTheArrowsHiddenByTheMouseAndStoppedAtTheEdges) {
     k.d.moveMouse(k.p.main(), onCruiser);
     EXPECT_FALSE(view.keyCursor().shown);
     EXPECT_NE(k.d.pixel(k.p.main(), o.x + 2, o.y + 12), ui::BLACK);
-    k.d.press(k.p.main(), ui::MouseButton::Left, onCruiser);
     const ShipRecord& battleship = k.p.table().fleetRecords[0];
+    EXPECT_TRUE(view.drag.byKeys);  // a move leaves the held ship alone
+    EXPECT_NE((Point{battleship.posX, battleship.posY}),
+              (Point{battleship.homeX, battleship.homeY}));
+    k.d.press(k.p.main(), ui::MouseButton::Left, onCruiser);
     EXPECT_EQ((Point{battleship.posX, battleship.posY}),
               (Point{battleship.homeX, battleship.homeY}));
     EXPECT_TRUE(view.dragActive());
