@@ -22,35 +22,45 @@ void turnShip(Table& table, const DragState& drag, SpriteScreen& screen) {
     screen.captureBackground(drag.heldShip);
 }
 
-void dropHeldShip(Table& table, const DragState& drag, SpriteScreen& screen, int returnSpeed,
-                  bool offBoard) {
+// Decides the drop before anything else may run: the record lands where the ship stays
+// (its cells, or flat at home) and the own placements are noted. The sprite is left where it
+// is shown, already flat if it goes home.
+void landHeldShip(Table& table, const DragState& drag, SpriteScreen& screen, bool offBoard) {
     ShipRecord& ship = record(table, drag.heldShip);
     const DropTarget target = dropTarget(table, ship);
     if (target.fits && !offBoard) {
-        steppedMove(table, screen, drag.heldShip, target.place, returnSpeed);
         occupyCells(table, ship, target.cell);
-        return;
+        screen.landShip(drag.heldShip, target.place);
+    } else {
+        if (isVertical(ship)) {
+            screen.eraseShip(drag.heldShip);
+            turnRecord(ship, TURN_HORIZONTAL, drag.pointer, drag.grab, table.metrics.cellSize);
+            screen.captureBackground(drag.heldShip);
+            screen.moveShip(drag.heldShip, 0, 0);  // drawn flat at once
+        }
+        screen.landShip(drag.heldShip, {ship.homeX, ship.homeY});
     }
-    if (isVertical(ship)) {
-        screen.eraseShip(drag.heldShip);
-        turnRecord(ship, TURN_HORIZONTAL, drag.pointer, drag.grab, table.metrics.cellSize);
-        screen.captureBackground(drag.heldShip);
-    }
-    steppedMove(table, screen, drag.heldShip, {ship.homeX, ship.homeY}, returnSpeed);
+    noteOwnPlacements(table);
 }
 
-// One release: the sound, then the drop. Presses that come during the sound are kept.
+// One release: the drop decided, the sound, then the glide. Presses that come during the
+// sound are kept.
 void dropShip(Table& table, DragState& drag, SpriteScreen& screen, int returnSpeed,
               const std::function<void(int effect)>& playEffect, bool offBoard) {
     drag.dragActive = false;
     drag.dropping = true;
     const int effect = table.game.rand.next() < 15000 ? 0 : 1;
+    const bool dropped = drag.shipHeld;
+    if (dropped) {
+        landHeldShip(table, drag, screen, offBoard);
+        drag.shipHeld = false;
+        drag.byKeys = false;
+    }
     if (playEffect) {
         playEffect(effect);
     }
-    if (drag.shipHeld) {
-        dropHeldShip(table, drag, screen, returnSpeed, offBoard);
-        drag.shipHeld = false;
+    if (dropped) {
+        steppedMove(table, screen, drag.heldShip, returnSpeed);
     }
     drag.dropping = false;
 }
@@ -179,11 +189,40 @@ std::vector<Point> steppedMoves(Point from, Point to, int returnSpeed) {
     return moves;
 }
 
-void steppedMove(Table& table, SpriteScreen& screen, int index, Point target, int returnSpeed) {
+void steppedMove(Table& table, SpriteScreen& screen, int index, int returnSpeed) {
     const ShipRecord& ship = record(table, index);
-    for (const Point step : steppedMoves({ship.posX, ship.posY}, target, returnSpeed)) {
-        screen.moveShip(index, step.x, step.y);
+    for (const Point step : steppedMoves(screen.shownAt(index), {ship.posX, ship.posY}, returnSpeed)) {
+        screen.moveSprite(index, step.x, step.y);
     }
+}
+
+void placeDockShip(Table& table, SpriteScreen& screen, int index, const ShipPlacement& place,
+                   int returnSpeed) {
+    ShipRecord& ship = record(table, index);
+    if (!isShipType(ship.type) || ship.type != place.type) {
+        return;
+    }
+    if (ship.orientation != place.orientation) {
+        screen.eraseShip(index);
+        ship.orientation = place.orientation;
+        screen.captureBackground(index);
+        screen.moveShip(index, 0, 0);
+    }
+    const BoardGeometry g = table.geometry();
+    const CellPos cell{place.column, place.row};
+    occupyCells(table, ship, cell);
+    screen.landShip(index, g.cellOrigin(BoardSide::Fleet, cell.col, cell.row));
+    steppedMove(table, screen, index, returnSpeed);
+}
+
+void turnHeldShip(Table& table, DragState& drag, SpriteScreen& screen) {
+    if (!drag.shipHeld) {
+        return;
+    }
+    drag.pointer = drag.lastMouse;
+    drag.turnDirection = isVertical(record(table, drag.heldShip)) ? TURN_HORIZONTAL : TURN_VERTICAL;
+    turnShip(table, drag, screen);
+    screen.moveShip(drag.heldShip, 0, 0);
 }
 
 }  // namespace vomakl

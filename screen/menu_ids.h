@@ -16,6 +16,7 @@ inline constexpr int MENU_SOUND_OFF = 150;
 inline constexpr int MENU_HELP = 155;
 inline constexpr int MENU_DEDUCTION = 160;        // "推理表示", checked while on
 inline constexpr int MENU_STRONG_COMPUTER = 161;  // "コンピュータ：強", checked while on
+inline constexpr int MENU_AUTO_PLACE = 165;       // "おまかせ配置", during the placement only
 inline constexpr int MENU_SHOW_MESSAGE_WINDOW = 365;
 
 }  // namespace vomakl

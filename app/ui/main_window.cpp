@@ -59,6 +59,7 @@ MainWindow::MainWindow(ui::Application& app, RunInputs inputs, Notices& notices)
     };
     view_.restorePointer = [this] { setPointer(GAME_POINTER); };
     view_.repaintJudgementPanel = [this] { judgementPanel().repaintNow(); };
+    view_.pressButton = [this] { pressFireButtonByKey(); };
     // The settling time of a volley is counted in the ticks of the network poll's timer.
     session_.tickCount = [this] { return this->app().tickCount(); };
 }
@@ -81,6 +82,7 @@ bool MainWindow::start() {
     style.kind = ui::WindowKind::Main;
     style.background = ui::WHITE;
     style.menu = vomakMenu();
+    style.keys = true;
     if (!create(style, "VomakL", mainRect_.x, mainRect_.y, mainRect_.width, mainRect_.height)) {
         return false;
     }
@@ -217,6 +219,16 @@ void MainWindow::onMessage(int message, std::intptr_t w, std::intptr_t l) {
 
 void MainWindow::onCommand(int id, int code) {
     if (id == FIRE_BUTTON) {
+        // A click during a drop's click comes after the press or keys that came before it
+        // (that drag may be the fleet's last ship).
+        if (game_.phase == PHASE_PLACEMENT && view_.inputWaiting()) {
+            view_.whenDropped([this] { onCommand(FIRE_BUTTON, ui::NOTIFY_CLICKED); });
+            return;
+        }
+        // A ship still in the hand (held by keys, or dragged while Enter came) lands first.
+        if (game_.phase == PHASE_PLACEMENT) {
+            view_.dropShipInHand();
+        }
         flow_.fire();
         return;
     }
@@ -230,6 +242,7 @@ const MainWindow::MenuHandler MainWindow::MENU_HANDLERS[] = {
     {MENU_NEW_MATCH, &MainWindow::askNewMatch},
     {MENU_SHOW_MESSAGE_WINDOW, &MainWindow::toggleMessageWindow},
     {MENU_HELP, &MainWindow::showHelpFile},
+    {MENU_AUTO_PLACE, &MainWindow::placeTheDockForMe},
 };
 
 std::vector<int> MainWindow::answeredCommands() {

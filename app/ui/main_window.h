@@ -8,7 +8,7 @@
 // main_window.cpp: creation, the timer and the dispatch of messages, commands and the menu;
 // main_window_turns.cpp: the match entry, the set-up, the turns and the mouse;
 // main_window_paint.cpp: painting; main_window_close.cpp: the end of the match, closing and
-// the new match, which closes the run first.
+// the new match, which closes the run first; main_window_keys.cpp: the keyboard.
 
 #include <cstdint>
 #include <functional>
@@ -131,6 +131,7 @@ class MainWindow final : public ui::Window, private MatchHost {
     void onLeftUp(Point p) override;
     void onRightDown(Point p) override;
     void onMouseMove(Point p) override;
+    void onKeyDown(ui::Key key) override;
     void onClose() override;
     void onDestroy() override;
     void onMessage(int message, std::intptr_t w, std::intptr_t l) override;
@@ -153,6 +154,7 @@ class MainWindow final : public ui::Window, private MatchHost {
     void askNewMatch();
     void toggleMessageWindow();
     void showHelpFile();
+    void placeTheDockForMe();  // おまかせ配置 (main_window_auto_place.cpp)
     struct MenuHandler {
         int id;
         void (MainWindow::*run)();
@@ -168,6 +170,14 @@ class MainWindow final : public ui::Window, private MatchHost {
     // it during a held button, the game never saw it. Releases are the exception: one ends
     // a drag wherever it happens.
     bool outsideWithoutCapture(Point p) const;
+    // The keyboard (main_window_keys.cpp): Enter presses the fire button as a click would;
+    // Space while aiming marks or takes back the target under the cursor as a left or right
+    // press on it would.
+    void pressFireButtonByKey();
+    void aimAtCursor();
+    // A mouse position that differs from the last one seen: the mouse is in use.
+    bool mouseMovedOn(Point p);
+    Point lastMousePosition_{-1, -1};
     // The board view's sheet, read at its first drawing.
     const ui::Bitmap& shipSheet();
     // The message window, balloon, match table, judgement panel (and the diagnostics window

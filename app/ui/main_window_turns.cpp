@@ -88,6 +88,7 @@ void MainWindow::showEmptyBoards() {
 }
 
 void MainWindow::showDock() {
+    applyMenuStates();  // おまかせ配置 can be chosen now
     const WindowRect b = fireButtonSetUpRect(mainRect_, metrics_, font_);
     fireButton_.move(b.x, b.y, b.width, b.height);
     fireButton_.setVisible(true);
@@ -122,6 +123,7 @@ void MainWindow::hideFireButton() {
 }
 
 void MainWindow::roundStarted() {
+    view_.updateCursor();  // from the fleet board to the radar board, or gone at the end
     const bool wasShown = view_.shading != nullptr;
     deduction_.roundStarted(game_);
     view_.shading = deduction_.shading();
@@ -139,6 +141,7 @@ bool MainWindow::outsideWithoutCapture(Point p) const {
 }
 
 void MainWindow::onLeftDown(Point p) {
+    view_.mouseUsed();
     view_.pressed(p.x, p.y);
     if (game_.phase == PHASE_AIMING) {
         view_.markTarget(p.x, p.y);
@@ -152,6 +155,9 @@ void MainWindow::onLeftDown(Point p) {
 void MainWindow::onMouseMove(Point p) {
     view_.pointAt(p.x, p.y);
     if (!outsideWithoutCapture(p)) {
+        if (mouseMovedOn(p)) {
+            view_.hideCursor();
+        }
         view_.mouseMoved(p.x, p.y);
     }
 }
@@ -166,9 +172,13 @@ void MainWindow::onLeftUp(Point p) {
 }
 
 void MainWindow::onRightDown(Point p) {
+    const bool dragging = view_.dragActive();
+    view_.mouseUsed();
     view_.pressed(p.x, p.y);
     if (game_.phase == PHASE_AIMING) {
         view_.unmarkTarget(p.x, p.y);
+    } else if (game_.phase == PHASE_PLACEMENT && dragging) {
+        view_.turnHeldShip();  // a quarter turn about the pointer
     }
 }
 
@@ -198,10 +208,12 @@ void MainWindow::showFireButton() {
 
 void MainWindow::redrawRadarShot(int col, int row, int round) {
     view_.redrawRadarShot(col, row, round);
+    view_.cursorCellRedrawn(BoardSide::Radar, col, row);
 }
 
 void MainWindow::drawFleetShot(int col, int row, int round) {
     view_.drawFleetShot(col, row, round);
+    view_.cursorCellRedrawn(BoardSide::Fleet, col, row);
 }
 
 void MainWindow::showHitReport(const RoundReport& report) {

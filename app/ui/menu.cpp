@@ -28,6 +28,8 @@ constexpr ui::MenuEntry VOMAKMENU[] = {
     ui::separator(),
     ui::item(MENU_DEDUCTION, "推理表示" VOMAK_GROUP("Y", "ｽ")),
     ui::item(MENU_STRONG_COMPUTER, "コンピュータ：強" VOMAK_GROUP("P", "ｺ")),
+    ui::separator(),
+    ui::item(MENU_AUTO_PLACE, "おまかせ配置" VOMAK_GROUP("O", "ｵ")),
     ui::endPopup(),
     ui::popup("ヘルプ" VOMAK_GROUP("H", "ﾍ") "..."),
     ui::item(MENU_HELP, "遊び方" VOMAK_GROUP("A", "ｱ") "..."),
@@ -66,6 +68,8 @@ bool menuItemEnabled(int id, const MenuState& state) {
     switch (id) {
         case MENU_RULES:
             return !pastPlacement(state.phase);
+        case MENU_AUTO_PLACE:
+            return state.phase == PHASE_PLACEMENT;
         case MENU_SHOW_MESSAGE_WINDOW:
             // Greyed once the player has chosen the computer.
             return !matchEntered(state.phase) || state.chat;

@@ -28,7 +28,8 @@ struct MenuState {
 
 // The one place that decides whether an item can be chosen. The rules (145) can change
 // until the placement is confirmed, never during a match; the message window (365) can be
-// shown until the player chooses the computer; every other item is always there.
+// shown until the player chooses the computer; おまかせ配置 (165) is there during the
+// placement only; every other item is always there.
 bool menuItemEnabled(int id, const MenuState& state);
 
 // Sets every item of the bar as menuItemEnabled says: at creation and whenever the phase

@@ -20,8 +20,7 @@ WriteSetting writerOf(const SettingsCommandTargets& t) {
 
 void colours(const SettingsCommandTargets& t) {
     runColourDialog(t.app, t.main, t.view.colours, writerOf(t));
-    t.main.invalidate(true);
-    t.main.updateNow();
+    t.view.repaintWindow();
 }
 
 void speed(const SettingsCommandTargets& t) {

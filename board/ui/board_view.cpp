@@ -18,15 +18,12 @@ void BoardView::paint(ui::Canvas& canvas, GamePhase phase) {
         return;
     }
     const BoardGeometry g = geometry();
-    const int c = g.cellSize;
     drawBoards(canvas, g, colours.board);
     if (shading != nullptr && pastPlacement(phase)) {
         drawRadarOverlay(canvas, g, colours.board, game_.myShots, *shading);
     }
-    if (shipsShown(phase)) {
-        for (int i = 0; i < MAX_SHIPS; ++i) {
-            drawShip(canvas, sheet(), record(i), c);
-        }
+    if (shipsShown(phase) && !ownShipsHidden_) {
+        paintOwnShips(canvas);
     }
     if (pastPlacement(phase)) {
         drawAllShotMarks(canvas, sheet(), table_);
@@ -38,6 +35,7 @@ void BoardView::paint(ui::Canvas& canvas, GamePhase phase) {
     if (legendShown_) {
         paintLegend(canvas);
     }
+    paintCursor(canvas, phase);
 }
 
 // The overlay's legend ------------------------------------------------------------------
@@ -74,6 +72,31 @@ void BoardView::pointAt(int x, int y) {
     }
 }
 
+void BoardView::repaintWindow() {
+    if (game_.phase != PHASE_PLACEMENT) {
+        window_.invalidate(true);
+        window_.updateNow();
+        return;
+    }
+    // The picture without the own ships and the cursor, each ship's background taken from it
+    // before the ship is drawn; the one in the air comes last, over the others.
+    CursorAside aside(*this);
+    ownShipsHidden_ = true;
+    window_.invalidate(true);
+    window_.updateNow();
+    ownShipsHidden_ = false;
+    ui::Canvas canvas = window_.canvas();
+    const int c = table_.metrics.cellSize;
+    for (const bool air : {false, true}) {
+        for (int i = 0; i < MAX_SHIPS; ++i) {
+            if (inTheAir(i) == air && isShipType(shown(i).type)) {
+                sprites_.captureBackground(canvas, i, shown(i), c);
+                drawShip(canvas, sheet(), shown(i), c);
+            }
+        }
+    }
+}
+
 void BoardView::layoutDock() {
     vomakl::layoutDock(table_, *this, dock);
 }
@@ -92,6 +115,7 @@ void BoardView::dragTo(int x, int y) {
 
 void BoardView::releaseShip(bool offBoard) {
     vomakl::releaseShip(table_, drag, *this, returnSpeed, dropSound(), offBoard);
+    afterDrop();
 }
 
 void BoardView::mouseMoved(int x, int y) {
@@ -99,7 +123,11 @@ void BoardView::mouseMoved(int x, int y) {
 }
 
 void BoardView::leftReleased(bool offBoard) {
+    const bool dropped = drag.dragActive;
     vomakl::leftReleased(table_, drag, *this, returnSpeed, dropSound(), offBoard);
+    if (dropped) {
+        afterDrop();
+    }
 }
 
 std::function<void(int)> BoardView::dropSound() {
@@ -156,19 +184,81 @@ void BoardView::drawFleetShot(int col, int row, int round) {
     drawShotMark(canvas, sheet(), table_, col, row, round, BoardSide::Fleet);
 }
 
+void BoardView::paintOwnShips(ui::Canvas& canvas) {
+    const int c = table_.metrics.cellSize;
+    for (int i = 0; i < MAX_SHIPS; ++i) {
+        if (!inTheAir(i)) {
+            drawShip(canvas, sheet(), shown(i), c);
+        }
+    }
+    for (int i = 0; i < MAX_SHIPS; ++i) {
+        if (inTheAir(i)) {
+            drawShip(canvas, sheet(), shown(i), c);
+        }
+    }
+}
+
+bool BoardView::inTheAir(int index) const {
+    return apart_[static_cast<std::size_t>(index)] || (drag.shipHeld && drag.heldShip == index);
+}
+
+ShipRecord& BoardView::shown(int index) {
+    const auto k = static_cast<std::size_t>(index);
+    return apart_[k] ? gliding_[k] : record(index);
+}
+
+const ShipRecord& BoardView::shown(int index) const {
+    const auto k = static_cast<std::size_t>(index);
+    return apart_[k] ? gliding_[k] : table_.fleetRecords[k];
+}
+
 void BoardView::captureBackground(int index) {
+    apart_[static_cast<std::size_t>(index)] = false;
     ui::Canvas canvas = window_.canvas();
     sprites_.captureBackground(canvas, index, record(index), table_.metrics.cellSize);
 }
 
 void BoardView::eraseShip(int index) {
     ui::Canvas canvas = window_.canvas();
-    sprites_.eraseShip(canvas, index, record(index));
+    sprites_.eraseShip(canvas, index, shown(index));
 }
 
 void BoardView::moveShip(int index, int dx, int dy) {
     ui::Canvas canvas = window_.canvas();
-    sprites_.moveShip(canvas, sheet(), index, record(index), dx, dy, table_.metrics.cellSize);
+    if (apart_[static_cast<std::size_t>(index)]) {
+        record(index).posX += dx;
+        record(index).posY += dy;
+    }
+    sprites_.moveShip(canvas, sheet(), index, shown(index), dx, dy, table_.metrics.cellSize);
+}
+
+void BoardView::landShip(int index, Point place) {
+    const auto k = static_cast<std::size_t>(index);
+    if (!apart_[k]) {
+        gliding_[k] = record(index);
+        apart_[k] = true;
+    }
+    record(index).posX = place.x;
+    record(index).posY = place.y;
+    apart_[k] = shownAt(index) != place || gliding_[k].orientation != record(index).orientation;
+}
+
+void BoardView::moveSprite(int index, int dx, int dy) {
+    const auto k = static_cast<std::size_t>(index);
+    if (!apart_[k]) {
+        gliding_[k] = record(index);
+        apart_[k] = true;
+    }
+    ui::Canvas canvas = window_.canvas();
+    sprites_.moveShip(canvas, sheet(), index, gliding_[k], dx, dy, table_.metrics.cellSize);
+    const ShipRecord& r = record(index);
+    apart_[k] = gliding_[k].posX != r.posX || gliding_[k].posY != r.posY ||
+                gliding_[k].orientation != r.orientation;
+}
+
+Point BoardView::shownAt(int index) const {
+    const ShipRecord& s = shown(index);
+    return {s.posX, s.posY};
 }
 
 }  // namespace vomakl

@@ -30,4 +30,8 @@ inline constexpr Colour BLACK = rgb(0, 0, 0);
 inline constexpr Colour WHITE = rgb(255, 255, 255);
 inline constexpr Colour LIGHT_GREY = rgb(192, 192, 192);  // the stock light grey brush
 
+// The keys a window of the game may take (Window::onKeyDown); every other key, and any key
+// held with Ctrl, Alt or the logo key, is Other. The keypad's keys count as the main ones.
+enum class Key { Other, Left, Right, Up, Down, Space, Enter, Escape, R };
+
 }  // namespace vomakl::ui

@@ -331,6 +331,9 @@ std::shared_ptr<ControlHost> WindowHost::controlShared(int id) const {
 std::shared_ptr<ControlHost> WindowHost::addControl(const ControlTemplate& t, const Rect& pixels,
                                                     int group) {
     controls_.push_back(std::make_shared<ControlHost>(*this, t, pixels, group));
+    if (style_.keys && controls_.back()->widget) {
+        controls_.back()->widget->setFocusPolicy(Qt::NoFocus);
+    }
     return controls_.back();
 }
 

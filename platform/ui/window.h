@@ -38,6 +38,9 @@ struct WindowStyle {
     bool caption = false;               // Popup: a caption without system menu or close box
     Colour background = LIGHT_GREY;     // what the default erase handler fills with
     std::span<const MenuEntry> menu{};  // Main: the menu bar's template
+    // The client area takes the keyboard: its keys go to onKeyDown, and the window's
+    // controls never take the focus from it (a key never reaches a button behind it).
+    bool keys = false;
 };
 
 enum class SizeKind { Restored, Minimised };
@@ -151,6 +154,8 @@ class Window {
     virtual void onLeftUp(Point p) { (void)p; }
     virtual void onRightDown(Point p) { (void)p; }
     virtual void onMouseMove(Point p) { (void)p; }
+    // A key pressed (or repeated while held) in a window whose style takes keys.
+    virtual void onKeyDown(Key key) { (void)key; }
     // The close box and close()/postClose(). Default: destroy().
     virtual void onClose() { destroy(); }
     virtual void onDestroy() {}

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -78,6 +79,14 @@ void ClientWidget::mouseMoveEvent(QMouseEvent* e) {
     if (host) {
         host->mouse(MouseKind::Move, {e->position().toPoint().x(), e->position().toPoint().y()});
     }
+}
+
+void ClientWidget::keyPressEvent(QKeyEvent* e) {
+    if (host && host->key(*e)) {
+        e->accept();
+        return;
+    }
+    QWidget::keyPressEvent(e);
 }
 
 // Only a drag that carries a file of this machine is taken (file_drop.cpp).
@@ -380,6 +389,49 @@ void WindowHost::mouse(MouseKind kind, Point p) {
     }
 }
 
+namespace {
+
+Key gameKey(const QKeyEvent& e) {
+    if (e.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+        return Key::Other;
+    }
+    switch (e.key()) {
+        case Qt::Key_Left:
+            return Key::Left;
+        case Qt::Key_Right:
+            return Key::Right;
+        case Qt::Key_Up:
+            return Key::Up;
+        case Qt::Key_Down:
+            return Key::Down;
+        case Qt::Key_Space:
+            return Key::Space;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return Key::Enter;
+        case Qt::Key_Escape:
+            return Key::Escape;
+        case Qt::Key_R:
+            return Key::R;
+        default:
+            return Key::Other;
+    }
+}
+
+}  // namespace
+
+bool WindowHost::key(const QKeyEvent& e) {
+    if (!style_.keys || !inputAllowed()) {
+        return false;
+    }
+    const Key k = gameKey(e);
+    if (k == Key::Other) {
+        return false;
+    }
+    window.onKeyDown(k);
+    return true;
+}
+
 void WindowHost::command(int id, int code) {
     if (alive_) {
         window.onCommand(id, code);
@@ -443,6 +495,10 @@ bool WindowHost::create(const WindowStyle& s, std::string_view caption, const Re
             menu.build(*top, s.menu, *this);
         }
         client = new ClientWidget(this, top);
+        if (s.keys) {
+            client->setFocusPolicy(Qt::StrongFocus);
+            top->setFocusProxy(client);
+        }
     }
     framebuffer->font = gameFont();
     client->setFont(*framebuffer->font);

@@ -7,9 +7,9 @@
 
 Writes pictures/LKOMA.bmp, MKOMA.bmp (16 colours), title.bmp, kedori.bmp (monochrome),
 icons/vomakl-<size>.png, icons/vomakcur.png with icons/vomakcur.hotspot, the window's own
-32-bit copies icons/vomakl-32.bmp and icons/vomakcur.bmp, and the three
-pictures of the help text, help/vomakl_help_marks.png, help/vomakl_help_ships.png and
-help/vomakl_help_overlay.png.
+32-bit copies icons/vomakl-32.bmp and icons/vomakcur.bmp, and the five
+pictures of the help text, help/vomakl_help_marks.png, help/vomakl_help_ships.png,
+help/vomakl_help_overlay.png, help/vomakl_help_turn.png and help/vomakl_help_keys.png.
 Python 3 standard library only; the output is the same on every run.
 """
 
@@ -33,26 +33,67 @@ BOARD = (0, 128, 255)
 BACKGROUND = (128, 255, 128)
 
 
-def on_board(parts, c, cols, board=BOARD):
-    """An RGB picture of a strip of board cells with the game's 2-pixel black grid, the
-    given sheet pieces drawn over it through the see-through white."""
-    w, h = cols * c + 4, c + 4
+def board_cells(parts, c, cols, rows=1, board=BOARD):
+    """The RGB rows of a block of board cells with the game's 2-pixel black grid, the given
+    sheet pieces (piece, column, row) drawn over it through the see-through white."""
+    w, h = cols * c + 4, rows * c + 4
     img = [[board] * w for _ in range(h)]
     for i in range(cols + 1):
         for y in range(h):
             for o in (1, 2):
                 img[y][i * c + o] = (0, 0, 0)
-    for x in range(w):
-        for o in (1, 2):
-            img[o][x] = (0, 0, 0)
-            img[c + o][x] = (0, 0, 0)
-    for piece, col in parts:
+    for j in range(rows + 1):
+        for x in range(w):
+            for o in (1, 2):
+                img[j * c + o][x] = (0, 0, 0)
+    for piece, col, row in parts:
         for y in range(piece.height):
             for x in range(piece.width):
                 v = piece.px[y][x]
                 if v != ships.WHITE:
-                    img[2 + y][2 + col * c + x] = ships.PALETTE[v]
-    return pa.png_bytes(w, h, [[p + (255,) for p in row] for row in img])
+                    img[2 + row * c + y][2 + col * c + x] = ships.PALETTE[v]
+    return img
+
+
+def as_png(img):
+    return pa.png_bytes(len(img[0]), len(img), [[p + (255,) for p in row] for row in img])
+
+
+def on_board(parts, c, cols, board=BOARD):
+    """A PNG of a strip of board cells with sheet pieces (piece, column) over it."""
+    return as_png(board_cells([(piece, col, 0) for piece, col in parts], c, cols, 1, board))
+
+
+def paint(img, mask, colour):
+    for x, y in mask:
+        if 0 <= y < len(img) and 0 <= x < len(img[0]):
+            img[y][x] = colour
+
+
+def pointer(img, tip_x, tip_y):
+    """The mouse pointer, an arrow with its tip at the point: white with a black edge."""
+    shape = pa.mask_from(13, 19, pa.polygon([(0, 0), (0, 16), (4, 12), (7, 18), (9, 17),
+                                             (6, 11), (11, 11)]))
+    shape = {(x + tip_x, y + tip_y) for x, y in shape}
+    paint(img, shape, (255, 255, 255))
+    paint(img, pa.edge(shape), (0, 0, 0))
+
+
+def arrow(img, x0, x1, y):
+    """A black arrow from x0 to x1 along row y, pointing right."""
+    for t in (-1, 0, 1):
+        paint(img, pa.line_mask(x0, y + t, x1 - 2, y + t), (0, 0, 0))
+    paint(img, pa.mask_from(len(img[0]), len(img), pa.polygon([(x1 - 10, y - 7), (x1, y),
+                                                               (x1 - 10, y + 7)])), (0, 0, 0))
+
+
+def cursor_frame(img, c, col, row):
+    """The keyboard's cursor as the game draws it on the default board: a black frame of
+    three pixels inside the cell's grid lines."""
+    x0, y0 = 3 + col * c, 3 + row * c
+    frame = {(x, y) for y in range(y0, y0 + c - 2) for x in range(x0, x0 + c - 2)
+             if x < x0 + 3 or y < y0 + 3 or x >= x0 + c - 5 or y >= y0 + c - 5}
+    paint(img, frame, (0, 0, 0))
 
 
 def help_pictures(sheet_l):
@@ -69,7 +110,17 @@ def help_pictures(sheet_l):
         c,
         11,
     )
-    return marks, fleet
+    # A cruiser held at its first cell turns a quarter turn about the pointer.
+    turn = board_cells([(sheets.cell(sheet_l, c, 0, 1, 3, 1), 0, 0),
+                        (sheets.cell(sheet_l, c, 5, 0, 1, 3), 6, 0)], c, 8, 3)
+    pointer(turn, 2 + c // 2, 2 + c // 2)
+    pointer(turn, 2 + 6 * c + c // 2, 2 + c // 2)
+    arrow(turn, 2 + 3 * c + 8, 2 + 6 * c - 8, 2 + c + c // 2)
+    # The cursor on an empty cell, and on a destroyer held by the keys.
+    keys = board_cells([(sheets.cell(sheet_l, c, 0, 2, 2, 1), 3, 1)], c, 6, 3)
+    cursor_frame(keys, c, 1, 1)
+    cursor_frame(keys, c, 3, 1)
+    return marks, fleet, as_png(turn), as_png(keys)
 
 
 def help_overlay(sheet_l):
@@ -136,10 +187,12 @@ def main():
     write(os.path.join(pictures, "title.bmp"), pa.bmp_bytes(title, lettering.PALETTE, 1))
     write(os.path.join(pictures, "kedori.bmp"), pa.bmp_bytes(sign, lettering.PALETTE, 1))
 
-    marks, fleet = help_pictures(sheet_l)
+    marks, fleet, turn, keys = help_pictures(sheet_l)
     write(os.path.join(root, "help", "vomakl_help_marks.png"), marks)
     write(os.path.join(root, "help", "vomakl_help_ships.png"), fleet)
     write(os.path.join(root, "help", "vomakl_help_overlay.png"), help_overlay(sheet_l))
+    write(os.path.join(root, "help", "vomakl_help_turn.png"), turn)
+    write(os.path.join(root, "help", "vomakl_help_keys.png"), keys)
 
     icon_dir = os.path.join(root, "icons")
     os.makedirs(icon_dir, exist_ok=True)

@@ -148,6 +148,44 @@ TEST(Release, PressDuringTheClickSoundDoesNotStealTheDrop) {
     EXPECT_FALSE(drag.shipHeld);
 }
 
+// Whatever runs while the click plays sees the fleet as it is after the drop: the cells, the
+// record where it lands, the own placements; only the sprite is still on its way.
+TEST(Release, TheDropIsDecidedBeforeTheClick) {
+    const struct {
+        const char* name;
+        bool blocked;  // a Cruiser cell lies under the Destroyer's lower cell
+        Point record;
+        int cell;  // myFleet at (1, 4)
+    } cases[] = {{"fits", false, {354, 141}, Destroyer}, {"goes home", true, {328, 357}, -1}};
+    for (const auto& c : cases) {
+        TableFixture fx(26);
+        Game& game = fx.game;
+        Table& table = fx.table;
+        RecordingScreen screen(table);
+        layoutDock(table, screen, kDock);
+        DragState drag;
+        grabShip(table, drag, 338, 362);
+        dragTo(table, drag, screen, 300, 150);
+        dragTo(table, drag, screen, 340, 150);  // upright at (359, 140): snaps to (1, 4)
+        if (c.blocked) {
+            game.myFleet.at(1, 5) = Cruiser;
+        }
+        bool heard = false;
+        releaseShip(table, drag, screen, 10, [&](int) {
+            heard = true;
+            const ShipRecord& ship = table.fleetRecords[2];
+            EXPECT_EQ((Point{ship.posX, ship.posY}), c.record) << c.name;
+            EXPECT_EQ(game.myFleet.at(1, 4), c.cell) << c.name;
+            const CellPos noted{game.ownPlacements[2].column, game.ownPlacements[2].row};
+            EXPECT_EQ(noted, table.geometry().snapToFleetCell(c.record.x, c.record.y)) << c.name;
+            EXPECT_EQ(game.ownPlacements[2].orientation, ship.orientation) << c.name;
+            EXPECT_NE(screen.shownAt(2), c.record) << c.name;  // the glide comes after
+        });
+        EXPECT_TRUE(heard) << c.name;
+        EXPECT_EQ(screen.shownAt(2), c.record) << c.name;
+    }
+}
+
 // Input that the drop's click lets through while it waits for an earlier sound. The
 // Destroyer is released over cells (0, 0) and (1, 0); meanwhile the player acts on the
 // Battleship (328, 305) or the Cruiser (328, 331).
@@ -308,10 +346,12 @@ TEST(SteppedMove, ShipAtItsTargetIsNotRedrawn) {
     RecordingScreen screen(table);
     layoutDock(table, screen, kDock);
     screen.log.clear();
-    steppedMove(table, screen, 1, {328, 331}, 10);
+    steppedMove(table, screen, 1, 10);  // shown where its record stands
     EXPECT_TRUE(screen.log.empty());
-    steppedMove(table, screen, 1, {328 + 40, 331}, 10);
+    screen.landShip(1, {328 + 40, 331});
+    steppedMove(table, screen, 1, 10);
     EXPECT_EQ(screen.moves, (std::vector<Point>{{5, 0}, {5, 0}, {7, 0}, {11, 0}, {12, 0}}));
+    EXPECT_EQ(screen.shownAt(1), (Point{328 + 40, 331}));
 }
 
 TEST(MousePoint, SixteenBitUnsignedFields) {

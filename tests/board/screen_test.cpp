@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "board/dock.h"
 #include "board/ui/boards.h"
 #include "board/marks.h"
 #include "screen_fixture.h"
+#include "tests/support/phase_walk.h"
 
 using namespace vomakl;
 using vomakl::testing::firstDifference;
@@ -213,6 +215,91 @@ TEST(MoveShip, LeavesTheTrueBackgroundAndKeepsItSaved) {
     // The drop glides the ship to its cells; the screen is again a repaint.
     s.window.view.releaseShip();
     EXPECT_EQ(s.differenceFromRepaint(), "");
+}
+
+}  // namespace
+
+namespace {
+
+// Plays the fleet onto the board with the keys, the cursor's frame on screen all the while,
+// and checks after every key that the window equals a full repaint: no frame is left behind
+// in a ship's saved background, and none where the cursor no longer is.
+TEST(Keys, TheCursorAndAShipHeldByKeysLeaveNothingBehind) {
+    Screen s(26, 10);
+    ASSERT_TRUE(vomakl::testing::walkToPhase(s.game, PHASE_PLACEMENT));
+    BoardView& v = s.window.view;
+    v.returnSpeed = 10;
+    v.layoutDock();
+    s.repaint(PHASE_PLACEMENT);
+    using K = ui::Key;
+    const K keys[] = {K::Right,  // shows the cursor on (0, 0)
+                      K::Right, K::Space, K::Down, K::R, K::Down, K::Right, K::Space,
+                      K::Right, K::Space, K::Left, K::Left, K::Up, K::Escape, K::Down,
+                      K::Space, K::R, K::Left, K::Down, K::Down, K::Space, K::Right, K::Right,
+                      K::Space, K::Down, K::Down, K::Down, K::Space, K::Space, K::Up, K::Up,
+                      K::Left, K::Left, K::Left, K::Left, K::Left};
+    int step = 0;
+    for (const K key : keys) {
+        v.boardKey(key);
+        ASSERT_EQ(s.differenceFromRepaint(), "") << "after key " << step;
+        ++step;
+    }
+    EXPECT_TRUE(v.keyCursor().shown);
+    // The Battleship was turned upright and dropped from (2, 2) down.
+    EXPECT_EQ(s.game.myFleet.at(2, 2), Battleship);
+    EXPECT_EQ(s.game.myFleet.at(2, 5), Battleship);
+    // The frame: the cursor's colour on the default board is black, three pixels wide.
+    const CellPos c = v.keyCursor().fleet;
+    const Point o = s.table().geometry().cellOrigin(BoardSide::Fleet, c.col, c.row);
+    EXPECT_EQ(hex(s.pixel(o.x + 2, o.y + 10)), hex(ui::BLACK));
+    EXPECT_EQ(hex(s.pixel(o.x + 3, o.y + 10)), hex(ui::BLACK));
+    EXPECT_NE(hex(s.pixel(o.x + 5, o.y + 10)), hex(ui::BLACK));
+    // Hidden by the mouse, it is gone from the screen too.
+    v.mouseUsed();
+    EXPECT_FALSE(v.keyCursor().shown);
+    EXPECT_EQ(s.differenceFromRepaint(), "");
+    EXPECT_NE(hex(s.pixel(o.x + 2, o.y + 10)), hex(ui::BLACK));
+}
+
+}  // namespace
+
+namespace {
+
+// Ships of the dock put on the board for the player, upright ones turned where they wait
+// over the others of the dock: each glides in, and the window is then a repaint.
+TEST(PlaceDockShips, GlideInAndLeaveTheWindowAsARepaint) {
+    Screen s(26, 10);
+    ASSERT_TRUE(vomakl::testing::walkToPhase(s.game, PHASE_PLACEMENT));
+    BoardView& v = s.window.view;
+    v.returnSpeed = 10;
+    v.layoutDock();
+    s.repaint(PHASE_PLACEMENT);
+    v.boardKey(ui::Key::Down);  // the cursor's frame on screen meanwhile
+    v.placeDockShips({{0, {Battleship, VERTICAL, 4, 1}},
+                      {1, {Cruiser, HORIZONTAL, 6, 8}},
+                      {2, {Destroyer, VERTICAL, 0, 0}},
+                      {3, {Destroyer, VERTICAL, 9, 3}}});
+    EXPECT_EQ(s.differenceFromRepaint(), "");
+    EXPECT_TRUE(placementComplete(s.table()));
+    EXPECT_EQ(s.game.myFleet.at(4, 4), Battleship);
+    EXPECT_EQ(s.game.myFleet.at(8, 8), Cruiser);
+    EXPECT_EQ(s.game.myFleet.at(9, 4), Destroyer);
+    EXPECT_EQ(s.game.ownPlacements[3].orientation, VERTICAL);
+    for (int i = 0; i < 4; ++i) {
+        const ShipRecord& r = s.table().fleetRecords[static_cast<std::size_t>(i)];
+        EXPECT_EQ(v.shownAt(i), (Point{r.posX, r.posY})) << i;
+    }
+    // Picked up again and taken back home by the mouse (whose first use hides the cursor, as
+    // the main window tells it), each leaves the board as it was.
+    v.mouseUsed();
+    for (int i = 0; i < 4; ++i) {
+        const ShipRecord& r = s.table().fleetRecords[static_cast<std::size_t>(i)];
+        v.pressed(r.posX + 5, r.posY + 5);
+        v.grabShip(r.posX + 5, r.posY + 5);
+        v.dragTo(r.homeX + 5, r.homeY + 5);
+        v.releaseShip(true);
+        ASSERT_EQ(s.differenceFromRepaint(), "") << i;
+    }
 }
 
 }  // namespace

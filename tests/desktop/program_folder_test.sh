@@ -8,48 +8,22 @@ program="${1:?program folder}"
 # Waits are polled; the limits are generous for the sanitizer build.
 limit=${VOMAKL_DESKTOP_WAIT:-90}
 
-for tool in Xvfb xdotool import; do
-    command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed"; exit 1; }
-done
-[ -x "$program/vomakl" ] || { echo "FAIL: no $program/vomakl"; exit 1; }
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/desktop_lib.sh"
 
-work=$(mktemp -d /tmp/vomakl-desktop.XXXXXX)
-xvfb_pid="" first="" second=""
-cleanup() {
-    for p in $second $first $xvfb_pid; do
-        kill "$p" 2>/dev/null || true
-    done
-    for p in $second $first $xvfb_pid; do
-        wait "$p" 2>/dev/null || true
-    done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*"
-    exit 1
-}
-
-# wait_for, start_display, window_of_pid, keys_to.
-source "$(dirname "$0")/../support/desktop.sh"
-
-start_display
-
-# The game writes into its own folder, so it runs from a copy; and it has a login session
-# of its own.
-cp -r "$program" "$work/program"
-export XDG_RUNTIME_DIR="$work/run"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+# A display of our own, the game's folder copied (it writes into it), and a login session of
+# its own.
+prepare_desktop
 
 "$work/program/vomakl" >"$work/first.log" 2>&1 &
 first=$!
+game=$first  # ended by the clean-up, as the second start is
 
-alive() { kill -0 "$1" 2>/dev/null; }
+running() { kill -0 "$1" 2>/dev/null; }
 
 main_window=""
 find_main() {
-    alive "$first" || fail "the game ended early: $(cat "$work/first.log")"
+    running "$first" || fail "the game ended early: $(cat "$work/first.log")"
     main_window=$(window_of_pid "$first" '^Vomak$')
     [ -n "$main_window" ]
 }
@@ -62,7 +36,7 @@ count_colour() {  # window hex
 }
 # The title opens band by band; wait until most of it stands in yellow on the blue screen.
 title_shown() {
-    alive "$first" || fail "the game ended during the title: $(cat "$work/first.log")"
+    running "$first" || fail "the game ended during the title: $(cat "$work/first.log")"
     yellow=$(count_colour "$main_window" FFFF00)
     blue=$(count_colour "$main_window" 4020FF)
     [ "$yellow" -ge 3000 ] && [ "$blue" -ge 300000 ]
@@ -72,7 +46,7 @@ echo "title on screen: $yellow yellow and $blue blue pixels"
 
 entry=""
 find_entry() {
-    alive "$first" || fail "the game ended before the entry dialog: $(cat "$work/first.log")"
+    running "$first" || fail "the game ended before the entry dialog: $(cat "$work/first.log")"
     entry=$(window_of_pid "$first" '^試合形式$')
     [ -n "$entry" ]
 }
@@ -82,9 +56,10 @@ echo "entry dialog on screen"
 # A second start in the same session: the refusal box, OK, exit code 0.
 "$work/program/vomakl" >"$work/second.log" 2>&1 &
 second=$!
+helpers=$second
 refusal=""
 find_refusal() {
-    alive "$second" || fail "the second start ended without its box: $(cat "$work/second.log")"
+    running "$second" || fail "the second start ended without its box: $(cat "$work/second.log")"
     refusal=$(window_of_pid "$second" '^VomakL$')
     [ -n "$refusal" ]
 }
@@ -93,7 +68,7 @@ wait_for "the refusal box" find_refusal
 # again now and then while the box is still up, never once it is gone.
 pressed_at=-10
 answered() {
-    alive "$second" || return 0
+    running "$second" || return 0
     if [ $((SECONDS - pressed_at)) -ge 5 ] && [ -n "$(window_of_pid "$second" '^VomakL$')" ]; then
         if timeout 5 xdotool windowfocus --sync "$refusal" 2>/dev/null; then
             xdotool key --clearmodifiers Return
@@ -105,10 +80,10 @@ answered() {
 wait_for "the second start to end" answered
 status=0
 wait "$second" || status=$?
-second=""
+second="" helpers=""
 [ "$status" -eq 0 ] || fail "the second start ended with $status: $(cat "$work/second.log")"
 echo "second start refused and ended with 0"
 
-alive "$first" || fail "the first game ended with the second start"
+running "$first" || fail "the first game ended with the second start"
 [ -n "$(window_of_pid "$first" '^試合形式$')" ] || fail "the entry dialog of the first game is gone"
 echo "the first game still runs"

@@ -8,53 +8,11 @@ set -euo pipefail
 program="${1:?program folder}"
 limit=${VOMAKL_DESKTOP_WAIT:-90}
 
-for tool in Xvfb xdotool; do
-    command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed"; exit 1; }
-done
-[ -x "$program/vomakl" ] || { echo "FAIL: no $program/vomakl"; exit 1; }
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/desktop_lib.sh"
 
-work=$(mktemp -d /tmp/vomakl-desktop.XXXXXX)
-xvfb_pid="" game=""
-cleanup() {
-    for p in $game $xvfb_pid; do
-        kill "$p" 2>/dev/null || true
-    done
-    for p in $game $xvfb_pid; do
-        wait "$p" 2>/dev/null || true
-    done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*"
-    [ -f "$work/game.log" ] && cat "$work/game.log"
-    exit 1
-}
-
-# wait_for, start_display, window_of_pid, keys_to.
-source "$(dirname "$0")/../support/desktop.sh"
-
-start_display
-
-cp -r "$program" "$work/program"
-rm -f "$work/program/S_USER.INF"
-export XDG_RUNTIME_DIR="$work/run"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-
-"$work/program/vomakl" /N:Desk >"$work/game.log" 2>&1 &
-game=$!
-
-alive() { kill -0 "$game" 2>/dev/null; }
-window_of() { window_of_pid "$game" "$1"; }
-found=""
-find_window() {  # title regex
-    alive || fail "the game ended early"
-    found=$(window_of "$1")
-    [ -n "$found" ]
-}
-gone() { [ -z "$(window_of "$1")" ]; }
-
+prepare_desktop
+start_game /N:Desk
 
 wait_for "the entry dialog" find_window '^試合形式$'
 keys_to "$found" Return  # a network match: the game waits in the placement

@@ -119,6 +119,67 @@ TEST(InputDuringADrop, APressWhileTheClickWaitsStartsTheNextDrag) {
     }
 }
 
+// Keys while a drop's click waits: the board's keys wait for the drop and come in their order,
+// Enter with them; an Enter that comes alone presses the button at once, and the fleet it
+// confirms is the one the drop has left.
+TEST(KeysDuringADrop, ComeInTheirOrderAndEnterFindsTheWholeFleet) {
+    const struct {
+        const char* name;
+        std::vector<const char*> during;  // while the Cruiser's click waits
+        bool thirdByKeys;                 // the Destroyer was placed by the keys above
+    } cases[] = {
+        {"Enter after the last ship's keys", {"Down", "Space", "Space", "Return"}, true},
+        {"Enter alone, on the last drop", {"Return"}, false},
+    };
+    for (const auto& c : cases) {
+        Placing s;
+        ASSERT_TRUE(s.start()) << c.name;
+        std::vector<ui::MessageBoxInfo> boxes;
+        answerBoxes(s.d, boxes);
+        ASSERT_TRUE(s.d.pressKey(s.p.main(), "Space"));  // the Battleship, at the top-left cell
+        ASSERT_TRUE(s.d.pressKey(s.p.main(), "Space"));
+        if (!c.thirdByKeys) {
+            s.p.dragShip(s.d, 2, 0, 5, false);
+            ASSERT_TRUE(s.d.pressKey(s.p.main(), "Down"));  // the mouse hid the cursor
+        }
+        ASSERT_TRUE(s.d.pressKey(s.p.main(), "Down"));
+        s.sound.duringNextEffect = [&] {
+            for (const char* key : c.during) {
+                s.d.pressKey(s.p.main(), key);
+            }
+        };
+        ASSERT_TRUE(s.d.pressKey(s.p.main(), "Space"));  // the Cruiser, on row 1
+        ASSERT_TRUE(s.d.pressKey(s.p.main(), "Space"));
+        ASSERT_FALSE(s.sound.duringNextEffect) << c.name;
+        EXPECT_EQ(boxes.size(), 1u) << c.name;
+        EXPECT_EQ(s.p.game().phase, PHASE_AIMING) << c.name;
+        EXPECT_EQ(s.p.game().volleySize, 7) << c.name;
+        EXPECT_EQ(s.p.game().myFleet.at(0, 1), Cruiser) << c.name;
+        EXPECT_EQ(s.p.game().myFleet.at(0, c.thirdByKeys ? 2 : 5), Destroyer) << c.name;
+    }
+}
+
+// A drop's click waits long, and the player drags the last ship meanwhile, then clicks
+// 配置完了: the drag is kept until the drop is done, and the click after it; one click
+// confirms the whole fleet.
+TEST(InputDuringADrop, AClickOfTheButtonAfterAKeptDragCountsOnce) {
+    Placing s;
+    ASSERT_TRUE(s.start());
+    std::vector<ui::MessageBoxInfo> boxes;
+    answerBoxes(s.d, boxes);
+    s.p.dragShip(s.d, 0, 0, 0, false);
+    s.sound.duringNextEffect = [&] {
+        s.p.dragShip(s.d, 2, 0, 4, false);  // kept: the Destroyer is still in the dock
+        EXPECT_TRUE(s.d.mouseClick(s.p.main(), FIRE_BUTTON));
+        EXPECT_EQ(s.p.game().phase, PHASE_PLACEMENT);
+    };
+    s.p.dragShip(s.d, 1, 0, 2, false);
+    EXPECT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(s.p.game().phase, PHASE_AIMING);
+    EXPECT_EQ(s.p.game().volleySize, 7);
+    EXPECT_EQ(s.p.game().myFleet.at(0, 4), Destroyer);
+}
+
 TEST(ReleaseOutsideTheWindow, EndsTheDragAndTheShipGlidesHome) {
     Placing s;
     ASSERT_TRUE(s.start());

@@ -207,6 +207,50 @@ TEST(ColourChange, MidMatchTheWholeWindowIsRedrawnInTheNewColours) {
     }
 }
 
+// During the placement the ships' saved backgrounds hold the window under them: after a
+// change of colours, a ship that leaves the dock or a cell leaves the new colours behind.
+TEST(ColourChange, DuringThePlacementAShipThatMovesLeavesTheNewColours) {
+    Folder folder;
+    folder.write("S_USER.INF", "[Taro]\r\nSPEED=10\r\n");
+    ui::UiTestDriver d(application(), ui::TestClock::Virtual);
+    Answers answers(d);
+    Player p(folder, "/EJ /N:Taro", "lock");
+    ASSERT_TRUE(p.started());
+    answers.entryButton(p.main(), ENTRY_COMPUTER_BUTTON);
+    ASSERT_TRUE(d.runUntil([&] { return p.game().phase == PHASE_PLACEMENT; }, 15000));
+    p.dragShip(d, 0, 0, 0, false);
+
+    const BoardColours before;
+    const BoardColours after{{250, 240, 10}, {20, 40, 90}};
+    answers.atOtherDialog = [&](ui::Dialog& dialog) {
+        for (int c = 0; c < 3; ++c) {
+            d.scroll(dialog, SELPAT_BAR_FIRST + c, ui::ScrollCode::ThumbPosition,
+                     c == 0 ? 250 : c == 1 ? 240 : 10);
+        }
+        d.click(dialog, SELPAT_BACKGROUND);
+        for (int c = 0; c < 3; ++c) {
+            d.scroll(dialog, SELPAT_BAR_FIRST + c, ui::ScrollCode::ThumbPosition,
+                     c == 0 ? 20 : c == 1 ? 40 : 90);
+        }
+        d.click(dialog, SELPAT_OK);
+    };
+    ASSERT_TRUE(d.chooseMenuItem(p.main(), MENU_COLOURS));
+    answers.atOtherDialog = {};
+    ASSERT_EQ(p.main().boardView().colours, after);
+
+    p.dragShip(d, 1, 0, 2, false);  // out of the dock
+    p.dragShip(d, 0, 3, 5, true);   // off the cells it stood on, turned on the way
+    ASSERT_EQ(p.game().myFleet.at(3, 8), Battleship);
+    const Rect client = p.main().clientRect();
+    EXPECT_EQ(d.countPixels(p.main(), client, colourRef(before.background)), 0);
+    EXPECT_EQ(d.countPixels(p.main(), client, colourRef(before.board)), 0);
+    // Where the two ships stood: the new background in the dock, the new board on the cells.
+    const ShipRecord& cruiser = p.table().fleetRecords[1];
+    EXPECT_EQ(d.pixel(p.main(), cruiser.homeX + 5, cruiser.homeY + 5), colourRef(after.background));
+    const Point cell = p.geometry().cellOrigin(BoardSide::Fleet, 1, 0);
+    EXPECT_EQ(d.pixel(p.main(), cell.x + 5, cell.y + 5), colourRef(after.board));
+}
+
 TEST(SpeedChange, TheNewSpeedActsOnTheNextGlideAtOnce) {
     Folder folder;
     ui::UiTestDriver d(application(), ui::TestClock::Virtual);

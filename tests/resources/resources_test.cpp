@@ -264,11 +264,12 @@ TEST(HelpText, IsCopiedBesideTheProgramAndNamesEveryMenuItem) {
     for (const char* item :
          {"ファイル", "新しい対戦", "終了", "設定", "ルール", "盤色", "艦戻り速度", "メッセージ表示",
           "対戦表示", "音あり", "音無し", "ヘルプ", "遊び方", "バージョン情報", "配置完了", "試合形式",
-          "ルール設定", "盤色設定", "メッセージ登録", "対戦結果"}) {
+          "ルール設定", "盤色設定", "メッセージ登録", "対戦結果", "おまかせ配置"}) {
         EXPECT_NE(source.find(item), std::string::npos) << item;
     }
     EXPECT_EQ(readFile(std::string(VOMAKL_PROGRAM_DIR) + "/vomakl.hlp"), source);
-    for (const char* picture : {"vomakl_help_marks.png", "vomakl_help_ships.png"}) {
+    for (const char* picture : {"vomakl_help_marks.png", "vomakl_help_ships.png",
+                                 "vomakl_help_turn.png", "vomakl_help_keys.png"}) {
         EXPECT_NE(source.find(picture), std::string::npos) << picture;
         EXPECT_FALSE(readFile(std::string(VOMAKL_PROGRAM_DIR) + "/" + picture).empty()) << picture;
     }

@@ -23,8 +23,8 @@ namespace {
 
 using Shown = ui::UiTestDriver::ShownMenuEntry;
 
-// The bar at the start of a run, as shown (depth 0: a pop-up's title): every item can be
-// chosen.
+// The bar at the start of a run, as shown (depth 0: a pop-up's title): every item but
+// おまかせ配置, which waits for the placement, can be chosen.
 const Shown BAR_AT_START[] = {
     {0, "ファイル(&F)", 0, true},
     {1, "新しい対戦(&N)", 116, true},
@@ -41,6 +41,8 @@ const Shown BAR_AT_START[] = {
     {1, "-", 0, true},
     {1, "推理表示(&Y)", 160, true},
     {1, "コンピュータ：強(&P)", 161, true},
+    {1, "-", 0, true},
+    {1, "おまかせ配置(&O)", 165, false},
     {0, "ヘルプ(&H)...", 0, true},
     {1, "遊び方(&A)...", 155, true},
     {1, "-", 0, true},
@@ -52,8 +54,9 @@ const Shown BAR_AT_START[] = {
 const struct {
     int id;
     const char* kana;
-} ITEM_KANA[] = {{116, "ｱ"}, {115, "ｼ"}, {145, "ﾙ"}, {120, "ｲ"}, {135, "ｶ"}, {365, "ﾒ"}, {102, "ﾀ"},
-                 {149, "ｻ"}, {150, "ﾅ"}, {160, "ｽ"}, {161, "ｺ"}, {155, "ｱ"}, {100, "ｱ"}};
+} ITEM_KANA[] = {{116, "ｱ"}, {115, "ｼ"}, {145, "ﾙ"}, {120, "ｲ"}, {135, "ｶ"}, {365, "ﾒ"},
+                 {102, "ﾀ"}, {149, "ｻ"}, {150, "ﾅ"}, {160, "ｽ"}, {161, "ｺ"}, {165, "ｵ"},
+                 {155, "ｱ"}, {100, "ｱ"}};
 
 std::string bytes(std::initializer_list<unsigned char> b) {
     return std::string(b.begin(), b.end());
@@ -221,6 +224,9 @@ TEST(MenuItemStates, TheRulesChangeOnlyUntilThePlacementIsConfirmed) {
         for (const bool network : {false, true}) {
             const MenuState state{phase, network};
             EXPECT_EQ(menuItemEnabled(MENU_RULES, state), enabled) << phaseName(phase);
+            // おまかせ配置 only while the fleet is being placed.
+            EXPECT_EQ(menuItemEnabled(MENU_AUTO_PLACE, state), phase == PHASE_PLACEMENT)
+                << phaseName(phase);
             // The colours, the speed and the rest of the bar stay usable in every phase.
             for (const int id : {MENU_COLOURS, MENU_SPEED, MENU_ABOUT, MENU_MATCH_TABLE, MENU_EXIT,
                                  MENU_NEW_MATCH, MENU_SOUND_ON, MENU_SOUND_OFF, MENU_HELP}) {

@@ -4,6 +4,7 @@
 
 #include <QCloseEvent>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QMoveEvent>
 #include <QWidget>
 
@@ -38,7 +39,21 @@ class Frame : public Base {
     }
 };
 
-using FrameWidget = Frame<QWidget>;
+// A window's own frame: a key that comes to it with nothing focused inside goes to the window,
+// as one to its client area would.
+class FrameWidget : public Frame<QWidget> {
+  public:
+    using Frame<QWidget>::Frame;
+
+  protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        if (host && host->key(*e)) {
+            e->accept();
+            return;
+        }
+        Frame<QWidget>::keyPressEvent(e);
+    }
+};
 
 class DialogFrame : public Frame<QDialog> {
   public:

@@ -20,6 +20,7 @@
 #include "platform/ui/window.h"
 
 class QAction;
+class QKeyEvent;
 class QDialog;
 
 namespace vomakl::ui::detail {
@@ -39,6 +40,7 @@ class ClientWidget : public QWidget {
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
     void dragEnterEvent(QDragEnterEvent* e) override;
     void dragMoveEvent(QDragMoveEvent* e) override;
     void dropEvent(QDropEvent* e) override;
@@ -89,6 +91,9 @@ class WindowHost : public QObject, public SurfaceOwner {
 
     // Input and notifications.
     void mouse(MouseKind kind, Point p);
+    // A key event for a window that takes keys: true (and the window told) when it is one of
+    // the game's keys.
+    bool key(const QKeyEvent& e);
     void command(int id, int code);
     void scroll(int id, ScrollCode code, int pos);
     void drawItem(ControlHost& c);

@@ -135,6 +135,23 @@ bool UiTestDriver::mouseClick(Window& w, int controlId, bool secondOfDoubleClick
     return true;
 }
 
+bool UiTestDriver::queueMouseClick(Window& w, int controlId) {
+    detail::ControlHost* c = w.host()->control(controlId);
+    QWidget* b = c ? c->widget.data() : nullptr;
+    if (!b || !b->isVisible() || !b->isEnabled()) {
+        return false;
+    }
+    const QPointF local(b->width() / 2, b->height() / 2);
+    const QPointF global = b->mapToGlobal(local);
+    QCoreApplication::postEvent(b, new QMouseEvent(QEvent::MouseButtonPress, local, global,
+                                                   Qt::LeftButton, Qt::LeftButton,
+                                                   Qt::NoModifier));
+    QCoreApplication::postEvent(b, new QMouseEvent(QEvent::MouseButtonRelease, local, global,
+                                                   Qt::LeftButton, Qt::NoButton,
+                                                   Qt::NoModifier));
+    return true;
+}
+
 bool UiTestDriver::chooseMenuItem(Window& w, int id) {
     WindowHost* h = w.host();
     if (detail::blockedByModal(h->client) || !h->menu.trigger(id)) {

@@ -70,6 +70,9 @@ class UiTestDriver {
     // click, delivered as the toolkit does (a press, then the double-click event). False if
     // the control is hidden, disabled or missing.
     bool mouseClick(Window& w, int controlId, bool secondOfDoubleClick = false);
+    // The same click queued as the window system queues input: its press and release are
+    // handled when the loop next runs, also inside a wait that runs the loop meanwhile.
+    bool queueMouseClick(Window& w, int controlId);
     // Chooses a menu item; false if it does not exist or is greyed.
     bool chooseMenuItem(Window& w, int id);
     // The window's menu bar as the toolkit shows it, in order: each pop-up's title (depth 0)
