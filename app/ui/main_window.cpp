@@ -277,14 +277,19 @@ void MainWindow::showAboutBox() {
     showAbout(app(), *this);
 }
 
-void MainWindow::toggleMatchTable() {
-    matchTableShown_ = !matchTable().isVisible();
-    if (matchTableShown_) {
-        matchTable().show();
+void MainWindow::toggleShown(ui::Window& window, bool& shown, int item,
+                             std::string (*itemText)(bool shown)) {
+    shown = !window.isVisible();
+    if (shown) {
+        window.show();
     } else {
-        matchTable().hide();
+        window.hide();
     }
-    setMenuItemText(MENU_MATCH_TABLE, matchTableItemText(matchTableShown_));
+    setMenuItemText(item, itemText(shown));
+}
+
+void MainWindow::toggleMatchTable() {
+    toggleShown(matchTable(), matchTableShown_, MENU_MATCH_TABLE, matchTableItemText);
 }
 
 void MainWindow::askToExit() {
@@ -295,13 +300,8 @@ void MainWindow::askToExit() {
 }
 
 void MainWindow::toggleMessageWindow() {
-    messageWindowShown_ = !messageWindow().isVisible();
-    if (messageWindowShown_) {
-        messageWindow().show();
-    } else {
-        messageWindow().hide();
-    }
-    setMenuItemText(MENU_SHOW_MESSAGE_WINDOW, messageWindowItemText(messageWindowShown_));
+    toggleShown(messageWindow(), messageWindowShown_, MENU_SHOW_MESSAGE_WINDOW,
+                messageWindowItemText);
 }
 
 void MainWindow::showHelpFile() {

@@ -153,6 +153,8 @@ class MainWindow final : public ui::Window, private MatchHost {
     void askToExit();
     void askNewMatch();
     void toggleMessageWindow();
+    // A window the menu shows and hides: shown or hidden, and its item's text to match.
+    void toggleShown(ui::Window& window, bool& shown, int item, std::string (*itemText)(bool));
     void showHelpFile();
     void placeTheDockForMe();  // おまかせ配置 (main_window_auto_place.cpp)
     struct MenuHandler {

@@ -39,16 +39,6 @@ class MainStandIn final : public ui::Window {
     bool create(int x, int y, int w, int h);
 };
 
-// The main window as a match sees it, quiet.
-struct QuietHost : MatchHost {
-    void postPeerVolley() override {}
-    void postFleetWaitNotice() override {}
-    void postVolleyWaitNotice() override {}
-    void hideBalloon() override {}
-    void showReceivedMessage(const ReceivedMessage&) override {}
-    bool balloonShowsMessage() const override { return false; }
-};
-
 struct ChatScreen {
     ChatScreen();
 
@@ -61,7 +51,7 @@ struct ChatScreen {
     nettest::Player player{folder.str()};
     Game game;
     Table table{game};
-    QuietHost host;
+    nettest::QuietHost host;
     MatchFlow flow{table, player.session, host};
     MemoryStore store;
     std::vector<std::string> played;  // "テスト" requests, CP932

@@ -21,7 +21,7 @@ namespace {
 
 // Notes every phase the game passes through, as seen at each call of the flow, and the
 // host's calls with the phase they came in.
-struct TraceHost : MatchHost {
+struct TraceHost : nettest::QuietHost {
     explicit TraceHost(Game& g, RecordingNotices& n) : game(g), notices(n) {}
     void note(const char* what) {
         see();
@@ -43,12 +43,6 @@ struct TraceHost : MatchHost {
     void hideFireButton() override { note("hide"); }
     void roundStarted() override { note("round"); }
     void postMatchDecided() override { note("post1032"); }
-    void postPeerVolley() override {}
-    void postFleetWaitNotice() override {}
-    void postVolleyWaitNotice() override {}
-    void hideBalloon() override {}
-    void showReceivedMessage(const ReceivedMessage&) override {}
-    bool balloonShowsMessage() const override { return false; }
 
     Game& game;
     RecordingNotices& notices;

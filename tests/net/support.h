@@ -11,6 +11,7 @@
 
 #include "game/notices.h"
 #include "net/match.h"
+#include "net/match_flow.h"
 #include "net/poll.h"
 #include "net/session.h"
 #include "tests/support/recording_notices.h"
@@ -111,6 +112,16 @@ struct CountingScreen : NetScreen {
     int peerVolleys = 0;
     const std::string* text = nullptr;
     std::vector<std::string> texts;
+};
+
+// The main window as a match sees it, quiet: the host of a match flow in a test.
+struct QuietHost : MatchHost {
+    void postPeerVolley() override {}
+    void postFleetWaitNotice() override {}
+    void postVolleyWaitNotice() override {}
+    void hideBalloon() override {}
+    void showReceivedMessage(const ReceivedMessage&) override {}
+    bool balloonShowsMessage() const override { return false; }
 };
 
 // Opens the folder's slot file for both and lets them enter: SENTE first, then GOTE.
