@@ -15,10 +15,12 @@ wait_for() {
     done
 }
 
-# Xvfb picks a free display number and tells it through the descriptor.
+# Xvfb picks a free display number and tells it through the descriptor. It must not reset
+# when its last client goes: the test's own xdotool calls come and go while the game is still
+# starting, and a game that connects during the reset is refused.
 start_display() {
     exec 3>"$work/display"
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+    Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
     xvfb_pid=$!
     exec 3>&-
     wait_for "the X server" test -s "$work/display"
