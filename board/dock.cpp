@@ -6,14 +6,6 @@ namespace vomakl {
 
 namespace {
 
-ShipRecord& record(Table& table, int index) {
-    return table.fleetRecords[static_cast<std::size_t>(index)];
-}
-
-int lengthOf(const ShipRecord& ship) {
-    return shipLength[static_cast<std::size_t>(ship.type)];
-}
-
 // The cell i of a ship whose top-left cell is `cell`.
 CellPos shipCell(const ShipRecord& ship, CellPos cell, int i) {
     return isVertical(ship) ? CellPos{cell.col, cell.row + i} : CellPos{cell.col + i, cell.row};
@@ -33,7 +25,7 @@ Point fleetCellOrigin(const BoardGeometry& g, const ShipPlacement& p) {
 void noteOwnPlacements(Table& table) {
     const BoardGeometry g = table.geometry();
     for (int k = 0; k < MAX_SHIPS; ++k) {
-        const ShipRecord& rec = table.fleetRecords[static_cast<std::size_t>(k)];
+        const ShipRecord& rec = table.record(k);
         const CellPos cell = g.snapToFleetCell(rec.posX, rec.posY);
         table.game.ownPlacements[static_cast<std::size_t>(k)] = {rec.type, rec.orientation,
                                                                  cell.col, cell.row};
@@ -54,14 +46,14 @@ DockLayout dockLayout(const Table& table, const DockInputs& inputs) {
 void layoutDockRecords(Table& table, const DockInputs& inputs) {
     Game& game = table.game;
     for (int i = 0; i < MAX_SHIPS; ++i) {
-        record(table, i).type = -1;
-        record(table, i).orientation = HORIZONTAL;
+        table.record(i).type = -1;
+        table.record(i).orientation = HORIZONTAL;
     }
     const DockLayout dock = dockLayout(table, inputs);
     int next = 0;
     for (int type = Battleship; type <= Destroyer; ++type) {
         for (int i = 0; i < countOf(game, type); ++i) {
-            ShipRecord& ship = record(table, next++);
+            ShipRecord& ship = table.record(next++);
             ship.type = type;
             ship.attackPower = game.rules.attackPower[static_cast<std::size_t>(type)];
             const Size size = spriteExtent(ship, table.metrics.cellSize);
@@ -78,7 +70,7 @@ void layoutDockRecords(Table& table, const DockInputs& inputs) {
 
 int shipAt(const Table& table, int x, int y) {
     for (int i = 0; i < MAX_SHIPS; ++i) {
-        const ShipRecord& ship = table.fleetRecords[static_cast<std::size_t>(i)];
+        const ShipRecord& ship = table.record(i);
         if (!isShipType(ship.type)) {
             continue;
         }
@@ -92,7 +84,7 @@ int shipAt(const Table& table, int x, int y) {
 }
 
 void pickUpShip(Table& table, int index) {
-    const ShipRecord& ship = record(table, index);
+    const ShipRecord& ship = table.record(index);
     const BoardGeometry g = table.geometry();
     const CellPos cell = g.cellAt(BoardSide::Fleet, ship.posX, ship.posY);
     if (!isShipType(ship.type) || !g.onBoard(cell)) {
@@ -177,7 +169,7 @@ void occupyCells(Table& table, const ShipRecord& ship, CellPos cell) {
 
 bool placementComplete(const Table& table) {
     for (int i = 0; i < MAX_SHIPS; ++i) {
-        const ShipRecord& ship = table.fleetRecords[static_cast<std::size_t>(i)];
+        const ShipRecord& ship = table.record(i);
         if (ship.type != -1 && ship.posX == ship.homeX && ship.posY == ship.homeY) {
             return false;
         }
@@ -189,7 +181,7 @@ void putShipsAtOwnPlacements(Table& table) {
     const BoardGeometry g = table.geometry();
     for (int k = 0; k < MAX_SHIPS; ++k) {
         const ShipPlacement& p = table.game.ownPlacements[static_cast<std::size_t>(k)];
-        ShipRecord& rec = record(table, k);
+        ShipRecord& rec = table.record(k);
         if (!isShipType(p.type) || rec.type != p.type) {
             continue;
         }

@@ -8,12 +8,8 @@ namespace vomakl {
 
 namespace {
 
-ShipRecord& record(Table& table, int index) {
-    return table.fleetRecords[static_cast<std::size_t>(index)];
-}
-
 void turnShip(Table& table, const DragState& drag, SpriteScreen& screen) {
-    ShipRecord& ship = record(table, drag.heldShip);
+    ShipRecord& ship = table.record(drag.heldShip);
     if (!turnChangesShip(ship, drag.turnDirection)) {
         return;
     }
@@ -26,7 +22,7 @@ void turnShip(Table& table, const DragState& drag, SpriteScreen& screen) {
 // (its cells, or flat at home) and the own placements are noted. The sprite is left where it
 // is shown, already flat if it goes home.
 void landHeldShip(Table& table, const DragState& drag, SpriteScreen& screen, bool offBoard) {
-    ShipRecord& ship = record(table, drag.heldShip);
+    ShipRecord& ship = table.record(drag.heldShip);
     const DropTarget target = dropTarget(table, ship);
     if (target.fits && !offBoard) {
         occupyCells(table, ship, target.cell);
@@ -70,7 +66,7 @@ void dropShip(Table& table, DragState& drag, SpriteScreen& screen, int returnSpe
 void layoutDock(Table& table, SpriteScreen& screen, const DockInputs& inputs) {
     layoutDockRecords(table, inputs);
     for (int i = 0; i < MAX_SHIPS; ++i) {
-        if (record(table, i).type != -1) {
+        if (table.record(i).type != -1) {
             screen.captureBackground(i);
         }
     }
@@ -94,7 +90,7 @@ void grabShip(Table& table, DragState& drag, int x, int y) {
     if (index < 0) {
         return;
     }
-    const ShipRecord& ship = record(table, index);
+    const ShipRecord& ship = table.record(index);
     drag.heldShip = index;
     pickUpShip(table, index);
     drag.dragActive = true;
@@ -111,7 +107,7 @@ void dragTo(Table& table, DragState& drag, SpriteScreen& screen, int x, int y) {
     const int dy = drag.pointer.y - drag.lastMouse.y;
     if (drag.shipHeld) {
         drag.turnDirection = turnTest(table.geometry(), drag.lastMouse, drag.pointer,
-                                      isVertical(record(table, drag.heldShip)));
+                                      isVertical(table.record(drag.heldShip)));
         turnShip(table, drag, screen);
         screen.moveShip(drag.heldShip, dx, dy);
     }
@@ -190,7 +186,7 @@ std::vector<Point> steppedMoves(Point from, Point to, int returnSpeed) {
 }
 
 void steppedMove(Table& table, SpriteScreen& screen, int index, int returnSpeed) {
-    const ShipRecord& ship = record(table, index);
+    const ShipRecord& ship = table.record(index);
     for (const Point step : steppedMoves(screen.shownAt(index), {ship.posX, ship.posY}, returnSpeed)) {
         screen.moveSprite(index, step.x, step.y);
     }
@@ -198,7 +194,7 @@ void steppedMove(Table& table, SpriteScreen& screen, int index, int returnSpeed)
 
 void placeDockShip(Table& table, SpriteScreen& screen, int index, const ShipPlacement& place,
                    int returnSpeed) {
-    ShipRecord& ship = record(table, index);
+    ShipRecord& ship = table.record(index);
     if (!isShipType(ship.type) || ship.type != place.type) {
         return;
     }
@@ -220,7 +216,7 @@ void turnHeldShip(Table& table, DragState& drag, SpriteScreen& screen) {
         return;
     }
     drag.pointer = drag.lastMouse;
-    drag.turnDirection = isVertical(record(table, drag.heldShip)) ? TURN_HORIZONTAL : TURN_VERTICAL;
+    drag.turnDirection = isVertical(table.record(drag.heldShip)) ? TURN_HORIZONTAL : TURN_VERTICAL;
     turnShip(table, drag, screen);
     screen.moveShip(drag.heldShip, 0, 0);
 }

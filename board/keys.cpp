@@ -10,14 +10,6 @@ namespace vomakl {
 
 namespace {
 
-ShipRecord& record(Table& table, int index) {
-    return table.fleetRecords[static_cast<std::size_t>(index)];
-}
-
-int lengthOf(const ShipRecord& ship) {
-    return shipLength[static_cast<std::size_t>(ship.type)];
-}
-
 bool atHome(const ShipRecord& ship) {
     return ship.posX == ship.homeX && ship.posY == ship.homeY;
 }
@@ -42,7 +34,7 @@ CellPos onBoard(const BoardGeometry& g, CellPos cell, int length, bool vertical)
 void holdAtCursor(Table& table, DragState& drag, CellPos cursor) {
     const BoardGeometry g = table.geometry();
     const Point o = g.cellOrigin(BoardSide::Fleet, cursor.col, cursor.row);
-    const ShipRecord& ship = record(table, drag.heldShip);
+    const ShipRecord& ship = table.record(drag.heldShip);
     drag.pointer = {o.x + g.cellSize / 2, o.y + g.cellSize / 2};
     drag.grab = {drag.pointer.x - ship.posX, drag.pointer.y - ship.posY};
 }
@@ -50,7 +42,7 @@ void holdAtCursor(Table& table, DragState& drag, CellPos cursor) {
 // Shows the held ship at a new cell and orientation: erased where it was, drawn anew.
 void placeHeldShip(Table& table, DragState& drag, SpriteScreen& screen, CellPos cell,
                    int orientation) {
-    ShipRecord& ship = record(table, drag.heldShip);
+    ShipRecord& ship = table.record(drag.heldShip);
     const Point at = table.geometry().cellOrigin(BoardSide::Fleet, cell.col, cell.row);
     screen.eraseShip(drag.heldShip);
     ship.orientation = orientation;
@@ -94,7 +86,7 @@ bool stepCursor(const BoardGeometry& g, CellPos& cursor, int dCol, int dRow) {
 
 int placedShipAt(const Table& table, CellPos cell) {
     for (int i = 0; i < MAX_SHIPS; ++i) {
-        const ShipRecord& ship = table.fleetRecords[static_cast<std::size_t>(i)];
+        const ShipRecord& ship = table.record(i);
         if (!isShipType(ship.type) || atHome(ship)) {
             continue;
         }
@@ -114,14 +106,14 @@ bool takeShipByKeys(Table& table, DragState& drag, SpriteScreen& screen, CellPos
     }
     int next = -1;
     for (int i = 0; i < MAX_SHIPS && next < 0; ++i) {
-        const ShipRecord& ship = record(table, i);
+        const ShipRecord& ship = table.record(i);
         if (isShipType(ship.type) && atHome(ship)) {
             next = i;
         }
     }
     if (next >= 0) {
         drag.heldShip = next;
-        const CellPos cell = onBoard(table.geometry(), cursor, lengthOf(record(table, next)), false);
+        const CellPos cell = onBoard(table.geometry(), cursor, lengthOf(table.record(next)), false);
         placeHeldShip(table, drag, screen, cell, HORIZONTAL);
     } else {
         const int placed = placedShipAt(table, cursor);
@@ -143,7 +135,7 @@ bool moveHeldShipByKeys(Table& table, DragState& drag, SpriteScreen& screen, Cel
         return false;
     }
     const BoardGeometry g = table.geometry();
-    const ShipRecord& ship = record(table, drag.heldShip);
+    const ShipRecord& ship = table.record(drag.heldShip);
     const CellPos first = firstCell(table, ship);
     const int length = lengthOf(ship);
     const CellPos last = isVertical(ship) ? CellPos{first.col, first.row + length - 1}
@@ -162,7 +154,7 @@ void turnHeldShipByKeys(Table& table, DragState& drag, SpriteScreen& screen, Cel
     if (!drag.shipHeld || !drag.byKeys) {
         return;
     }
-    const ShipRecord& ship = record(table, drag.heldShip);
+    const ShipRecord& ship = table.record(drag.heldShip);
     const CellPos first = firstCell(table, ship);
     const bool vertical = isVertical(ship);
     // The ship's cell under the cursor stays under it: the quarter turn about that cell.
@@ -178,7 +170,7 @@ void putBackHeldShip(Table& table, DragState& drag, SpriteScreen& screen, int re
     if (!drag.shipHeld || !drag.byKeys) {
         return;
     }
-    ShipRecord& ship = record(table, drag.heldShip);
+    ShipRecord& ship = table.record(drag.heldShip);
     if (isVertical(ship)) {
         screen.eraseShip(drag.heldShip);
         ship.orientation = HORIZONTAL;

@@ -24,6 +24,11 @@ constexpr bool isVertical(const ShipRecord& r) {
     return r.orientation != HORIZONTAL;
 }
 
+// Cells along the ship, for a record that holds one of the three types.
+constexpr int lengthOf(const ShipRecord& r) {
+    return shipLength[static_cast<std::size_t>(r.type)];
+}
+
 // Length x C along the ship's orientation, C across it; 0 x 0 for an entry with no ship.
 Size spriteExtent(const ShipRecord& ship, int cellSize);
 

@@ -32,6 +32,10 @@ struct Table {
     std::array<ShipRecord, 10> fleetRecords{};  // 0..8 own ships, 9 the reveal record
 
     BoardGeometry geometry() const { return boardGeometry(metrics, game.boardSize()); }
+    ShipRecord& record(int index) { return fleetRecords[static_cast<std::size_t>(index)]; }
+    const ShipRecord& record(int index) const {
+        return fleetRecords[static_cast<std::size_t>(index)];
+    }
 };
 
 // The own placements from the sprites, as the fleet file gives them: each record's type and

@@ -171,7 +171,7 @@ class BoardView final : public SpriteScreen {
     void repaintCell(BoardSide side, CellPos cell);
     void placementKey(ui::Key key);
     void afterDrop();
-    ShipRecord& record(int index) { return table_.fleetRecords[static_cast<std::size_t>(index)]; }
+    ShipRecord& record(int index) { return table_.record(index); }
     const ui::Bitmap& sheet() const { return sheet_(); }
     // The overlay's legend and readout, drawn with the overlay and after every pointed cell.
     void paintLegend(ui::Canvas& canvas);
