@@ -26,11 +26,7 @@ prepare_desktop
 printf '[Desk]\r\nSOUND=1\r\nSPEED=10\r\n' >"$work/program/S_USER.INF"
 start_game /N:Desk
 
-wait_for "the entry dialog" find_window '^試合形式$'
-keys_to "$found" Tab Return  # コンピュータ対戦
-wait_for "the entry dialog to close" gone '^試合形式$'
-wait_for "the main window" find_window '^Vomak$'
-main_window=$found
+enter_match Tab Return  # コンピュータ対戦
 sleep 1
 
 # One ship to a row from the top-left cell. The last two drops and Enter go in one go, a few

@@ -1,34 +1,11 @@
 # What the desktop tests of the game share: a private Xvfb display, a copy of the program
 # folder, the game started from it, and its windows found and given keys by xdotool. Sourced
 # by a test after it has set `program` (the program folder) and `limit` (seconds for every
-# wait); wait_for, start_display, window_of_pid and keys_to are those of
-# tests/support/desktop.sh.
-
-for tool in Xvfb xdotool import; do
-    command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed"; exit 1; }
-done
-[ -x "$program/vomakl" ] || { echo "FAIL: no $program/vomakl"; exit 1; }
-
-work=$(mktemp -d /tmp/vomakl-desktop.XXXXXX)
-xvfb_pid="" game="" helpers=""
-cleanup() {
-    for p in $game $helpers $xvfb_pid; do
-        kill "$p" 2>/dev/null || true
-    done
-    for p in $game $helpers $xvfb_pid; do
-        wait "$p" 2>/dev/null || true
-    done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*"
-    [ -f "$work/game.log" ] && cat "$work/game.log"
-    exit 1
-}
+# wait); the rest (fail, wait_for, find_window, keys_to, ...) is tests/support/desktop.sh.
 
 source "$(dirname "${BASH_SOURCE[0]}")/../support/desktop.sh"
+begin_desktop_test vomakl-desktop Xvfb xdotool import
+[ -x "$program/vomakl" ] || fail "no $program/vomakl"
 
 # The sound server of the caller's session, kept reachable once XDG_RUNTIME_DIR is the
 # test's own: true when one answers.
@@ -54,15 +31,33 @@ start_game() {  # arguments for the game
     game=$!
 }
 
-alive() { kill -0 "$game" 2>/dev/null; }
-window_of() { window_of_pid "$game" "$1"; }
-found=""
-find_window() {  # title regex
-    alive || fail "the game ended early"
-    found=$(window_of "$1")
-    [ -n "$found" ]
+# Through the entry dialog by keys to the main window, whose id is then in main_window: Return
+# takes its first choice (a match over the folder), Tab Return the computer.
+enter_match() {  # keys...
+    wait_for "the entry dialog" find_window '^試合形式$'
+    keys_to "$found" "$@"
+    wait_for "the entry dialog to close" gone '^試合形式$'
+    wait_for "the main window" find_window '^Vomak$'
+    main_window=$found
 }
-gone() { [ -z "$(window_of "$1")" ]; }
+
+# A menu item by its mnemonics, again until the window of this title is up (its id then in
+# `opened`): keys that come before the menu bar has the focus open nothing, and Escape closes
+# whatever menu they did open.
+open_from_menu() {  # menu key, item key, title regex, what
+    opened=""
+    local end=$((SECONDS + limit))
+    until [ -n "$opened" ]; do
+        alive || fail "the game ended before the menu opened $4"
+        [ $SECONDS -lt $end ] || fail "the menu did not open $4"
+        keys_to "$main_window" "$1"
+        sleep 0.3
+        xdotool key --clearmodifiers "$2"
+        sleep 0.5
+        opened=$(window_of "$3")
+        [ -n "$opened" ] || xdotool key --clearmodifiers Escape Escape
+    done
+}
 
 # Presses Return in the box or dialog with this title, again only after a few seconds while
 # it is still up: a key that came after it closed would reach the main window.

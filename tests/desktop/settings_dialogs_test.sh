@@ -14,36 +14,22 @@ source "$here/desktop_lib.sh"
 prepare_desktop
 start_game /N:Desk
 
-wait_for "the entry dialog" find_window '^試合形式$'
-keys_to "$found" Return  # a network match: the game waits in the placement
-wait_for "the entry dialog to close" gone '^試合形式$'
-wait_for "the main window" find_window '^Vomak$'
-main_window=$found
+enter_match Return  # a network match: the game waits in the placement
 
-# Opens a settings menu item by its mnemonic and waits for its dialog; Enter closes it.
-open_from_menu() {  # letter, dialog title
-    local opened=""
-    local end=$((SECONDS + limit))
-    until [ -n "$opened" ]; do
-        [ $SECONDS -lt $end ] || fail "the menu did not open $2"
-        keys_to "$main_window" alt+s
-        sleep 0.3
-        xdotool key --clearmodifiers "$1"
-        sleep 0.5
-        opened=$(window_of "^$2\$")
-        [ -n "$opened" ] || xdotool key --clearmodifiers Escape Escape
-    done
+# Each dialog of the settings menu by its mnemonic; Enter closes it.
+from_settings() {  # letter, dialog title
+    open_from_menu alt+s "$1" "^$2\$" "$2"
     echo "$2 opened from the menu"
     dialog=$opened
 }
 
-open_from_menu c '盤色設定'
+from_settings c '盤色設定'
 keys_to "$dialog" Return
 wait_for "the colour dialog to close" gone '^盤色設定$'
-open_from_menu k '艦戻り速度'
+from_settings k '艦戻り速度'
 keys_to "$dialog" Return
 wait_for "the speed dialog to close" gone '^艦戻り速度$'
-open_from_menu r 'ルール設定'
+from_settings r 'ルール設定'
 keys_to "$dialog" Return
 wait_for "the caution" find_window '^VomakL：注意$'
 echo "the caution after the rule change is on screen"
@@ -55,10 +41,7 @@ ended() {
     return 1
 }
 wait_for "the game to end" ended
-status=0
-wait "$game" || status=$?
-game=""
-[ "$status" -eq 0 ] || fail "the game ended with $status"
+wait_for_end
 echo "the game ended with 0"
 
 settings="$work/program/S_USER.INF"

@@ -11,31 +11,9 @@ deb="${1:?package file}"
 changes="${2:-}"
 limit=${VOMAKL_DESKTOP_WAIT:-90}
 
-for tool in lintian appstreamcli desktop-file-validate man dpkg Xvfb xdotool; do
-    command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed"; exit 1; }
-done
-
-work=$(mktemp -d /tmp/vomakl-package.XXXXXX)
-xvfb_pid="" game="" robots=""
-cleanup() {
-    for p in $robots $game $xvfb_pid; do
-        kill "$p" 2>/dev/null || true
-    done
-    for p in $robots $game $xvfb_pid; do
-        wait "$p" 2>/dev/null || true
-    done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*"
-    [ -f "$work/game.log" ] && cat "$work/game.log"
-    exit 1
-}
-
-# wait_for, start_display, window_of_pid, keys_to.
+# fail, wait_for, start_display, keys_to, find_window and gone of the game in `game`.
 source "$(dirname "$0")/../support/desktop.sh"
+begin_desktop_test vomakl-package lintian appstreamcli desktop-file-validate man dpkg Xvfb xdotool
 
 echo "-- lintian"
 lintian_out="$work/lintian.txt"
@@ -92,15 +70,6 @@ before=$(cd "$root" && find . | sort)
 
 "$root/usr/games/vomakl" "/F:$share" /N:Pkg >"$work/game.log" 2>&1 &
 game=$!
-alive() { kill -0 "$game" 2>/dev/null; }
-window_of() { window_of_pid "$game" "$1"; }
-found=""
-find_window() {  # title regex
-    alive || fail "the game ended early"
-    found=$(window_of "$1")
-    [ -n "$found" ]
-}
-gone() { [ -z "$(window_of "$1")" ]; }
 
 wait_for "the entry dialog" find_window '^試合形式$'
 echo "entry dialog on screen"
@@ -143,15 +112,15 @@ echo "-- two unpacked robots"
 arena="$work/arena"
 mkdir "$arena"
 "$root/usr/games/vomakl-robot" --poll 20 --seed 1 --timeout 60 "$arena" >"$work/robot1.log" 2>&1 &
-robots=$!
+helpers=$!
 wait_for "the first robot to join" test -f "$arena/S_GAME.INF"
 "$root/usr/games/vomakl-robot" --poll 20 --seed 2 --timeout 60 "$arena" >"$work/robot2.log" 2>&1 &
-robots="$robots $!"
+helpers="$helpers $!"
 status=0
-for r in $robots; do
+for r in $helpers; do
     wait "$r" || status=$?
 done
-robots=""
+helpers=""
 cat "$work/robot1.log" "$work/robot2.log"
 [ "$status" -eq 0 ] || fail "a robot ended with $status"
 results=$(grep -ho 'result: [a-z]*' "$work/robot1.log" "$work/robot2.log" | sort | tr '\n' ' ')

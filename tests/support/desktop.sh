@@ -1,9 +1,43 @@
-# The pieces every desktop test script shares. Source it once the script has set `work` (its
-# scratch folder), `limit` (the seconds one wait may take) and its own fail():
+# The pieces every desktop test script shares. Source it, set `limit` (the seconds one wait
+# may take), then call begin_desktop_test:
+#   begin_desktop_test NAME TOOLS...  fails unless every tool is installed, makes the scratch
+#                               folder `work` (/tmp/NAME.*) and ends `game`, the pids in
+#                               `helpers` and the display when the script exits
+#   fail WHAT                   says what failed, with the game's log, and exits 1
 #   wait_for WHAT COMMAND...    polls COMMAND until it succeeds, at most `limit` seconds
 #   start_display               a private Xvfb display (its process in xvfb_pid), in DISPLAY
 #   window_of_pid PID TITLE     the first visible window of PID whose title matches; "" if none
 #   keys_to WINDOW KEYS...      gives WINDOW the focus (there is no window manager), then types
+#   alive, window_of TITLE, find_window TITLE (the window in `found`), gone TITLE
+#                               the same for the game whose pid is in `game`
+
+begin_desktop_test() {
+    local name=$1 tool
+    shift
+    for tool in "$@"; do
+        command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed"; exit 1; }
+    done
+    work=$(mktemp -d "/tmp/$name.XXXXXX")
+    xvfb_pid="" game="" helpers="" found=""
+    trap end_desktop_test EXIT
+}
+
+end_desktop_test() {
+    local p
+    for p in $game $helpers $xvfb_pid; do
+        kill "$p" 2>/dev/null || true
+    done
+    for p in $game $helpers $xvfb_pid; do
+        wait "$p" 2>/dev/null || true
+    done
+    rm -rf "$work"
+}
+
+fail() {
+    echo "FAIL: $*"
+    [ -f "$work/game.log" ] && cat "$work/game.log"
+    exit 1
+}
 
 wait_for() {
     local what=$1
@@ -38,3 +72,12 @@ keys_to() {
     timeout 5 xdotool windowfocus --sync "$w" 2>/dev/null || true
     xdotool key --clearmodifiers "$@"
 }
+
+alive() { kill -0 "$game" 2>/dev/null; }
+window_of() { window_of_pid "$game" "$1"; }
+find_window() {
+    alive || fail "the game ended early"
+    found=$(window_of "$1")
+    [ -n "$found" ]
+}
+gone() { [ -z "$(window_of "$1")" ]; }
