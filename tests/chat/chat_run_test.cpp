@@ -125,8 +125,7 @@ TEST(Chat, AgainstTheComputerTheMessageWindowStaysGreyed) {
     ASSERT_TRUE(p.started());
     // Before the entry the item can be used; choosing the computer greys it.
     EXPECT_TRUE(p.main().isMenuItemEnabled(MENU_SHOW_MESSAGE_WINDOW));
-    answers.entryButton(p.main(), ENTRY_COMPUTER_BUTTON);
-    ASSERT_TRUE(d.runUntil([&] { return p.game().phase == PHASE_PLACEMENT; }, 15000));
+    ASSERT_TRUE(enterComputerMatch(p, answers, d));
     EXPECT_FALSE(p.main().isMenuItemEnabled(MENU_SHOW_MESSAGE_WINDOW));
     EXPECT_FALSE(d.chooseMenuItem(p.main(), MENU_SHOW_MESSAGE_WINDOW));
     EXPECT_FALSE(p.main().messageWindow().isVisible());

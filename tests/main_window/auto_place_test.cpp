@@ -197,8 +197,7 @@ TEST(AutoPlaceFromTheMenu, PlacesTheDockBesideTheDroppedShipsAndLeavesThemMovabl
         ASSERT_TRUE(p.started()) << name;
         // Not before the placement.
         EXPECT_FALSE(p.main().isMenuItemEnabled(MENU_AUTO_PLACE)) << name;
-        answers.entryButton(p.main(), ENTRY_COMPUTER_BUTTON);
-        ASSERT_TRUE(d.runUntil([&] { return p.game().phase == PHASE_PLACEMENT; }, 15000)) << name;
+        ASSERT_TRUE(enterComputerMatch(p, answers, d)) << name;
         for (int k = 0; k < rc.dropped; ++k) {
             p.dragShip(d, k, 0, k, false);
         }
@@ -260,8 +259,7 @@ TEST(AutoPlaceFromTheMenu, AFleetThatCannotBeMadeStaysInTheDockWithANotice) {
     answerBoxes(d, boxes);
     Player p(folder, "/EJ /N:Taro", "lock");
     ASSERT_TRUE(p.started());
-    answers.entryButton(p.main(), ENTRY_COMPUTER_BUTTON);
-    ASSERT_TRUE(d.runUntil([&] { return p.game().phase == PHASE_PLACEMENT; }, 15000));
+    ASSERT_TRUE(enterComputerMatch(p, answers, d));
     p.dragShip(d, 0, 0, 0, false);
     const std::size_t before = boxes.size();
     ASSERT_TRUE(d.chooseMenuItem(p.main(), MENU_AUTO_PLACE));

@@ -123,8 +123,7 @@ TEST(BadInput, HandWrittenValuesGiveAPlayableGameAndDialogsThatHoldThem) {
     answerBoxes(d, boxes);
     Player p(folder, "/EJ /N:Taro", "lock");
     ASSERT_TRUE(p.started());
-    answers.entryButton(p.main(), ENTRY_COMPUTER_BUTTON);
-    ASSERT_TRUE(d.runUntil([&] { return p.game().phase == PHASE_PLACEMENT; }, 15000));
+    ASSERT_TRUE(enterComputerMatch(p, answers, d));
 
     // The lowest board the game serves, the default fleet for a list without numbers, one
     // round for a count without digits.

@@ -47,8 +47,7 @@ class NewMatchAgainstTheComputer : public ::testing::Test {
         });
         player = std::make_unique<Player>(folder, "/EJ /N:Taro", "lock");
         ASSERT_TRUE(player->started());
-        answers.entryButton(player->main(), ENTRY_COMPUTER_BUTTON);
-        ASSERT_TRUE(d.runUntil([&] { return player->game().phase == PHASE_PLACEMENT; }, 15000));
+        ASSERT_TRUE(enterComputerMatch(*player, answers, d));
     }
     void chooseNewMatch() {
         boxes.clear();

@@ -43,8 +43,7 @@ TEST_P(WithoutSoundServer, AFailedClickIsReportedOnlyWithTheSwitchAndOnlyOnce) {
     });
     Player p(folder, reportWaveErrors ? "/N:Taro /T" : "/N:Taro", "lock", true);
     ASSERT_TRUE(p.started());
-    answers.entryButton(p.main(), ENTRY_COMPUTER_BUTTON);
-    ASSERT_TRUE(d.runUntil([&] { return p.game().phase == PHASE_PLACEMENT; }, 15000));
+    ASSERT_TRUE(enterComputerMatch(p, answers, d));
 
     p.dragShip(d, 0, 0, 0, false);
     p.dragShip(d, 1, 0, 2, false);

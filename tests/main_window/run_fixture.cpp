@@ -184,6 +184,11 @@ void answerBoxes(ui::UiTestDriver& d, std::vector<ui::MessageBoxInfo>& seen) {
     });
 }
 
+bool enterComputerMatch(Player& p, Answers& answers, ui::UiTestDriver& d) {
+    answers.entryButton(p.main(), ENTRY_COMPUTER_BUTTON);
+    return d.runUntil([&] { return p.game().phase == PHASE_PLACEMENT; }, 15000);
+}
+
 int playEmptyVolleys(Player& p, ui::UiTestDriver& d) {
     int played = 0;
     while (!p.gone() && p.game().phase == PHASE_AIMING && played < 40) {

@@ -95,6 +95,10 @@ struct Answers {
 // kept in seen.
 void answerBoxes(ui::UiTestDriver& d, std::vector<ui::MessageBoxInfo>& seen);
 
+// Chooses コンピュータ対戦 in the player's entry dialog; true once the placement has begun
+// (within 15 s).
+bool enterComputerMatch(Player& p, Answers& answers, ui::UiTestDriver& d);
+
 // Fires volleys without a mark until the match is decided (at most 40); the rounds played.
 int playEmptyVolleys(Player& p, ui::UiTestDriver& d);
 

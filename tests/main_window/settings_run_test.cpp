@@ -34,8 +34,7 @@ TEST(RuleChange, EndsTheRunAndTheNextStartPlaysTheNewRules) {
     {
         Player p(folder, "/EJ /N:Taro", "lock");
         ASSERT_TRUE(p.started());
-        answers.entryButton(p.main(), ENTRY_COMPUTER_BUTTON);
-        ASSERT_TRUE(d.runUntil([&] { return p.game().phase == PHASE_PLACEMENT; }, 15000));
+        ASSERT_TRUE(enterComputerMatch(p, answers, d));
         p.dragShip(d, 0, 0, 0, false);  // a ship already on the board changes nothing
 
         bool ruleDialog = false;
@@ -68,8 +67,7 @@ TEST(RuleChange, EndsTheRunAndTheNextStartPlaysTheNewRules) {
     // draw after exactly the six rounds set.
     Player q(folder, "/EJ /N:Taro", "lock");
     ASSERT_TRUE(q.started());
-    answers.entryButton(q.main(), ENTRY_COMPUTER_BUTTON);
-    ASSERT_TRUE(d.runUntil([&] { return q.game().phase == PHASE_PLACEMENT; }, 15000));
+    ASSERT_TRUE(enterComputerMatch(q, answers, d));
     RuleSet expected;
     expected.boardSize = 9;
     expected.shipCount = {1, 1, 1};
@@ -107,8 +105,7 @@ TEST(RuleChange, CancelKeepsTheRunAndTheFile) {
     answerBoxes(d, boxes);
     Player p(folder, "/EJ /N:Taro", "lock");
     ASSERT_TRUE(p.started());
-    answers.entryButton(p.main(), ENTRY_COMPUTER_BUTTON);
-    ASSERT_TRUE(d.runUntil([&] { return p.game().phase == PHASE_PLACEMENT; }, 15000));
+    ASSERT_TRUE(enterComputerMatch(p, answers, d));
     answers.atOtherDialog = [&](ui::Dialog& dialog) {
         d.chooseListEntry(dialog, RULE_BOARD, 0);
         d.click(dialog, RULE_CANCEL);
@@ -145,8 +142,7 @@ TEST(ColourChange, MidMatchTheWholeWindowIsRedrawnInTheNewColours) {
     answerBoxes(d, boxes);
     Player p(folder, "/EJ /N:Taro", "lock");
     ASSERT_TRUE(p.started());
-    answers.entryButton(p.main(), ENTRY_COMPUTER_BUTTON);
-    ASSERT_TRUE(d.runUntil([&] { return p.game().phase == PHASE_PLACEMENT; }, 15000));
+    ASSERT_TRUE(enterComputerMatch(p, answers, d));
     p.dragShip(d, 0, 9, 0, true);
     p.dragShip(d, 1, 9, 4, true);
     p.dragShip(d, 2, 9, 7, true);
@@ -216,8 +212,7 @@ TEST(ColourChange, DuringThePlacementAShipThatMovesLeavesTheNewColours) {
     Answers answers(d);
     Player p(folder, "/EJ /N:Taro", "lock");
     ASSERT_TRUE(p.started());
-    answers.entryButton(p.main(), ENTRY_COMPUTER_BUTTON);
-    ASSERT_TRUE(d.runUntil([&] { return p.game().phase == PHASE_PLACEMENT; }, 15000));
+    ASSERT_TRUE(enterComputerMatch(p, answers, d));
     p.dragShip(d, 0, 0, 0, false);
 
     const BoardColours before;
@@ -257,8 +252,7 @@ TEST(SpeedChange, TheNewSpeedActsOnTheNextGlideAtOnce) {
     Answers answers(d);
     Player p(folder, "/EJ /N:Taro", "lock");
     ASSERT_TRUE(p.started());
-    answers.entryButton(p.main(), ENTRY_COMPUTER_BUTTON);
-    ASSERT_TRUE(d.runUntil([&] { return p.game().phase == PHASE_PLACEMENT; }, 15000));
+    ASSERT_TRUE(enterComputerMatch(p, answers, d));
     EXPECT_EQ(p.main().boardView().returnSpeed, 1);
     int seenInDialog = 0;
     answers.atOtherDialog = [&](ui::Dialog& dialog) {
@@ -301,8 +295,7 @@ TEST(SettingsDuringTheOpening, TheDialogsWorkAndStoreUnderTheEmptyName) {
     answers.atOtherDialog = {};
     EXPECT_TRUE(titleShown(p.game().phase));
     EXPECT_EQ(folder.read("S_USER.INF"), "[]\r\nSPEED=3\r\nBANIRO=0,128,255,128,255,128\r\n");
-    answers.entryButton(p.main(), ENTRY_COMPUTER_BUTTON);
-    ASSERT_TRUE(d.runUntil([&] { return p.game().phase == PHASE_PLACEMENT; }, 15000));
+    ASSERT_TRUE(enterComputerMatch(p, answers, d));
     EXPECT_EQ(p.main().boardView().returnSpeed, 1);  // Taro's section has none
 }
 

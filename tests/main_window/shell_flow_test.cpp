@@ -312,8 +312,7 @@ TEST(BadSettings, HostileValuesKeepEveryWindowOnTheScreenAndTheGamePlayable) {
     Answers answers(d);
     Player p(folder, "/N:Taro", "lock");
     ASSERT_TRUE(p.started());
-    answers.entryButton(p.main(), ENTRY_COMPUTER_BUTTON);
-    ASSERT_TRUE(d.runUntil([&] { return p.game().phase == PHASE_PLACEMENT; }, 15000));
+    ASSERT_TRUE(enterComputerMatch(p, answers, d));
 
     EXPECT_EQ(p.game().rules.boardSize, 10);
     // Counts are kept where the fleet records hold them: no Cruiser, no Destroyer.

@@ -29,8 +29,7 @@ TEST(SoundWiring, ADropClicksAndTheEndOfTheSoundComesBack) {
     Answers answers(d);
     Player p(folder, "/N:Taro", "lock", true);
     ASSERT_TRUE(p.started());
-    answers.entryButton(p.main(), ENTRY_COMPUTER_BUTTON);
-    ASSERT_TRUE(d.runUntil([&] { return p.game().phase == PHASE_PLACEMENT; }, 15000));
+    ASSERT_TRUE(enterComputerMatch(p, answers, d));
 
     p.dragShip(d, 0, 0, 0, false);
     ASSERT_TRUE(p.run().sound().effectPlaying());
@@ -62,8 +61,7 @@ TEST(SoundWiring, APlacementConfirmedWhileTheLastDropClicksCountsEveryShip) {
         Answers answers(d);
         Player p(folder, "/N:Taro", "lock", true);
         ASSERT_TRUE(p.started());
-        answers.entryButton(p.main(), ENTRY_COMPUTER_BUTTON);
-        ASSERT_TRUE(d.runUntil([&] { return p.game().phase == PHASE_PLACEMENT; }, 15000));
+        ASSERT_TRUE(enterComputerMatch(p, answers, d));
         for (int i = 0; i < 3; ++i) {
             const int k = c.order[i];
             p.dragShip(d, k, cells[k].col, cells[k].row, false);

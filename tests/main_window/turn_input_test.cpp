@@ -57,8 +57,7 @@ TEST(TurnOnPurpose, EveryShipDraggedStraightToItsCellLandsTurnedAsWanted) {
         Answers answers(d);
         Player p(folder, "/EJ /N:Taro", "lock");
         ASSERT_TRUE(p.started()) << name;
-        answers.entryButton(p.main(), ENTRY_COMPUTER_BUTTON);
-        ASSERT_TRUE(d.runUntil([&] { return p.game().phase == PHASE_PLACEMENT; }, 15000)) << name;
+        ASSERT_TRUE(enterComputerMatch(p, answers, d)) << name;
         ASSERT_EQ(p.cellSize(), rc.cellSize) << name;
 
         Rand15 rand;

@@ -21,8 +21,7 @@ void BM_MainWindowFullRepaintPlacement(benchmark::State& state) {
         state.SkipWithError("the game did not start");
         return;
     }
-    answers.entryButton(p.main(), ENTRY_COMPUTER_BUTTON);
-    if (!d.runUntil([&] { return p.game().phase == PHASE_PLACEMENT; }, 15000)) {
+    if (!enterComputerMatch(p, answers, d)) {
         state.SkipWithError("no placement phase");
         return;
     }

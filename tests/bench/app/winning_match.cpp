@@ -79,8 +79,7 @@ int playMatch(Figures& f) {
     if (!p.started()) {
         return 10;
     }
-    answers.entryButton(p.main(), ENTRY_COMPUTER_BUTTON);
-    if (!d.runUntil([&] { return p.game().phase == PHASE_PLACEMENT; }, 15000)) {
+    if (!enterComputerMatch(p, answers, d)) {
         return 11;
     }
     p.dragShip(d, 0, 9, 0, true);
